@@ -1,0 +1,5 @@
+#pragma once
+#include <QString>
+
+// The log-on name of the user running the program, or "Unknown".
+QString logOnUserName();

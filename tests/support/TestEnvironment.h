@@ -1,0 +1,14 @@
+#pragma once
+// Every test runs with its own data root, settings folder and runtime folder,
+// all inside a temporary folder that is removed afterwards.
+
+#include <QString>
+
+namespace TestEnvironment {
+
+QString tempRoot();      // the per-test temporary folder
+QString dataRoot();      // $TESSALY_ROOT
+QString configFolder();  // $XDG_CONFIG_HOME
+QString algorithmFolder(); // folder holding the generated corvanealg.db
+
+} // namespace TestEnvironment
