@@ -14,10 +14,10 @@ public:
     virtual void SetButtonMenuLogic() = 0;
     // Enables or disables the menus, job buttons and quantity box as a group.
     virtual void EnableMenu(bool enable) = 0;
-    // The requested quantity (Quantity box).
-    virtual int lngNumCopies() const = 0;
-    // True once start-up has finished.
-    virtual bool bInitialized() const = 0;
+    // The requested quantity (the main window's lngNumCopies).
+    virtual int numCopies() const = 0;
+    // True once start-up has finished (the main window's bInitialized).
+    virtual bool initialized() const = 0;
     // Clears the engine's buffer and the data-pattern record.
     virtual void ClearBuffer() = 0;
 };

@@ -1,0 +1,61 @@
+#include "Entry.h"
+
+#include "CommandLine.h"
+#include "InstanceLock.h"
+#include "ProgrammerEngine.h"
+#include "Prompter.h"
+#include "StartupValues.h"
+#include "UserName.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments)
+{
+    InstanceLock instance;
+    if (!instance.acquire()) {
+        showMessage(QStringLiteral("Only one instance of this application could be run at a time!"),
+                    QStringLiteral("Instance Error"), PromptIcon::Error);
+        return 1;
+    }
+
+    StartupValues startup;
+    startup.UserName = logOnUserName();
+    startup.ForeignTitle = !QApplication::applicationName().contains(QLatin1String("tessaly"), Qt::CaseInsensitive);
+    startup.rawCommandLine = RawCommandLine(arguments);
+    startup.BriscoFlag = BriscoFlagFrom(startup.rawCommandLine);
+    startup.tokens.ParseCommandLine(startup.rawCommandLine);
+    startup.StartupJobFile = StartupJobFileFrom(startup.tokens);
+
+    frmSplash splash;
+    frmMain main(engine, startup, &splash);
+    splash.show();
+    splash.repaint();
+    QApplication::processEvents();
+    splash.ShowInitStep(1);
+
+    main.Form_Load();
+
+    if (main.blnTerminate) {
+        main.close();
+        splash.close();
+        return 1;
+    }
+
+    splash.close();
+    main.WriteLogInfo(QStringLiteral("Command line: ") + startup.rawCommandLine, true);
+    main.show();
+    engine.SetOwnerWindow(quintptr(main.winId()));
+    engine.BriscoMode(startup.BriscoFlag);
+    main.txtNumCopies->setText(QString::number(main.lngNumCopies));
+    startup.StartupJobFile.clear();
+
+    // For start-up measurements: leave as soon as the window has been shown.
+    if (qEnvironmentVariableIntValue("TESSALY_QUIT_WHEN_SHOWN") == 1)
+        QTimer::singleShot(0, &main, &QWidget::close);
+
+    return QApplication::exec();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The program's entry: single instance, user name, command line, splash, the
+// main window's load, and either the main window or the end of the program.
+
+#include <QStringList>
+
+class ProgrammerEngine;
+
+// Runs the program on engine with the given arguments (without the program
+// name); returns the process exit code.
+int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments);

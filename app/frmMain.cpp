@@ -1,0 +1,414 @@
+#include "frmMain.h"
+
+#include "Paths.h"
+#include "ProgrammerEngine.h"
+#include "Prompter.h"
+#include "StartupValues.h"
+#include "Twips.h"
+#include "frmProgram.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QString hex(int value)
+{
+    return QString::number(uint(value), 16).toUpper();
+}
+
+// Start-up error boxes for the results of LoadAlgorithmDatabase.
+void ShowAlgorithmDatabaseError(int result)
+{
+    switch (result) {
+    case 0x71:
+        showMessage(QStringLiteral("CorvaneEng.dll and CorvaneAlg.db versions mismatched (0x71).  Exiting the software, "
+                                   "contact Corvane Technical Support."),
+                    QStringLiteral("Version Mismatch"), PromptIcon::Error);
+        break;
+    case 0x7E:
+        showMessage(QStringLiteral("CorvanePgmr.ocx internal error (0x7E).  Exiting the software, contact Corvane "
+                                   "Technical Support."),
+                    QStringLiteral("CorvanePgmr.ocx error"), PromptIcon::Error);
+        break;
+    default:
+        showMessage(QStringLiteral("Error loading CorvaneAlg.db.  Exiting the software, contact Corvane Technical "
+                                   "Support."),
+                    QStringLiteral("Algo Database Error"), PromptIcon::Error);
+        break;
+    }
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* splash)
+    : CorvaneProgrammer(engine), m_startup(startup), m_splash(splash), m_log(Paths::logFolder())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QApplication::applicationName());
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(mdiArea);
+    CreateMenus();
+    CreateToolBar();
+
+    m_log.setJobStartLines([this] {
+        // Mode, device and data-pattern lines come from the programming window
+        // and the Ledgerline mode once those exist.
+        return SessionLog::JobStartLines{VersionLine(), QStringLiteral("Supervisor Mode"),
+                                         CorvaneProgrammer.DeviceName(), QStringLiteral("<Empty>")};
+    });
+}
+
+frmMain::~frmMain()
+{
+    CorvaneProgrammer.setNoticeSink(nullptr);
+}
+
+void frmMain::CreateMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuConfigure = mnuFile->addAction(QStringLiteral("&Configure"));
+    mnuConfigure->setObjectName(QStringLiteral("mnuConfigure"));
+    mnuFile->addSeparator();
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuOptimization = mnuTools->addAction(QStringLiteral("Op&timization"));
+    mnuOptimization->setObjectName(QStringLiteral("mnuOptimization"));
+    mnuSetProgrammerID = mnuTools->addAction(QStringLiteral("Set Programmer &ID"));
+    mnuSetProgrammerID->setObjectName(QStringLiteral("mnuSetProgrammerID"));
+
+    mnuLedgerline = menuBar()->addMenu(QStringLiteral("&Ledgerline"));
+    mnuLedgerline->setObjectName(QStringLiteral("mnuLedgerline"));
+    mnuViewJob = mnuLedgerline->addAction(QStringLiteral("&View Job"));
+    mnuViewJob->setObjectName(QStringLiteral("mnuViewJob"));
+
+    mnuDataCapture = menuBar()->addMenu(QStringLiteral("DataCapt&ure"));
+    mnuDataCapture->setObjectName(QStringLiteral("mnuDataCapture"));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* support = mnuHelp->addAction(QStringLiteral("&Tech Support"));
+    support->setObjectName(QStringLiteral("mnuTechSupport"));
+    connect(support, &QAction::triggered, this, &frmMain::mnuTechSupport_Click);
+    mnuHelp->addSeparator();
+    QAction* about = mnuHelp->addAction(QStringLiteral("&About Ostrand-03..."));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+}
+
+void frmMain::CreateToolBar()
+{
+    tbToolBar = addToolBar(QStringLiteral("Toolbar"));
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    fraButtons = new QFrame(tbToolBar);
+    fraButtons->setObjectName(QStringLiteral("fraButtons"));
+    fraButtons->setFrameShape(QFrame::NoFrame);
+    auto* row = new QHBoxLayout(fraButtons);
+    row->setContentsMargins(4, 2, 4, 2);
+
+    Label1 = new QLabel(QStringLiteral("Quantity:"), fraButtons);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtNumCopies = new QLineEdit(QStringLiteral("100"), fraButtons);
+    txtNumCopies->setObjectName(QStringLiteral("txtNumCopies"));
+    txtNumCopies->setToolTip(QStringLiteral("This is the number of times you wish to successfully perform a DEVICE "
+                                            "command. The range is between 1 and 65535."));
+    txtNumCopies->setMaximumWidth(Twips::toPixels(900));
+    row->addWidget(Label1);
+    row->addWidget(txtNumCopies);
+
+    cmdLoadJob = toolButton(fraButtons, "cmdLoadJob", QStringLiteral("Load"), QStringLiteral("Load A Job"));
+    cmdSaveJob = toolButton(fraButtons, "cmdSaveJob", QStringLiteral("Save"), QStringLiteral("Save A Job"));
+    cmdDeviceMarker = toolButton(fraButtons, "cmdDeviceMarker", QStringLiteral("Marker"), QStringLiteral("Device Marker"));
+    cmdAutoCompare = toolButton(fraButtons, "cmdAutoCompare", QStringLiteral("Compare"),
+                                QStringLiteral("Data Capture Auto Compare"));
+    cmdRec = toolButton(fraButtons, "cmdRec", QStringLiteral("Record"), QStringLiteral("Data Capture Record"));
+    cmdStopDC = toolButton(fraButtons, "cmdStopDC", QStringLiteral("Stop"), QStringLiteral("Stop Data Capture"));
+    cmdStopDC->setProperty("tag", QStringLiteral("None"));
+    btnLedgerline = toolButton(fraButtons, "btnLedgerline", QStringLiteral("Ledgerline"),
+                               QStringLiteral("Ledgerline View"));
+    cmdVerify = toolButton(fraButtons, "cmdVerify", QStringLiteral("Verify"), QStringLiteral("Verify"));
+    cmdTest = toolButton(fraButtons, "cmdTest", QStringLiteral("Test"), QStringLiteral("Test"));
+    for (QToolButton* b : {cmdLoadJob, cmdSaveJob, cmdDeviceMarker, cmdAutoCompare, cmdRec, cmdStopDC, btnLedgerline,
+                           cmdVerify, cmdTest})
+        row->addWidget(b);
+    row->addStretch(1);
+    // No code shows the job and marker buttons.
+    cmdLoadJob->hide();
+    cmdSaveJob->hide();
+    cmdDeviceMarker->hide();
+    tbToolBar->addWidget(fraButtons);
+}
+
+QString frmMain::VersionLine()
+{
+    const int v = CorvaneProgrammer.EngineVersion();
+    return (CorvaneProgrammer.AlternateFamily() ? QStringLiteral("DTessaly ") : QStringLiteral("Tessaly "))
+           + hex(v / 65536) + QLatin1Char('.') + hex((v & 0xFFFF) / 256) + QLatin1Char('.') + hex(v & 0xFF)
+           + QStringLiteral("  Algo DB Rev. ") + hex(CorvaneProgrammer.AlgorithmDbRevision());
+}
+
+void frmMain::WriteLogInfo(const QString& text, bool timeStamp)
+{
+    m_log.WriteLogInfo(text, timeStamp);
+}
+
+void frmMain::Form_Load()
+{
+    m_log.StartNewRun();
+    CreateHandlerContainer();
+
+    // Data capture menu and buttons are shown; stop starts disabled.
+    mnuDataCapture->menuAction()->setVisible(true);
+    cmdAutoCompare->show();
+    cmdRec->show();
+    cmdStopDC->show();
+    cmdStopDC->setEnabled(false);
+
+    CorvaneProgrammer.ApplicationVersion(QStringLiteral("%1.%2.%3")
+                                             .arg(TESSALY_VERSION_MAJOR)
+                                             .arg(TESSALY_VERSION_MINOR)
+                                             .arg(TESSALY_VERSION_PATCH));
+    WriteLogInfo(VersionLine(), false);
+    ShowAlternateFamilyMenus(CorvaneProgrammer.AlternateFamily());
+
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    WriteLogInfo(QStringLiteral("Date: ") + locale.toString(now.date(), QLocale::LongFormat), false);
+    WriteLogInfo(QStringLiteral("Time: ") + locale.toString(now.time(), QLocale::LongFormat), false);
+    // The line break plus the log's own gives the empty line after the block.
+    WriteLogInfo(QStringLiteral("User: ") + m_startup.UserName + QStringLiteral("\r\n"), false);
+
+    frmP = new frmProgram(CorvaneProgrammer, *this);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    blnTerminate = false;
+    bInitialized = false;
+    statusBar()->hide();
+    m_warningMessages = m_errorMessages = m_statusMessages = true;
+    bEnableEvent = true;
+    CorvaneProgrammer.setNoticeSink(this);
+
+    setWindowTitle(QApplication::applicationName());
+    ReadMainWindowSettings();
+    PushHandlerSettings();
+    resize(Twips::toPixels(9390), Twips::toPixels(6790));
+
+    if (m_splash)
+        m_splash->ShowInitStep(2);
+    CorvaneProgrammer.ApplicationPath(Paths::applicationFolder());
+
+    const int loaded = CorvaneProgrammer.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db"));
+    if (loaded != 0) {
+        ShowAlgorithmDatabaseError(loaded);
+        blnTerminate = true;
+        if (!CorvaneProgrammer.AlternateFamily()) {
+            QApplication::restoreOverrideCursor();
+            return;
+        }
+    }
+
+    if (m_splash)
+        m_splash->ShowInitStep(3);
+    if (CorvaneProgrammer.InitStatus() != 0) {
+        blnTerminate = true;
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+
+    setWindowTitle(QStringLiteral("Ostrand-03"));
+    const bool showMessages = CorvaneProgrammer.ShowMessages();
+    CorvaneProgrammer.ShowMessages(false);
+    CorvaneProgrammer.ApplyDefaultConfiguration(0, 0, 0);
+    CorvaneProgrammer.ShowMessages(showMessages);
+    if (CorvaneProgrammer.AlternateFamily())
+        m_startup.BriscoFlag = true;
+
+    ShowProgramWindow();
+    RestoreRangeSettings();
+    SetButtonMenuLogic();
+    SetHandlerStateInfo();
+
+    m_port = CorvaneProgrammer.ParallelPort();
+    ApplyOperatorModeRules();
+
+    m_pgmrType = (CorvaneProgrammer.ProgrammerType() == 20 || m_startup.ForeignTitle) ? 20 : 13;
+
+    AutoLoadJobAtStart();
+    bInitialized = true;
+
+    PushEngineUserSettings();
+
+    mnuViewJob->setVisible(CorvaneProgrammer.AlternateFamily());
+    QApplication::restoreOverrideCursor();
+
+    if (!m_startup.StartupJobFile.isEmpty())
+        OpenStartupJobFile(m_startup.StartupJobFile);
+    if (CorvaneProgrammer.IsConcurrent())
+        PushMasterSiteId();
+    JobConversionPrompt();
+    SetDataCapturePaths();
+}
+
+void frmMain::ShowAlternateFamilyMenus(bool alternate)
+{
+    mnuOptimization->setEnabled(alternate);
+    mnuOptimization->setVisible(alternate);
+    mnuSetProgrammerID->setVisible(alternate);
+}
+
+void frmMain::ShowProgramWindow()
+{
+    m_programSubWindow = mdiArea->addSubWindow(frmP, Qt::SubWindow | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    m_programSubWindow->setObjectName(QStringLiteral("frmProgramSubWindow"));
+    m_programSubWindow->show();
+    m_programShown = true;
+    FitProgramWindow();
+    frmP->UpdateFormCaption();
+}
+
+void frmMain::FitProgramWindow()
+{
+    if (!m_programShown || !m_programSubWindow)
+        return;
+    m_programSubWindow->setGeometry(QRect(QPoint(0, 0), mdiArea->viewport()->size()));
+    frmP->Form_Resize();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitProgramWindow();
+}
+
+void frmMain::SetButtonMenuLogic()
+{
+    // Busy/idle rules follow the programming window's run state once it runs operations.
+    const bool alternate = CorvaneProgrammer.AlternateFamily();
+    for (QToolButton* b : {btnLedgerline, cmdVerify, cmdTest}) {
+        b->setVisible(alternate);
+        b->setEnabled(alternate);
+    }
+}
+
+void frmMain::EnableMenu(bool enable)
+{
+    for (QMenu* m : {mnuFile, mnuTools, mnuLedgerline, mnuHelp})
+        m->menuAction()->setEnabled(enable);
+    for (QToolButton* b : {cmdLoadJob, cmdSaveJob, cmdDeviceMarker})
+        b->setEnabled(enable);
+    txtNumCopies->setEnabled(enable);
+}
+
+void frmMain::ClearBuffer()
+{
+    int code = 10;
+    CorvaneProgrammer.RunOperation(code, false, false);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // The programming window refuses while an operation or handler session runs.
+    if (!blnTerminate && frmP && !m_unloaded && !frmP->QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+
+    CorvaneProgrammer.StopDataCapture();
+    CopyShutdownSettings();
+    SaveMainWindowSettings();
+    WriteLogInfo(QStringLiteral("Application Tessaly is being shut down!"), true);
+    if (!blnTerminate && frmP) {
+        bEnableEvent = false;
+        if (m_programSubWindow) {
+            m_programSubWindow->close();
+            m_programSubWindow->deleteLater();
+        }
+        frmP = nullptr;
+    }
+    SaveRangeSettings();
+    UnloadHandlerContainer();
+    CorvaneProgrammer.ShutdownEngine();
+    CorvaneProgrammer.setNoticeSink(nullptr);
+    WriteLogInfo(QStringLiteral("System has been shut down successfully!"), true);
+}
+
+void frmMain::mnuTechSupport_Click()
+{
+    showMessage(QStringLiteral("To contact Technical support:\n\n"
+                               "Domestic:       +1 (800) 555-0142\n"
+                               "International:  +1 (503) 555-0187\n"
+                               "Fax:            +1 (503) 555-0190\n"
+                               "E-mail:         support@tessaly.example"),
+                QStringLiteral("Tech Support"), PromptIcon::None);
+}
+
+void frmMain::mnuAbout_Click()
+{
+    showMessage(QString(), QStringLiteral("About Ostrand-03"), PromptIcon::Information);
+}
+
+// --- Steps filled by later work --------------------------------------------------------
+// Each is called at its place in the start-up or shutdown sequence.
+
+void frmMain::CreateHandlerContainer() {}        // hidden automated-handler container
+void frmMain::ReadMainWindowSettings() {}        // "NumDevices", "MainLeft", "MainTop", handler keys
+void frmMain::PushHandlerSettings() {}           // handler locations, marker, package
+void frmMain::RestoreRangeSettings() {}          // saved address range and its display
+void frmMain::SetHandlerStateInfo() {}           // handler state in the programming window
+void frmMain::ApplyOperatorModeRules() {}        // Ledgerline operator/supervisor mode
+void frmMain::AutoLoadJobAtStart() {}            // automatic job load and job mode
+void frmMain::OpenStartupJobFile(const QString&) {} // job named after "-Lgr"
+void frmMain::PushMasterSiteId() {}              // master site of a concurrent programmer
+void frmMain::JobConversionPrompt() {}           // conversion of older job files
+void frmMain::SetDataCapturePaths() {}           // data-capture paths and files
+void frmMain::CopyShutdownSettings() {}          // operator mode and handler folders into the settings
+void frmMain::SaveMainWindowSettings() {}        // "NumDevices", handler keys, window position
+void frmMain::SaveRangeSettings() {}             // address range and entire-device flag
+void frmMain::UnloadHandlerContainer() {}        // hidden automated-handler container
+
+void frmMain::PushEngineUserSettings()
+{
+    // Until the settings store is read here, the engine gets the settings' defaults.
+    CorvaneProgrammer.NoviceMode(true);
+    CorvaneProgrammer.BeepOn(true);
+    CorvaneProgrammer.SetChipPinMatch(false);
+}

@@ -1,0 +1,203 @@
+#pragma once
+// The program's frame window: hosts the engine, the programming window and the
+// menus and toolbar; runs the start-up and shutdown sequences; owns the
+// session log and receives the engine's notices.
+
+#include "EngineNotices.h"
+#include "ProgramHost.h"
+#include "SessionLog.h"
+
+#include <QMainWindow>
+
+class ProgrammerEngine;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class frmProgram;
+class frmSplash;
+struct StartupValues;
+
+class frmMain : public QMainWindow, public ProgramHost, public EngineNoticeSink {
+    Q_OBJECT
+public:
+    frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* splash = nullptr);
+    ~frmMain() override;
+
+    // The start-up sequence of the window's load.
+    void Form_Load();
+    // The shutdown sequence; runs once, every step ignoring its own failure.
+    void Form_Unload();
+
+    // The version line of the log: "Tessaly 3.2.21  Algo DB Rev. 9A".
+    QString VersionLine();
+
+    // --- ProgramHost ---------------------------------------------------------------
+    void WriteLogInfo(const QString& text, bool timeStamp) override;
+    void SetButtonMenuLogic() override;
+    void EnableMenu(bool enable) override;
+    int numCopies() const override { return lngNumCopies; }
+    bool initialized() const override { return bInitialized; }
+    void ClearBuffer() override;
+
+    // --- Public members ---------------------------------------------------------------
+    ProgrammerEngine& CorvaneProgrammer;
+    frmProgram* frmP = nullptr;
+    bool blnTerminate = false;
+    bool bInitialized = false;
+    bool bEnableEvent = false;
+    int lngNumCopies = 1;
+    SessionLog& sessionLog() { return m_log; }
+
+    // Message switches of the notice dispatch.
+    void EnablePgmrWarningMessage(bool enable) { m_warningMessages = enable; }
+    void EnablePgmrErrorMessage(bool enable) { m_errorMessages = enable; }
+    void EnablePgmrStatusMessage(bool enable) { m_statusMessages = enable; }
+
+    // --- Engine notices ------------------------------------------------------------------
+    void OperationProgress(int stepCode, int percent) override;
+    void OperationComplete(int stepCode) override;
+    void StatusMessage(const QString& text) override;
+    void ErrorMessage(const QString& text) override;
+    void WarningMessage(const QString& text) override;
+    void SiteStatus(int site, QVariant& value) override;
+    void DeviceChanged(const QString& deviceName) override;
+    void FilePathChanged(const QString& value) override;
+    void FileNameChanged(const QString& value) override;
+    void DefaultBufferValueChanged(int value) override;
+    void BufferLoadAddressChanged(int value) override;
+    void LowLoadAddressChanged(int value) override;
+    void HighLoadAddressChanged(int value) override;
+    void BufferOffsetChanged(int value) override;
+    void ClearBeforeReadChanged(int value) override;
+    void ByteOrderChanged(int value) override;
+    void SetWidthChanged(int value) override;
+    void SetBanksChanged(int value) override;
+    void SetModeChanged(int value) override;
+    void VectorDisplayChanged(int value) override;
+    void VectorSeedChanged(int value) override;
+    void JobLoadError(const QString& text) override;
+    void JobSaveError(const QString& text) override;
+    void RangeStartChanged(int value) override;
+    void RangeStopChanged(int value) override;
+    void QueryFileName(QString& answer) override;
+    void QueryFilePath(QString& answer) override;
+    void FileLocationChanged(const QString& value) override;
+    void LoadedFileNameChanged(const QString& value) override;
+    void QuerySetMode(int& answer) override;
+    void QueryLowLoadAddress(int& answer) override;
+    void QueryHighLoadAddress(int& answer) override;
+    void QueryBufferLoadAddress(int& answer) override;
+    void AlwaysFalseQueryA(bool& answer) override;
+    void AlwaysFalseQueryB(bool& answer) override;
+    void QueryHandlerFlag(QVariant& answer) override;
+    void DeviceSelected() override;
+    void StateChanged(int valueA, int valueB) override;
+    void QueryQuantity(double& answer) override;
+    void RadixChanged(int value) override;
+    void BufferLoaded() override;
+    void StatusMessagesEnabled(bool flag) override;
+    void ApplyOperationOptions() override;
+    void DeviceReloadRequested() override;
+    void VectorXValueChanged(int value) override;
+    void JobLoadFinished(int okFlag) override;
+    void OperatorModeRequest(bool flag, bool& answer) override;
+    void ConfirmJobHistory(const QString& history, int& answer) override;
+    void Yield(int& answer) override;
+    void ExportJobSettings() override;
+    void ImportJobSettings() override;
+    void StopRequested() override;
+    void PushDeviceConfiguration() override;
+    void BufferCleared() override;
+    void JobNoteRequested() override;
+    void JobNoteChanged(const QString& text, int kind) override;
+    void JobLoaded(int& answer, int jobKind) override;
+    void SerializationRequested() override;
+    void QueryAutoSaveJobFolder(QString& answer) override;
+    void OperationOptionStateChanged(const QString& operation, const QString& option, int state) override;
+    void QueryPassedCount(int& answer) override;
+    void QueryFailedCount(int& answer) override;
+    void QueryActiveSiteCount(int& answer) override;
+    void QueryRemainingCount(int& answer) override;
+    void QueryRequestedCount(int& answer) override;
+    void BankChanged(int value) override;
+    void PositionChanged(int value) override;
+    void ActionStateChanged(int flag) override;
+    void JobClosed() override;
+    void LogMessage(const QString& text) override;
+    void QueryJobName(QString& answer) override;
+
+    // Controls other windows and tests reach by name.
+    QMdiArea* mdiArea = nullptr;
+    QToolBar* tbToolBar = nullptr;
+    QFrame* fraButtons = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtNumCopies = nullptr;
+    QToolButton* cmdLoadJob = nullptr;
+    QToolButton* cmdSaveJob = nullptr;
+    QToolButton* cmdDeviceMarker = nullptr;
+    QToolButton* cmdAutoCompare = nullptr;
+    QToolButton* cmdRec = nullptr;
+    QToolButton* cmdStopDC = nullptr;
+    QToolButton* btnLedgerline = nullptr;
+    QToolButton* cmdVerify = nullptr;
+    QToolButton* cmdTest = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuLedgerline = nullptr;
+    QMenu* mnuDataCapture = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuConfigure = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuOptimization = nullptr;
+    QAction* mnuSetProgrammerID = nullptr;
+    QAction* mnuViewJob = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void ShowProgramWindow();
+    void FitProgramWindow();
+    void ShowAlternateFamilyMenus(bool alternate);
+    void mnuTechSupport_Click();
+    void mnuAbout_Click();
+
+    // Steps that later work fills; each keeps its place in the sequences.
+    void CreateHandlerContainer();
+    void ReadMainWindowSettings();
+    void PushHandlerSettings();
+    void RestoreRangeSettings();
+    void SetHandlerStateInfo();
+    void ApplyOperatorModeRules();
+    void AutoLoadJobAtStart();
+    void PushEngineUserSettings();
+    void OpenStartupJobFile(const QString& path);
+    void PushMasterSiteId();
+    void JobConversionPrompt();
+    void SetDataCapturePaths();
+    void CopyShutdownSettings();
+    void SaveMainWindowSettings();
+    void SaveRangeSettings();
+    void UnloadHandlerContainer();
+
+    StartupValues& m_startup;
+    frmSplash* m_splash;
+    SessionLog m_log;
+    QMdiSubWindow* m_programSubWindow = nullptr;
+    bool m_programShown = false;
+    bool m_unloaded = false;
+    bool m_warningMessages = true;
+    bool m_errorMessages = true;
+    bool m_statusMessages = true;
+    int m_pgmrType = 13;
+    int m_port = 0;
+};

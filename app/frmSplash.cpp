@@ -1,0 +1,78 @@
+#include "frmSplash.h"
+
+#include "Twips.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+frmSplash::frmSplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setFixedSize(Twips::toPixels(7800), Twips::toPixels(4710));
+
+    lblStep = new QLabel(this);
+    lblStep->setObjectName(QStringLiteral("lblStep"));
+    lblStep->setTextFormat(Qt::PlainText);
+    lblStep->setText(QStringLiteral("Loading Corvane Engine..."));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    lblStep->setFont(font);
+    lblStep->setAttribute(Qt::WA_TranslucentBackground);
+    lblStep->setStyleSheet(QStringLiteral("color: #e8eef5; background: transparent;"));
+    lblStep->setGeometry(Twips::toPixels(360), height() - Twips::toPixels(600), width() - Twips::toPixels(720),
+                         Twips::toPixels(300));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::ShowInitStep(int step)
+{
+    switch (step) {
+    case 2: lblStep->setText(QStringLiteral("Loading Algorithm Database...")); break;
+    case 3: lblStep->setText(QStringLiteral("Establishing Communication...")); break;
+    default: return;
+    }
+    lblStep->repaint();
+}
+
+void frmSplash::paintEvent(QPaintEvent*)
+{
+    // The full-size picture: drawn rather than shipped as an image file.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0, QColor(0x1d, 0x3a, 0x5f));
+    sky.setColorAt(1, QColor(0x0b, 0x17, 0x26));
+    p.fillRect(rect(), sky);
+
+    // A chip in a socket.
+    const QRectF chip(width() * 0.08, height() * 0.22, width() * 0.22, height() * 0.36);
+    p.setPen(QPen(QColor(0x9f, 0xb4, 0xc8), 2));
+    for (int i = 0; i < 7; ++i) {
+        const double y = chip.top() + 10 + i * (chip.height() - 20) / 6.0;
+        p.drawLine(QPointF(chip.left() - 10, y), QPointF(chip.left(), y));
+        p.drawLine(QPointF(chip.right(), y), QPointF(chip.right() + 10, y));
+    }
+    p.setBrush(QColor(0x22, 0x26, 0x2b));
+    p.drawRoundedRect(chip, 4, 4);
+
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(height() / 6);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(width() * 0.38, height() * 0.18, width() * 0.6, height() * 0.25), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Tessaly"));
+    QFont sub(QStringLiteral("Arial"));
+    sub.setPixelSize(height() / 18);
+    p.setFont(sub);
+    p.setPen(QColor(0xb8, 0xc7, 0xd6));
+    p.drawText(QRectF(width() * 0.38, height() * 0.43, width() * 0.6, height() * 0.12), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("Device programming for the production floor"));
+}

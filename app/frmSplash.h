@@ -1,0 +1,20 @@
+#pragma once
+// The splash window shown while the main window loads.
+
+#include <QLabel>
+#include <QWidget>
+
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    // 1 leaves the design text, 2 "Loading Algorithm Database...",
+    // 3 "Establishing Communication..."; repaints at once.
+    void ShowInitStep(int step);
+
+    QLabel* lblStep = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
