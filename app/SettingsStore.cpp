@@ -1,0 +1,153 @@
+#include "SettingsStore.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QLatin1Char kSeparator('/');
+
+// A number in the store's text: an optional sign and digits, or a real number
+// in C-locale form; blanks around it are allowed. Reals are rounded half to even.
+std::optional<qint64> parseNumber(const QString& raw)
+{
+    const QString text = raw.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong whole = text.toLongLong(&ok, 10);
+    if (ok)
+        return qint64(whole);
+    const double real = text.toDouble(&ok);
+    if (!ok || !std::isfinite(real) || std::fabs(real) > 9.0e18)
+        return std::nullopt;
+    return qint64(std::nearbyint(real));
+}
+
+QString variantText(const QVariant& value)
+{
+    // An unquoted hand-written value with commas comes back split into a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+} // namespace
+
+SettingsStore::SettingsStore() : SettingsStore(userFilePath()) {}
+
+SettingsStore::SettingsStore(const QString& filePath)
+    : m_filePath(filePath), m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+{
+    // Never fall back to rewriting the file in place: a crash then would leave
+    // a torn file behind.
+    m_settings->setAtomicSyncRequired(true);
+}
+
+SettingsStore::~SettingsStore()
+{
+    // Nothing is written here on purpose beyond what QSettings flushes itself:
+    // callers sync at the moments the program saves.
+}
+
+QString SettingsStore::userFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Tessaly/Tessaly.ini");
+}
+
+QString SettingsStore::storedPath(const QString& section, const QString& key) const
+{
+    const QString wanted = section + kSeparator + key;
+    QString sectionSpelling;
+    const QStringList keys = m_settings->allKeys();
+    for (const QString& path : keys) {
+        if (path.compare(wanted, Qt::CaseInsensitive) == 0)
+            return path;
+        if (sectionSpelling.isEmpty()) {
+            const qsizetype cut = path.indexOf(kSeparator);
+            if (cut > 0 && QStringView(path).left(cut).compare(section, Qt::CaseInsensitive) == 0)
+                sectionSpelling = path.left(cut);
+        }
+    }
+    return (sectionSpelling.isEmpty() ? section : sectionSpelling) + kSeparator + key;
+}
+
+bool SettingsStore::contains(const QString& section, const QString& key) const
+{
+    return m_settings->contains(storedPath(section, key));
+}
+
+QString SettingsStore::readText(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const QString path = storedPath(section, key);
+    if (!m_settings->contains(path))
+        return defaultValue;
+    return variantText(m_settings->value(path));
+}
+
+bool SettingsStore::readBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    const QString path = storedPath(section, key);
+    if (!m_settings->contains(path))
+        return defaultValue;
+    const QString text = variantText(m_settings->value(path)).trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (ok && std::isfinite(number))
+        return number != 0.0;
+    return defaultValue;
+}
+
+int SettingsStore::readInt(const QString& section, const QString& key, int defaultValue, qint64 minValue,
+                           qint64 maxValue) const
+{
+    const QString path = storedPath(section, key);
+    if (!m_settings->contains(path))
+        return defaultValue;
+    const std::optional<qint64> number = parseNumber(variantText(m_settings->value(path)));
+    if (!number || *number < minValue || *number > maxValue || *number < std::numeric_limits<qint32>::min()
+        || *number > std::numeric_limits<qint32>::max())
+        return defaultValue;
+    return int(*number);
+}
+
+quint32 SettingsStore::readUnsigned(const QString& section, const QString& key, quint32 defaultValue) const
+{
+    const QString path = storedPath(section, key);
+    if (!m_settings->contains(path))
+        return defaultValue;
+    const std::optional<qint64> number = parseNumber(variantText(m_settings->value(path)));
+    if (!number || *number < std::numeric_limits<qint32>::min() || *number > std::numeric_limits<quint32>::max())
+        return defaultValue;
+    return quint32(*number);
+}
+
+void SettingsStore::writeText(const QString& section, const QString& key, const QString& value)
+{
+    m_settings->setValue(storedPath(section, key), value);
+}
+
+void SettingsStore::writeBool(const QString& section, const QString& key, bool value)
+{
+    writeText(section, key, value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void SettingsStore::writeInt(const QString& section, const QString& key, qint64 value)
+{
+    writeText(section, key, QString::number(value));
+}
+
+bool SettingsStore::sync()
+{
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}

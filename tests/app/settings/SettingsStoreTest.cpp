@@ -1,0 +1,214 @@
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString storeFile()
+{
+    return TestEnvironment::configFolder() + QStringLiteral("/Tessaly/Tessaly.ini");
+}
+
+void writeRawFile(const QString& text)
+{
+    QDir().mkpath(QFileInfo(storeFile()).absolutePath());
+    QFile f(storeFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+QString rawFile()
+{
+    QFile f(storeFile());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_ino;
+}
+
+} // namespace
+
+TEST(SettingsStore, LivesInTheXdgConfigFolderAndFollowsItPerStore)
+{
+    SettingsStore store;
+    EXPECT_EQ(store.filePath(), storeFile());
+    store.writeInt(QStringLiteral("Device"), QStringLiteral("NumDevices"), 7);
+    ASSERT_TRUE(store.sync());
+    EXPECT_TRUE(QFile::exists(storeFile()));
+    EXPECT_TRUE(rawFile().contains(QStringLiteral("NumDevices=7"))) << rawFile().toStdString();
+}
+
+TEST(SettingsStore, MissingKeysReadTheirDefaults)
+{
+    SettingsStore store;
+    EXPECT_EQ(store.readText(QStringLiteral("Skuahdlr"), QStringLiteral("Package"), QStringLiteral("TSOP32")),
+              QStringLiteral("TSOP32"));
+    EXPECT_TRUE(store.readBool(QStringLiteral("Configuration"), QStringLiteral("bBeepOn"), true));
+    EXPECT_EQ(store.readInt(QStringLiteral("Device"), QStringLiteral("NumDevices"), 1), 1);
+    EXPECT_FALSE(store.contains(QStringLiteral("Device"), QStringLiteral("NumDevices")));
+}
+
+TEST(SettingsStore, SectionsAndKeysCompareWithoutCaseAndKeepTheirFirstSpelling)
+{
+    writeRawFile(QStringLiteral("[data capture]\nreport file=/x/r.txt\n[CONFIGURATION]\nbbeepon=false\n"));
+    SettingsStore store;
+    EXPECT_EQ(store.readText(QStringLiteral("Data Capture"), QStringLiteral("Report File")), QStringLiteral("/x/r.txt"));
+    EXPECT_FALSE(store.readBool(QStringLiteral("Configuration"), QStringLiteral("bBeepOn"), true));
+
+    store.writeBool(QStringLiteral("Configuration"), QStringLiteral("bBeepOn"), true);
+    store.writeInt(QStringLiteral("configuration"), QStringLiteral("lngSetWidth"), 4);
+    ASSERT_TRUE(store.sync());
+
+    const QString raw = rawFile();
+    EXPECT_EQ(raw.count(QStringLiteral("bbeepon"), Qt::CaseInsensitive), 1) << raw.toStdString();
+    EXPECT_TRUE(raw.contains(QStringLiteral("bbeepon=True"))) << raw.toStdString();
+    // A new key of an existing section goes into that section, not a new one.
+    EXPECT_EQ(raw.count(QStringLiteral("[CONFIGURATION]"), Qt::CaseInsensitive), 1) << raw.toStdString();
+
+    SettingsStore again;
+    EXPECT_TRUE(again.readBool(QStringLiteral("CONFIGURATION"), QStringLiteral("BBEEPON"), false));
+    EXPECT_EQ(again.readInt(QStringLiteral("Configuration"), QStringLiteral("LNGSETWIDTH"), 1), 4);
+}
+
+TEST(SettingsStore, BooleansAreWrittenAsTrueFalseAndReadLeniently)
+{
+    SettingsStore store;
+    store.writeBool(QStringLiteral("S"), QStringLiteral("on"), true);
+    store.writeBool(QStringLiteral("S"), QStringLiteral("off"), false);
+    ASSERT_TRUE(store.sync());
+    EXPECT_TRUE(rawFile().contains(QStringLiteral("on=True")));
+    EXPECT_TRUE(rawFile().contains(QStringLiteral("off=False")));
+
+    struct Case {
+        const char* stored;
+        bool defaultValue;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"True", false, true},   {"TRUE", false, true},  {"true", false, true},  {"False", true, false},
+        {"fALSE", true, false},  {"1", false, true},     {"-1", false, true},    {"0", true, false},
+        {" 2.5 ", false, true},  {"yes", false, false},  {"yes", true, true},    {"", true, true},
+    };
+    for (const Case& c : cases) {
+        store.writeText(QStringLiteral("S"), QStringLiteral("b"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(store.readBool(QStringLiteral("S"), QStringLiteral("b"), c.defaultValue), c.expected)
+            << "stored \"" << c.stored << "\"";
+    }
+}
+
+TEST(SettingsStore, NumbersReadAsDecimalTextAndUnconvertibleTextReadsTheDefault)
+{
+    SettingsStore store;
+    struct Case {
+        const char* stored;
+        int expected; // default is 9
+    };
+    const Case cases[] = {
+        {"42", 42},   {" 7 ", 7},  {"-3", -3},         {"abc", 9},         {"12abc", 9},
+        {"", 9},      {"1.5", 2},  {"2.5", 2},         {"99999999999", 9}, {"TRUE", 9},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        store.writeText(QStringLiteral("S"), QStringLiteral("n"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(store.readInt(QStringLiteral("S"), QStringLiteral("n"), 9), c.expected) << "stored \"" << c.stored << "\"";
+    }
+    // A number outside the range the caller allows is as unusable as letters.
+    store.writeText(QStringLiteral("S"), QStringLiteral("n"), QStringLiteral("40000"));
+    EXPECT_EQ(store.readInt(QStringLiteral("S"), QStringLiteral("n"), 1, -32768, 32767), 1);
+
+    store.writeInt(QStringLiteral("S"), QStringLiteral("n"), -12);
+    ASSERT_TRUE(store.sync());
+    EXPECT_TRUE(rawFile().contains(QStringLiteral("n=-12")));
+
+    store.writeText(QStringLiteral("S"), QStringLiteral("u"), QStringLiteral("4294967295"));
+    EXPECT_EQ(store.readUnsigned(QStringLiteral("S"), QStringLiteral("u"), 5), 4294967295u);
+    store.writeText(QStringLiteral("S"), QStringLiteral("u"), QStringLiteral("-1"));
+    EXPECT_EQ(store.readUnsigned(QStringLiteral("S"), QStringLiteral("u"), 5), 4294967295u);
+    store.writeText(QStringLiteral("S"), QStringLiteral("u"), QStringLiteral("4294967296"));
+    EXPECT_EQ(store.readUnsigned(QStringLiteral("S"), QStringLiteral("u"), 5), 5u);
+}
+
+TEST(SettingsStore, NamesAndValuesWithSpecialCharactersSurviveExactly)
+{
+    const QStringList keys = {QStringLiteral("Matching ChipPin and Socket"), QStringLiteral("Operator Parameter1"),
+                              QStringLiteral("a/b"), QStringLiteral("x=y;z,%"), QStringLiteral("Ümlaut key")};
+    const QStringList values = {QStringLiteral("\\"), QStringLiteral("C:\\Corvane\\DataCaptureReport.Txt"),
+                                QStringLiteral("a, b,c"), QStringLiteral("@Variant(x)"), QStringLiteral("  padded  "),
+                                QStringLiteral("k=v; comment"), QStringLiteral("\"quoted\""), QString()};
+    {
+        SettingsStore store;
+        for (int i = 0; i < keys.size(); ++i)
+            store.writeText(QStringLiteral("Data Capture"), keys[i], values[i % values.size()]);
+        for (int i = 0; i < values.size(); ++i)
+            store.writeText(QStringLiteral("Values"), QStringLiteral("v%1").arg(i), values[i]);
+        ASSERT_TRUE(store.sync());
+    }
+    SettingsStore store;
+    for (int i = 0; i < keys.size(); ++i) {
+        EXPECT_TRUE(store.contains(QStringLiteral("data capture"), keys[i])) << keys[i].toStdString();
+        EXPECT_EQ(store.readText(QStringLiteral("Data Capture"), keys[i], QStringLiteral("?")), values[i % values.size()])
+            << keys[i].toStdString();
+    }
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ(store.readText(QStringLiteral("Values"), QStringLiteral("v%1").arg(i), QStringLiteral("?")), values[i])
+            << values[i].toStdString();
+    // "a/b" stays one key of the section, not a key of a sub-section.
+    EXPECT_FALSE(store.contains(QStringLiteral("a"), QStringLiteral("b")));
+}
+
+TEST(SettingsStore, ASaveReplacesTheFileInsteadOfRewritingIt)
+{
+    SettingsStore store;
+    store.writeText(QStringLiteral("buffer"), QStringLiteral("filename"), QStringLiteral("first.hex"));
+    ASSERT_TRUE(store.sync());
+    const ino_t before = inodeOf(storeFile());
+    ASSERT_NE(before, ino_t(0));
+
+    store.writeText(QStringLiteral("buffer"), QStringLiteral("filename"), QStringLiteral("second.hex"));
+    ASSERT_TRUE(store.sync());
+    // A new inode means the new contents went to a fresh file that was then
+    // renamed over the old one: an interrupted save cannot leave a torn file.
+    EXPECT_NE(inodeOf(storeFile()), before);
+    EXPECT_TRUE(rawFile().contains(QStringLiteral("filename=second.hex")));
+    const QStringList left = QDir(QFileInfo(storeFile()).absolutePath()).entryList(QDir::Files);
+    EXPECT_EQ(left, QStringList{QStringLiteral("Tessaly.ini")}) << left.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(SettingsStore, AFailedSaveReportsFailure)
+{
+    // The folder cannot be made: its parent is a plain file.
+    writeRawFile(QStringLiteral("[a]\nb=c\n"));
+    SettingsStore store(storeFile() + QStringLiteral("/sub/Tessaly.ini"));
+    store.writeText(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d"));
+    EXPECT_FALSE(store.sync());
+}
+
+TEST(SettingsStore, AFailedSaveLeavesThePreviousFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    SettingsStore store;
+    store.writeText(QStringLiteral("buffer"), QStringLiteral("filename"), QStringLiteral("kept.hex"));
+    ASSERT_TRUE(store.sync());
+    const QString folder = QFileInfo(storeFile()).absolutePath();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+
+    store.writeText(QStringLiteral("buffer"), QStringLiteral("filename"), QStringLiteral("lost.hex"));
+    EXPECT_FALSE(store.sync());
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(rawFile().contains(QStringLiteral("filename=kept.hex"))) << rawFile().toStdString();
+}
