@@ -1,0 +1,191 @@
+// Whole-program start-up and shutdown, driven in-process through the entry.
+
+#include "DemoEngine.h"
+#include "Entry.h"
+#include "InstanceLock.h"
+#include "RecordingEngine.h"
+#include "ScriptedPrompter.h"
+#include "StartupValues.h"
+#include "TestEnvironment.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString logFolder()
+{
+    return TestEnvironment::dataRoot() + "/Corvane/DATALOG";
+}
+
+QStringList logLines(const QString& name = "BlackBox.log")
+{
+    QFile f(logFolder() + "/" + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split("\r\n");
+}
+
+frmMain* findMainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<frmMain*>(w))
+            return m;
+    return nullptr;
+}
+
+// Chooses File > Exit as soon as the main window runs; remembers whether it was shown.
+struct ExitWhenShown {
+    bool shown = false;
+    ExitWhenShown()
+    {
+        QTimer::singleShot(0, [this] {
+            frmMain* m = findMainWindow();
+            ASSERT_NE(m, nullptr);
+            shown = m->isVisible();
+            m->mnuExit->trigger();
+        });
+    }
+};
+
+} // namespace
+
+TEST(Startup, StartAndExitWriteTheLogInOrder)
+{
+    DemoEngine engine;
+    ExitWhenShown exit;
+    EXPECT_EQ(RunTessaly(engine, {"-Lgr", "/jobs/a b.corvane"}), 0);
+    EXPECT_TRUE(exit.shown);
+    EXPECT_TRUE(testPrompter().records().isEmpty());
+
+    const QStringList lines = logLines();
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_TRUE(lines[0].startsWith("Tessaly 3.2.21  Algo DB Rev. ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Date: "));
+    EXPECT_TRUE(lines[2].startsWith("Time: "));
+    EXPECT_TRUE(lines[3].startsWith("User: "));
+    EXPECT_EQ(lines[4], "") << "an empty line after the user";
+    EXPECT_TRUE(lines[5].endsWith("  Command line: -Lgr \"/jobs/a b.corvane\"")) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].endsWith("  Application Tessaly is being shut down!"));
+    EXPECT_TRUE(lines[7].endsWith("  System has been shut down successfully!"));
+}
+
+TEST(Startup, TwoRunsArchiveTheFirstLog)
+{
+    for (int run = 0; run < 2; ++run) {
+        DemoEngine engine;
+        ExitWhenShown exit;
+        ASSERT_EQ(RunTessaly(engine, {QString("run%1").arg(run)}), 0);
+    }
+    EXPECT_TRUE(logLines("Corvane0.log").filter("Command line: run0").size() == 1);
+    EXPECT_TRUE(logLines().filter("Command line: run1").size() == 1);
+    EXPECT_TRUE(logLines().filter("Command line: run0").isEmpty());
+}
+
+TEST(Startup, SecondInstanceIsRefusedAndChangesNothing)
+{
+    InstanceLock first;
+    ASSERT_TRUE(first.acquire());
+    // A lock held by this very process counts as another instance for a new lock object.
+    DemoEngine engine;
+    EXPECT_EQ(RunTessaly(engine, {}), 1);
+    ASSERT_EQ(testPrompter().messages().size(), 1);
+    const PromptRecord box = testPrompter().messages().first();
+    EXPECT_EQ(box.text, "Only one instance of this application could be run at a time!");
+    EXPECT_EQ(box.title, "Instance Error");
+    EXPECT_EQ(box.icon, PromptIcon::Error);
+    EXPECT_FALSE(QDir(TestEnvironment::dataRoot() + "/Corvane").exists()) << "no log written";
+    EXPECT_TRUE(QDir(TestEnvironment::configFolder()).isEmpty()) << "no settings written";
+}
+
+TEST(Startup, MissingAlgorithmDatabaseEndsWithoutTheMainWindow)
+{
+    const QString empty = TestEnvironment::tempRoot() + "/no-db";
+    QDir().mkpath(empty);
+    qputenv("TESSALY_ALGO_DIR", QFile::encodeName(empty));
+    DemoEngine engine;
+    bool mainShown = false;
+    QTimer::singleShot(0, [&] { mainShown = findMainWindow() && findMainWindow()->isVisible(); });
+    EXPECT_EQ(RunTessaly(engine, {}), 1);
+    EXPECT_FALSE(mainShown);
+    ASSERT_EQ(testPrompter().messages().size(), 1);
+    EXPECT_EQ(testPrompter().messages().first().title, "Algo Database Error");
+    EXPECT_EQ(testPrompter().messages().first().text,
+              "Error loading CorvaneAlg.db.  Exiting the software, contact Corvane Technical Support.");
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.filter("Command line:").isEmpty());
+    EXPECT_EQ(lines.filter("System has been shut down successfully!").size(), 1);
+}
+
+TEST(Startup, DatabaseResultsPickTheirBoxes)
+{
+    struct Case {
+        int result;
+        QString title;
+    };
+    for (const Case& c : {Case{0x71, "Version Mismatch"}, Case{0x7E, "CorvanePgmr.ocx error"},
+                          Case{5, "Algo Database Error"}}) {
+        testPrompter().reset();
+        RecordingEngine engine;
+        engine.setResult(DispId::LoadAlgorithmDatabase, c.result);
+        StartupValues startup;
+        frmMain main(engine, startup);
+        main.Form_Load();
+        EXPECT_TRUE(main.blnTerminate);
+        ASSERT_EQ(testPrompter().messages().size(), 1);
+        EXPECT_EQ(testPrompter().messages().first().title, c.title);
+        EXPECT_FALSE(engine.called(DispId::InitStatus)) << "the load ends at the database";
+    }
+}
+
+TEST(Startup, NonZeroInitStatusEndsSilently)
+{
+    RecordingEngine engine;
+    engine.setResult(DispId::InitStatus, 3);
+    StartupValues startup;
+    frmMain main(engine, startup);
+    main.Form_Load();
+    EXPECT_TRUE(main.blnTerminate);
+    EXPECT_TRUE(testPrompter().records().isEmpty());
+    EXPECT_FALSE(engine.called(DispId::ApplyDefaultConfiguration));
+}
+
+TEST(Startup, EngineSeesTheStartupCallsInOrder)
+{
+    RecordingEngine engine;
+    engine.setResult(DispId::ShowMessages, true);
+    engine.setResult(DispId::EngineVersion, (3 << 16) | (0x1A << 8) | 0x0F);
+    engine.setResult(DispId::AlgorithmDbRevision, 0x9A);
+    StartupValues startup;
+    frmMain main(engine, startup);
+    main.Form_Load();
+    ASSERT_FALSE(main.blnTerminate);
+    EXPECT_EQ(main.VersionLine(), "Tessaly 3.1A.F  Algo DB Rev. 9A");
+
+    QStringList order;
+    for (const EngineCall& c : engine.calls()) {
+        const DispId id = c.id;
+        if (id == DispId::ApplicationVersion || id == DispId::ApplicationPath || id == DispId::LoadAlgorithmDatabase
+            || id == DispId::InitStatus || id == DispId::ApplyDefaultConfiguration || id == DispId::ParallelPort
+            || id == DispId::ProgrammerType || id == DispId::NoviceMode || id == DispId::BeepOn
+            || id == DispId::SetChipPinMatch)
+            order << dispIdName(id);
+        if (id == DispId::ShowMessages)
+            order << (c.args.isEmpty() ? "ShowMessages?" : "ShowMessages=" + c.args[0].toString());
+    }
+    const QStringList expected = {"ApplicationVersion", "ApplicationPath", "LoadAlgorithmDatabase", "InitStatus",
+                                  "ShowMessages?", "ShowMessages=false", "ApplyDefaultConfiguration",
+                                  "ShowMessages=true", "ParallelPort", "ProgrammerType", "NoviceMode", "BeepOn",
+                                  "SetChipPinMatch"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(engine.callsOf(DispId::LoadAlgorithmDatabase).first().args[0].toString(), "corvanealg.db");
+    EXPECT_EQ(engine.callsOf(DispId::ApplyDefaultConfiguration).first().args,
+              (QVariantList{0, 0, 0}));
+    EXPECT_EQ(main.windowTitle(), "Ostrand-03");
+}
