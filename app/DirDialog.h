@@ -1,0 +1,46 @@
+#pragma once
+// The folder picker: a folder list to browse and the chosen folder above it.
+// The caller sets SelectedDir (and may set the caption), shows it modally and
+// reads SelectedDir and Cancelled afterwards.
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QTreeView;
+
+class DirDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit DirDialog(QWidget* parent = nullptr);
+
+    QString SelectedDir;
+    bool Cancelled = false;
+
+    // Moves the folder list to folder, as a click in the list does. A folder
+    // that does not exist leaves the list where it was.
+    void ChangeFolder(const QString& folder);
+
+    QLineEdit* SelectedDirEdit = nullptr;
+    // No drive letters here; the list stays hidden.
+    QComboBox* Drive1 = nullptr;
+    QTreeView* Dir1 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Dir1_Change(const QModelIndex& index);
+    void cmdOK_Click();
+
+    QFileSystemModel* m_model = nullptr;
+};

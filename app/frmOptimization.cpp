@@ -1,0 +1,49 @@
+#include "frmOptimization.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmOptimization::frmOptimization(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmOptimization"));
+    setWindowTitle(QStringLiteral("Optimization"));
+
+    fraAutoHandler = new QGroupBox(QStringLiteral("Auto Handler"), this);
+    fraAutoHandler->setObjectName(QStringLiteral("fraAutoHandler"));
+    chkCenterOfRotation = new QCheckBox(QStringLiteral("Center Of Rotation"), fraAutoHandler);
+    chkCenterOfRotation->setObjectName(QStringLiteral("chkCenterOfRotation"));
+    auto* frameLayout = new QVBoxLayout(fraAutoHandler);
+    frameLayout->addWidget(chkCenterOfRotation);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraAutoHandler);
+    layout->addLayout(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptimization::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptimization::reject);
+}
+
+void frmOptimization::showEvent(QShowEvent* event)
+{
+    chkCenterOfRotation->setChecked(bCenterOfRotation);
+    QDialog::showEvent(event);
+}
+
+void frmOptimization::cmdOK_Click()
+{
+    bCenterOfRotation = chkCenterOfRotation->isChecked();
+    accept();
+}
