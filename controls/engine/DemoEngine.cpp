@@ -1,5 +1,8 @@
 #include "DemoEngine.h"
 
+#include "EngineDialogs.h"
+#include "ModalRunner.h"
+#include "OperationRunner.h"
 #include "Paths.h"
 
 #include <QDir>
@@ -8,11 +11,24 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 // Result codes of LoadAlgorithmDatabase besides 0 and the contract's 0x71.
 constexpr int kDatabaseMissing = 0x70;
 constexpr int kDatabaseUnreadable = 0x72;
+
+struct Model {
+    int type;
+    const char* name;
+};
+// Programmer models of the DEMO port; 20 and 21 are the alternate family.
+constexpr Model kModels[] = {
+    {0, "RX-210"}, {1, "RX-220"}, {2, "RX-230"}, {3, "RX-240"}, {4, "RX-250"},
+    {5, "RX-260"}, {6, "RX-270"}, {20, "BX-1200"}, {21, "BX-1400"},
+};
+constexpr int kStandardModels = 7;
 
 QString engineStateFile()
 {
@@ -23,6 +39,8 @@ QString engineStateFile()
 // "corvanealg.db" by the program and "CorvaneAlg.db" in its messages).
 QString findCaseInsensitive(const QString& folder, const QString& name)
 {
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".."))
+        return {};  // a name, not a path
     const QDir dir(folder);
     const QString exact = dir.filePath(name);
     if (QFileInfo::exists(exact))
@@ -34,7 +52,53 @@ QString findCaseInsensitive(const QString& folder, const QString& name)
     return {};
 }
 
+QString genericErrorText(int code)
+{
+    switch (code) {
+    case EngineError::Ok: return QStringLiteral("No error.");
+    case EngineError::NoDevice: return QStringLiteral("No device is selected.");
+    case EngineError::NotSupported: return QStringLiteral("The selected device does not support this operation.");
+    case EngineError::Overcurrent: return QStringLiteral("Overcurrent detected. The device was switched off.");
+    case EngineError::Stopped: return QStringLiteral("The operation was stopped by the operator.");
+    case EngineError::NoDatabase: return QStringLiteral("The algorithm database is not loaded.");
+    case EngineError::ContinuityFailed: return QStringLiteral("Continuity test failed.");
+    case EngineError::SocketEmpty: return QStringLiteral("No device in the socket.");
+    case EngineError::AutoContinuityTimeout: return QStringLiteral("Auto continuity timed out waiting for a device.");
+    case EngineError::ProgramFailed: return QStringLiteral("Programming failed.");
+    case EngineError::EraseFailed: return QStringLiteral("Erase failed.");
+    case EngineError::IdMismatch: return QStringLiteral("Device ID mismatch.");
+    case EngineError::IdUnreadable: return QStringLiteral("Device ID could not be read.");
+    case EngineError::AutoSelectionMismatch: return QStringLiteral("Auto selection found a different device.");
+    case EngineError::NotBlank: return QStringLiteral("The device is not blank.");
+    case EngineError::Secured: return QStringLiteral("The device is secured: read-out is locked.");
+    case EngineError::VerifyFailed: return QStringLiteral("Verify failed.");
+    case EngineError::IllegalBit: return QStringLiteral("Illegal bit: a cell cannot change from 0 to 1 without an erase.");
+    case EngineError::FunctionalTestFailed: return QStringLiteral("Functional test failed.");
+    case EngineError::AlreadySecured: return QStringLiteral("The device is already secured.");
+    case EngineError::SumMismatch: return QStringLiteral("Sum mismatch between device and buffer.");
+    case EngineError::BadExecuteEntry: return QStringLiteral("The algorithm does not exist for this device.");
+    case EngineError::BadExtraOperation: return QStringLiteral("The operation does not exist for this device.");
+    case EngineError::FileNotFound: return QStringLiteral("The data file was not found.");
+    case EngineError::FileUnreadable: return QStringLiteral("The data file cannot be read.");
+    case EngineError::FileDamaged: return QStringLiteral("The data file is damaged.");
+    case EngineError::FileOutsideDevice: return QStringLiteral("The data file holds data outside the device.");
+    case EngineError::FileWrongDevice: return QStringLiteral("The data file is for another device.");
+    case EngineError::FileNoDevice: return QStringLiteral("Select a device before loading a data file.");
+    case EngineError::FileUnknownFormat: return QStringLiteral("Unknown data file format.");
+    case EngineError::FileEmpty: return QStringLiteral("The data file holds no data.");
+    case EngineError::FileWriteFailed: return QStringLiteral("The data file cannot be written.");
+    case EngineError::FileFormatReadOnly: return QStringLiteral("The file format cannot be written.");
+    case EngineError::FileBadRange: return QStringLiteral("The address range to save lies outside the buffer.");
+    case kDatabaseMissing: return QStringLiteral("CorvaneAlg.db was not found.");
+    case 0x71: return QStringLiteral("CorvaneEng.dll and CorvaneAlg.db versions mismatched (0x71).");
+    case kDatabaseUnreadable: return QStringLiteral("CorvaneAlg.db cannot be read.");
+    default: return QStringLiteral("Unknown error (code %1).").arg(code);
+    }
+}
+
 } // namespace
+
+// --- Life cycle and engine state -------------------------------------------------
 
 DemoEngine::DemoEngine()
 {
@@ -58,12 +122,20 @@ void DemoEngine::loadEngineState()
 {
     QSettings state(engineStateFile(), QSettings::IniFormat);
     m_port = state.value(QStringLiteral("Programmer/Port"), 0).toInt();
+    m_model = state.value(QStringLiteral("Programmer/Model"), 0).toInt();
+    m_masterSite = state.value(QStringLiteral("Programmer/MasterSite"), 1).toInt();
+    m_lastChoice = state.value(QStringLiteral("DeviceSelection/LastDevice")).toString();
+    m_startupOperatorMode = state.value(QStringLiteral("Ledgerline/StartupOperatorMode"), false).toBool();
 }
 
 void DemoEngine::saveEngineState() const
 {
     QSettings state(engineStateFile(), QSettings::IniFormat);
     state.setValue(QStringLiteral("Programmer/Port"), m_port);
+    state.setValue(QStringLiteral("Programmer/Model"), m_model);
+    state.setValue(QStringLiteral("Programmer/MasterSite"), m_masterSite);
+    state.setValue(QStringLiteral("DeviceSelection/LastDevice"), m_lastChoice);
+    state.setValue(QStringLiteral("Ledgerline/StartupOperatorMode"), m_startupOperatorMode);
 }
 
 QString DemoEngine::algorithmFolder() const
@@ -75,6 +147,8 @@ QString DemoEngine::algorithmFolder() const
 int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
 {
     closeDatabase();
+    m_database.clear();
+    selectDevice(nullptr);
     const QString path = findCaseInsensitive(algorithmFolder(), fileName);
     if (path.isEmpty())
         return m_loadResult = kDatabaseMissing;
@@ -107,7 +181,10 @@ int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
         return m_loadResult = 0x71;
     }
     metaValue("revision", m_dbRevision);
-    return m_loadResult = 0;
+    // Everything is read now; the file is not needed while the engine runs.
+    const bool loaded = m_database.load(m_db);
+    closeDatabase();
+    return m_loadResult = loaded ? 0 : kDatabaseUnreadable;
 }
 
 int DemoEngine::InitStatus()
@@ -126,28 +203,10 @@ int DemoEngine::AlgorithmDbRevision()
     return m_dbRevision;
 }
 
-bool DemoEngine::AlternateFamily()
+void DemoEngine::ShutdownEngine()
 {
-    return false;
-}
-
-int DemoEngine::ProgrammerType()
-{
-    return 13;
-}
-
-bool DemoEngine::ShowMessages()
-{
-    return m_showMessages;
-}
-
-void DemoEngine::ShowMessages(bool show)
-{
-    m_showMessages = show;
-}
-
-void DemoEngine::ApplyDefaultConfiguration(int, int, int)
-{
+    saveEngineState();
+    closeDatabase();
 }
 
 void DemoEngine::SetOwnerWindow(quintptr windowHandle)
@@ -170,6 +229,80 @@ void DemoEngine::ApplicationPath(const QString& folder)
     m_applicationPath = folder;
 }
 
+bool DemoEngine::ShowMessages()
+{
+    return m_showMessages;
+}
+
+void DemoEngine::ShowMessages(bool show)
+{
+    m_showMessages = show;
+}
+
+void DemoEngine::ApplyDefaultConfiguration(int, int, int)
+{
+    // Back to the device's own defaults: full range, no offset, single devices.
+    const DeviceSettings defaults;
+    ClearBufferBeforeRead(defaults.clearBufferBeforeRead);
+    SetWidth(defaults.setWidth);
+    SetBanks(defaults.setBanks);
+    DataPosition(0);
+    BankNumber(0);
+    BufferOffset(0);
+    BigEndian(0);
+    VectorDisplay(0);
+    VectorXValue(0);
+    VectorSeed(0);
+    SetMode(0);
+    m_settings.eraseByRange = 0;
+    m_settings.autoRange = false;
+    SelectEntireDeviceRange();
+    m_options = OperationOptions();
+}
+
+// --- Programmer identity ------------------------------------------------------------
+
+int DemoEngine::ProgrammerType()
+{
+    return m_model;
+}
+
+QString DemoEngine::ProgrammerModel()
+{
+    return ProgrammerModelName(m_model);
+}
+
+int DemoEngine::ProgrammerModelCount()
+{
+    return kStandardModels;
+}
+
+QString DemoEngine::ProgrammerModelName(int index)
+{
+    for (const Model& m : kModels)
+        if (m.type == index)
+            return QString::fromLatin1(m.name);
+    return {};
+}
+
+void DemoEngine::SelectProgrammerModel(int programmerType)
+{
+    if (ProgrammerModelName(programmerType).isEmpty())
+        return;
+    m_model = programmerType;
+    saveEngineState();
+}
+
+int DemoEngine::DemoProgrammerType()
+{
+    return 0;
+}
+
+bool DemoEngine::AlternateFamily()
+{
+    return m_model >= 20;
+}
+
 int DemoEngine::ParallelPort()
 {
     return m_port;
@@ -177,50 +310,35 @@ int DemoEngine::ParallelPort()
 
 void DemoEngine::ParallelPort(int port)
 {
+    if (port < 0 || port > 3)
+        return;
     m_port = port;
     saveEngineState();
 }
 
-void DemoEngine::ShutdownEngine()
-{
-    saveEngineState();
-    closeDatabase();
-}
-
-QString DemoEngine::DeviceName()
-{
-    return QStringLiteral("No Device Selected");
-}
-
-// --- Members the first cut answers inertly ----------------------------------------
-
-QString DemoEngine::ProgrammerModel()
-{
-    return {};
-}
-
-int DemoEngine::ProgrammerModelCount()
-{
-    return 0;
-}
-
 int DemoEngine::MasterSiteId()
 {
-    return 0;
+    return m_masterSite;
 }
 
-void DemoEngine::MasterSiteId(int /*site*/)
+void DemoEngine::MasterSiteId(int site)
 {
+    m_masterSite = qMax(1, site);
 }
 
 QString DemoEngine::ProgrammerDescription()
 {
-    return {};
+    return QStringLiteral("Demo Programmer");
 }
 
 QString DemoEngine::ProgrammerInfoText()
 {
-    return {};
+    return QStringLiteral("Firmware %1.%2").arg(kEngineVersion >> 16).arg((kEngineVersion >> 8) & 0xFF, 2, 10, QLatin1Char('0'));
+}
+
+qint16 DemoEngine::ModelSuffixNumber()
+{
+    return 48;  // pins of the universal socket
 }
 
 bool DemoEngine::IsConcurrent()
@@ -230,30 +348,22 @@ bool DemoEngine::IsConcurrent()
 
 int DemoEngine::SiteCount()
 {
-    return 0;
+    return 1;
+}
+
+int DemoEngine::SitesPerModule()
+{
+    return 1;
 }
 
 QVariant DemoEngine::ProgrammerIdentity()
 {
-    return {};
-}
-
-int DemoEngine::DemoProgrammerType()
-{
-    return 0;
-}
-
-QString DemoEngine::ProgrammerModelName(int /*index*/)
-{
-    return {};
-}
-
-void DemoEngine::SelectProgrammerModel(int /*programmerType*/)
-{
+    return QStringLiteral("DEMO-%1-%2").arg(ProgrammerModel()).arg(m_port);
 }
 
 int DemoEngine::ShowPowerSupplyDialog()
 {
+    status(QStringLiteral("The DEMO port has no programmable power supply."));
     return 0;
 }
 
@@ -262,1439 +372,726 @@ bool DemoEngine::SetProgrammerIdDialog()
     return false;
 }
 
-qint16 DemoEngine::ModelSuffixNumber()
+void DemoEngine::SetChipPinMatch(bool match)
 {
-    return 0;
-}
-
-int DemoEngine::SitesPerModule()
-{
-    return 0;
-}
-
-void DemoEngine::SetChipPinMatch(bool /*match*/)
-{
+    m_chipPinMatch = match;
 }
 
 int DemoEngine::ChipPinMatch()
 {
-    return 0;
+    return m_chipPinMatch ? 1 : 0;
 }
 
 bool DemoEngine::NoviceMode()
 {
-    return false;
+    return m_novice;
 }
 
-void DemoEngine::NoviceMode(bool /*on*/)
+void DemoEngine::NoviceMode(bool on)
 {
+    m_novice = on;
 }
 
 bool DemoEngine::BeepOn()
 {
-    return false;
+    return m_beep;
 }
 
-void DemoEngine::BeepOn(bool /*on*/)
+void DemoEngine::BeepOn(bool on)
 {
+    m_beep = on;
 }
 
 bool DemoEngine::ElapsedTimeOn()
 {
-    return false;
+    return m_elapsed;
 }
 
-void DemoEngine::ElapsedTimeOn(bool /*on*/)
+void DemoEngine::ElapsedTimeOn(bool on)
 {
+    m_elapsed = on;
 }
 
 void DemoEngine::StartPowerSupplyLog(const QString& /*folder*/)
 {
+    // No power supply to log on the DEMO port.
+}
+
+// --- Device selection ------------------------------------------------------------------
+
+std::size_t DemoEngine::bufferSizeFor(const DeviceInfo* device) const
+{
+    if (!device || !device->storesData())
+        return 0;
+    std::size_t size = static_cast<std::size_t>(device->size);
+    if (device->hasSets)
+        size *= static_cast<std::size_t>(qMax(1, m_settings.setWidth) * qMax(1, m_settings.setBanks));
+    return size;
+}
+
+void DemoEngine::resizeBuffer()
+{
+    m_buffer.resize(bufferSizeFor(m_device));
+}
+
+void DemoEngine::selectDevice(const DeviceInfo* device)
+{
+    m_device = device;
+    m_buffer.resize(0);
+    m_buffer.clear();
+    resizeBuffer();
+    m_currentFileType = 0;
+    m_vectors.clear();
+    m_jedecPins = 0;
+    m_securityFuse = 0;
+    m_fileSecurityOption = 0;
+    m_chipLoaded = false;
+    m_specialValues = device ? device->specialSettingValues : QStringList();
+    m_options = OperationOptions();
+    if (!device)
+        return;
+    SelectEntireDeviceRange();
+    BufferOffset(0);
+    DataPosition(0);
+    BankNumber(0);
+    // The chip in the socket becomes one of the new device, unless the
+    // operator put a wrong one there on purpose.
+    VirtualChip chip;
+    const QString file = SocketStore::fileOf(m_socket);
+    const bool found = SocketStore::load(file, chip);
+    if (!found || (chip.device.compare(device->name, Qt::CaseInsensitive) != 0
+                   && chip.fault != ChipFault::WrongDevice && chip.fault != ChipFault::Missing))
+        putChipInSocket(device->name, ChipFault::None);
+    m_lastChoice = device->name;
+    saveEngineState();
+}
+
+QString DemoEngine::DeviceName()
+{
+    return m_device ? m_device->name : QStringLiteral("No Device Selected");
 }
 
 QString DemoEngine::DevicePackage()
 {
-    return {};
+    return m_device ? m_device->package : QString();
 }
 
-QString DemoEngine::DeviceOrganization(bool /*hex*/)
+QString DemoEngine::DeviceOrganization(bool hex)
 {
-    return {};
+    return m_device ? deviceOrganization(*m_device, hex) : QString();
 }
 
 int DemoEngine::DeviceSize()
 {
-    return 0;
+    return m_device ? static_cast<int>(m_device->size) : 0;
 }
 
 bool DemoEngine::ShowDeviceSelection()
 {
-    return false;
+    if (m_database.devices().empty())
+        return false;
+    DeviceSelectionDialog dialog(m_database, m_device ? m_device->name : m_lastChoice,
+                                 [this](const QString& device, ChipFault fault) { putChipInSocket(device, fault); });
+    if (runModal(dialog) != QDialog::Accepted)
+        return false;
+    const DeviceInfo* chosen = m_database.find(dialog.selectedDevice());
+    if (!chosen)
+        return false;
+    selectDevice(chosen);
+    return true;
 }
 
-int DemoEngine::SelectDeviceByName(QString& /*name*/)
+int DemoEngine::SelectDeviceByName(QString& name)
 {
+    if (m_database.devices().empty())
+        return EngineError::NoDatabase;
+    const DeviceInfo* device = m_database.find(name);
+    if (!device)
+        return -1;
+    name = device->name;
+    selectDevice(device);
     return 0;
 }
 
 void DemoEngine::DeviceSelectionApplied()
 {
+    if (m_device)
+        status(QStringLiteral("Device %1 (%2, %3) ready on the DEMO port")
+                   .arg(m_device->name, m_device->maker, m_device->package));
 }
 
-bool DemoEngine::HasRange()
-{
-    return false;
-}
+// --- Capabilities --------------------------------------------------------------------------
 
-bool DemoEngine::KeepFileTypeAfterEdit()
-{
-    return false;
-}
-
-bool DemoEngine::HasByteOrder()
-{
-    return false;
-}
-
-bool DemoEngine::HasSets()
-{
-    return false;
-}
-
-bool DemoEngine::HasVectors()
-{
-    return false;
-}
-
-bool DemoEngine::CanBlankCheck()
-{
-    return false;
-}
-
-bool DemoEngine::CanErase()
-{
-    return false;
-}
-
-bool DemoEngine::CanSecure()
-{
-    return false;
-}
-
-bool DemoEngine::HasContinuity()
-{
-    return false;
-}
-
-bool DemoEngine::HasAutoContinuity()
-{
-    return false;
-}
-
-bool DemoEngine::HasIdCheck()
-{
-    return false;
-}
-
-bool DemoEngine::CanRead()
-{
-    return false;
-}
-
-bool DemoEngine::CanProgram()
-{
-    return false;
-}
-
-bool DemoEngine::CanCompare()
-{
-    return false;
-}
-
-bool DemoEngine::NoPlainContinuity()
-{
-    return false;
-}
+bool DemoEngine::HasRange() { return m_device && m_device->hasRange; }
+bool DemoEngine::KeepFileTypeAfterEdit() { return m_device && m_device->keepFileTypeAfterEdit; }
+bool DemoEngine::HasByteOrder() { return m_device && m_device->hasByteOrder; }
+bool DemoEngine::HasSets() { return m_device && m_device->hasSets; }
+bool DemoEngine::HasVectors() { return m_device && m_device->hasVectors; }
+bool DemoEngine::CanBlankCheck() { return m_device && m_device->canBlankCheck; }
+bool DemoEngine::CanErase() { return m_device && m_device->canErase; }
+bool DemoEngine::CanSecure() { return m_device && m_device->canSecure; }
+bool DemoEngine::HasContinuity() { return m_device && m_device->hasContinuity; }
+bool DemoEngine::HasAutoContinuity() { return m_device && m_device->hasAutoContinuity; }
+bool DemoEngine::HasIdCheck() { return m_device && m_device->hasIdCheck; }
+bool DemoEngine::CanRead() { return m_device && m_device->canRead; }
+bool DemoEngine::CanProgram() { return m_device && m_device->canProgram; }
+bool DemoEngine::CanCompare() { return m_device && m_device->canCompare; }
+bool DemoEngine::NoPlainContinuity() { return m_device && m_device->noPlainContinuity; }
+bool DemoEngine::CanSum() { return m_device && m_device->canSum; }
+bool DemoEngine::CanEraseAndBlank() { return m_device && m_device->canEraseAndBlank; }
+bool DemoEngine::MainOperationIsTest() { return m_device && m_device->mainOperationIsTest; }
+int DemoEngine::VerifyKind() { return m_device ? m_device->verifyKind : 0; }
+bool DemoEngine::CanVerifyTwice() { return m_device && m_device->canVerifyTwice; }
+bool DemoEngine::CanTestTwice() { return m_device && m_device->canTestTwice; }
+bool DemoEngine::HasBufferSettings() { return m_device && m_device->hasBufferSettings; }
+int DemoEngine::SecureInVerify() { return m_device ? m_device->secureInVerify : 0; }
+bool DemoEngine::HasAutoRange() { return m_device && m_device->hasAutoRange; }
+bool DemoEngine::HasEncryption() { return m_device && m_device->hasEncryption; }
+bool DemoEngine::LockBlankEraseRow() { return m_device && m_device->lockBlankEraseRow; }
+bool DemoEngine::StaplMode() { return m_device && m_device->staplMode; }
+int DemoEngine::FileSecurityOption() { return m_fileSecurityOption; }
 
 int DemoEngine::SecurityOptionCount()
 {
-    return 0;
+    return m_device ? int(m_device->securityOptions.size()) : 0;
 }
 
-int DemoEngine::SpecialSettingCount()
+QString DemoEngine::SecurityOptionName(int n)
 {
-    return 0;
+    return m_device && n >= 1 && n <= m_device->securityOptions.size() ? m_device->securityOptions.at(n - 1) : QString();
 }
 
 int DemoEngine::ExecuteKind()
 {
-    return 0;
+    return m_device ? int(m_device->executeEntries.size()) : 0;
 }
 
-bool DemoEngine::CanSum()
+QString DemoEngine::AlgorithmName(int n)
 {
-    return false;
+    return m_device && n >= 0 && n < m_device->executeEntries.size() ? m_device->executeEntries.at(n) : QString();
 }
 
-bool DemoEngine::CanEraseAndBlank()
+int DemoEngine::SpecialSettingCount()
 {
-    return false;
+    return m_device ? int(m_device->specialSettingNames.size()) : 0;
 }
 
-bool DemoEngine::MainOperationIsTest()
+QString DemoEngine::SpecialSettingName(int index)
 {
-    return false;
+    return m_device && index >= 0 && index < m_device->specialSettingNames.size()
+               ? m_device->specialSettingNames.at(index)
+               : QString();
 }
 
-int DemoEngine::VerifyKind()
+void DemoEngine::EditSpecialSetting(int index)
 {
-    return 0;
+    if (!m_device || index < 0 || index >= m_specialValues.size())
+        return;
+    const QString name = m_device->specialSettingNames.at(index);
+    SpecialSettingDialog dialog(m_device->name, name, m_specialValues.at(index));
+    if (runModal(dialog) != QDialog::Accepted)
+        return;
+    m_specialValues[index] = dialog.value();
+    status(QStringLiteral("%1 set to %2").arg(name, dialog.value()));
 }
 
-bool DemoEngine::CanVerifyTwice()
+QString DemoEngine::AlgConfigValue(const QString& key)
 {
-    return false;
-}
-
-bool DemoEngine::CanTestTwice()
-{
-    return false;
-}
-
-bool DemoEngine::HasBufferSettings()
-{
-    return false;
-}
-
-int DemoEngine::SecureInVerify()
-{
-    return 0;
-}
-
-bool DemoEngine::HasAutoRange()
-{
-    return false;
-}
-
-bool DemoEngine::HasEncryption()
-{
-    return false;
-}
-
-QString DemoEngine::SecurityOptionName(int /*n*/)
-{
-    return {};
-}
-
-QString DemoEngine::SpecialSettingName(int /*index*/)
-{
-    return {};
-}
-
-void DemoEngine::EditSpecialSetting(int /*index*/)
-{
-}
-
-QString DemoEngine::AlgorithmName(int /*n*/)
-{
-    return {};
-}
-
-QString DemoEngine::AlgConfigValue(const QString& /*key*/)
-{
-    return {};
+    return m_device ? m_device->values.value(key) : QString();
 }
 
 QString DemoEngine::ExtraOperations()
 {
-    return {};
-}
-
-bool DemoEngine::LockBlankEraseRow()
-{
-    return false;
-}
-
-bool DemoEngine::StaplMode()
-{
-    return false;
-}
-
-int DemoEngine::FileSecurityOption()
-{
-    return 0;
+    return m_device ? m_device->values.value(QStringLiteral("extra_operations")) : QString();
 }
 
 int DemoEngine::EFieldSize()
 {
+    if (!m_device)
+        return 0;
+    for (const QString& name : m_device->specialSettingNames)
+        if (name.toUpper() == QLatin1String("E-FIELD") || name.toUpper() == QLatin1String("EFIELD"))
+            return 16;
     return 0;
 }
 
 void DemoEngine::EFieldEditMode(bool /*on*/)
 {
+    // The E-Field is edited in the buffer; nothing to switch on the DEMO port.
 }
 
-bool DemoEngine::ClearBufferBeforeRead()
+// --- Device settings -------------------------------------------------------------------------
+
+bool DemoEngine::ClearBufferBeforeRead() { return m_settings.clearBufferBeforeRead; }
+void DemoEngine::ClearBufferBeforeRead(bool on)
 {
-    return false;
+    change(m_settings.clearBufferBeforeRead, on, [](EngineNoticeSink* s, bool v) { s->ClearBeforeReadChanged(v ? -1 : 0); });
 }
 
-void DemoEngine::ClearBufferBeforeRead(bool /*on*/)
+int DemoEngine::DefaultBufferValue() { return m_buffer.fillValue(); }
+void DemoEngine::DefaultBufferValue(int value)
 {
+    value = qBound(0, value, 255);
+    if (value == m_buffer.fillValue())
+        return;
+    m_buffer.setFillValue(value);
+    // An empty buffer shows the new fill value at once.
+    if (!m_buffer.hasData())
+        m_buffer.clear();
+    if (m_sink)
+        m_sink->DefaultBufferValueChanged(value);
 }
 
-int DemoEngine::DefaultBufferValue()
+int DemoEngine::SetWidth() { return m_settings.setWidth; }
+void DemoEngine::SetWidth(int width)
 {
-    return 0;
+    change(m_settings.setWidth, qBound(1, width, 32), [](EngineNoticeSink* s, int v) { s->SetWidthChanged(v); });
+    resizeBuffer();
 }
 
-void DemoEngine::DefaultBufferValue(int /*value*/)
+int DemoEngine::SetBanks() { return m_settings.setBanks; }
+void DemoEngine::SetBanks(int banks)
 {
+    change(m_settings.setBanks, qBound(1, banks, 32), [](EngineNoticeSink* s, int v) { s->SetBanksChanged(v); });
+    resizeBuffer();
 }
 
-int DemoEngine::SetWidth()
+int DemoEngine::DataPosition() { return m_settings.dataPosition; }
+void DemoEngine::DataPosition(int position)
 {
-    return 0;
+    change(m_settings.dataPosition, qMax(0, position), [](EngineNoticeSink* s, int v) { s->PositionChanged(v); });
 }
 
-void DemoEngine::SetWidth(int /*width*/)
+int DemoEngine::BankNumber() { return m_settings.bankNumber; }
+void DemoEngine::BankNumber(int bank)
 {
+    change(m_settings.bankNumber, qMax(0, bank), [](EngineNoticeSink* s, int v) { s->BankChanged(v); });
 }
 
-int DemoEngine::SetBanks()
+int DemoEngine::RangeStart() { return m_settings.rangeStart; }
+void DemoEngine::RangeStart(int start)
 {
-    return 0;
+    change(m_settings.rangeStart, start, [](EngineNoticeSink* s, int v) { s->RangeStartChanged(v); });
 }
 
-void DemoEngine::SetBanks(int /*banks*/)
+int DemoEngine::RangeStop() { return m_settings.rangeStop; }
+void DemoEngine::RangeStop(int stop)
 {
+    change(m_settings.rangeStop, stop, [](EngineNoticeSink* s, int v) { s->RangeStopChanged(v); });
 }
 
-int DemoEngine::DataPosition()
+int DemoEngine::BufferOffset() { return m_settings.bufferOffset; }
+void DemoEngine::BufferOffset(int offset)
 {
-    return 0;
+    change(m_settings.bufferOffset, offset, [](EngineNoticeSink* s, int v) { s->BufferOffsetChanged(v); });
 }
 
-void DemoEngine::DataPosition(int /*position*/)
+int DemoEngine::BigEndian() { return m_settings.bigEndian; }
+void DemoEngine::BigEndian(int value)
 {
+    change(m_settings.bigEndian, value == 1 ? 1 : 0, [](EngineNoticeSink* s, int v) { s->ByteOrderChanged(v); });
 }
 
-int DemoEngine::BankNumber()
+int DemoEngine::VectorDisplay() { return m_settings.vectorDisplay; }
+void DemoEngine::VectorDisplay(int value)
 {
-    return 0;
+    change(m_settings.vectorDisplay, value >= 0 && value <= 2 ? value : 0,
+           [](EngineNoticeSink* s, int v) { s->VectorDisplayChanged(v); });
 }
 
-void DemoEngine::BankNumber(int /*bank*/)
+int DemoEngine::VectorXValue() { return m_settings.vectorXValue; }
+void DemoEngine::VectorXValue(int value)
 {
+    change(m_settings.vectorXValue, value >= 0 && value <= 4 ? value : 0,
+           [](EngineNoticeSink* s, int v) { s->VectorXValueChanged(v); });
 }
 
-int DemoEngine::RangeStart()
+int DemoEngine::VectorSeed() { return m_settings.vectorSeed; }
+void DemoEngine::VectorSeed(int value)
 {
-    return 0;
+    change(m_settings.vectorSeed, qBound(0, value, 65535), [](EngineNoticeSink* s, int v) { s->VectorSeedChanged(v); });
 }
 
-void DemoEngine::RangeStart(int /*start*/)
+int DemoEngine::Radix() { return m_settings.radix; }
+void DemoEngine::Radix(int value)
 {
+    change(m_settings.radix, value == 1 ? 1 : 0, [](EngineNoticeSink* s, int v) { s->RadixChanged(v == 1 ? -1 : 0); });
 }
 
-int DemoEngine::RangeStop()
-{
-    return 0;
-}
+int DemoEngine::EraseByRange() { return m_settings.eraseByRange; }
+void DemoEngine::EraseByRange(int value) { m_settings.eraseByRange = value == 1 ? 1 : 0; }
 
-void DemoEngine::RangeStop(int /*stop*/)
-{
-}
+bool DemoEngine::AutoRange() { return m_settings.autoRange; }
+void DemoEngine::AutoRange(bool on) { m_settings.autoRange = on && HasAutoRange(); }
 
-int DemoEngine::BufferOffset()
+int DemoEngine::SetMode() { return m_settings.setMode; }
+void DemoEngine::SetMode(int mode)
 {
-    return 0;
-}
-
-void DemoEngine::BufferOffset(int /*offset*/)
-{
-}
-
-int DemoEngine::BigEndian()
-{
-    return 0;
-}
-
-void DemoEngine::BigEndian(int /*value*/)
-{
-}
-
-int DemoEngine::VectorDisplay()
-{
-    return 0;
-}
-
-void DemoEngine::VectorDisplay(int /*value*/)
-{
-}
-
-int DemoEngine::VectorXValue()
-{
-    return 0;
-}
-
-void DemoEngine::VectorXValue(int /*value*/)
-{
-}
-
-int DemoEngine::VectorSeed()
-{
-    return 0;
-}
-
-void DemoEngine::VectorSeed(int /*value*/)
-{
-}
-
-int DemoEngine::Radix()
-{
-    return 0;
-}
-
-void DemoEngine::Radix(int /*value*/)
-{
-}
-
-int DemoEngine::EraseByRange()
-{
-    return 0;
-}
-
-void DemoEngine::EraseByRange(int /*value*/)
-{
-}
-
-bool DemoEngine::AutoRange()
-{
-    return false;
-}
-
-void DemoEngine::AutoRange(bool /*on*/)
-{
-}
-
-int DemoEngine::SetMode()
-{
-    return 0;
-}
-
-void DemoEngine::SetMode(int /*mode*/)
-{
+    change(m_settings.setMode, mode == 1 ? 1 : 0, [](EngineNoticeSink* s, int v) { s->SetModeChanged(v); });
 }
 
 void DemoEngine::SelectEntireDeviceRange()
 {
+    RangeStart(0);
+    RangeStop(m_device && m_device->size > 0 ? static_cast<int>(m_device->size - 1) : 0);
 }
 
-bool DemoEngine::ValidateRange(int& /*start*/, int& /*stop*/, int& /*offset*/)
+bool DemoEngine::ValidateRange(int& start, int& stop, int& offset)
 {
+    const qint64 last = m_device && m_device->size > 0 ? m_device->size - 1 : 0;
+    constexpr qint64 kMaxAddress = 0x0FFFFFFF;
+    bool valid = start >= 0 && start <= stop && stop <= last && offset >= -start
+                 && qint64(offset) + stop <= kMaxAddress;
+    if (valid)
+        return true;
+    // Give the caller the nearest range the device accepts.
+    start = static_cast<int>(std::clamp<qint64>(start, 0, last));
+    stop = static_cast<int>(std::clamp<qint64>(stop, start, last));
+    offset = static_cast<int>(std::clamp<qint64>(offset, -qint64(start), kMaxAddress - stop));
     return false;
 }
 
-bool DemoEngine::IsHexText(const QString& /*text*/)
+bool DemoEngine::IsHexText(const QString& text)
 {
-    return false;
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 8)
+        return false;
+    for (QChar c : t)
+        if (!isxdigit(c.toLatin1()))
+            return false;
+    return true;
 }
 
-bool DemoEngine::IsDecimalText(const QString& /*text*/)
+bool DemoEngine::IsDecimalText(const QString& text)
 {
-    return false;
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 10)
+        return false;
+    for (QChar c : t)
+        if (!c.isDigit() || c.unicode() > 127)
+            return false;
+    return t.toULongLong() <= 0xFFFFFFFFull;
 }
 
-bool DemoEngine::BlankCheckStep()
+bool DemoEngine::UnsignedGreater(quint32 a, quint32 b)
 {
-    return false;
+    return a > b;
 }
 
-void DemoEngine::BlankCheckStep(bool /*on*/)
+QString DemoEngine::UnsignedToText(quint32 value)
 {
+    return QString::number(value);
 }
 
-bool DemoEngine::SecureStep()
+quint32 DemoEngine::TextToUnsigned(const QString& text)
 {
-    return false;
+    bool ok = false;
+    const qulonglong value = text.trimmed().toULongLong(&ok);
+    return ok ? static_cast<quint32>(qMin<qulonglong>(value, 0xFFFFFFFFull)) : 0;
 }
 
-void DemoEngine::SecureStep(bool /*on*/)
+// --- Operation options ---------------------------------------------------------------------------
+
+bool DemoEngine::BlankCheckStep() { return m_options.blankCheckStep; }
+void DemoEngine::BlankCheckStep(bool on) { m_options.blankCheckStep = on; }
+bool DemoEngine::SecureStep() { return m_options.secureStep; }
+void DemoEngine::SecureStep(bool on) { m_options.secureStep = on; }
+bool DemoEngine::ContinuityCheck() { return m_options.continuityCheck; }
+void DemoEngine::ContinuityCheck(bool on) { m_options.continuityCheck = on; }
+bool DemoEngine::AutoContinuity() { return m_options.autoContinuity; }
+void DemoEngine::AutoContinuity(bool on) { m_options.autoContinuity = on; }
+int DemoEngine::AutoSelection() { return m_options.autoSelection; }
+void DemoEngine::AutoSelection(int value) { m_options.autoSelection = value == 2 ? 2 : 0; }
+bool DemoEngine::IdCheck() { return m_options.idCheck; }
+void DemoEngine::IdCheck(bool on) { m_options.idCheck = on; }
+bool DemoEngine::EraseStep() { return m_options.eraseStep; }
+void DemoEngine::EraseStep(bool on) { m_options.eraseStep = on; }
+int DemoEngine::VerifyPasses() { return m_options.verifyPasses; }
+void DemoEngine::VerifyPasses(int passes) { m_options.verifyPasses = qBound(0, passes, 2); }
+int DemoEngine::TestPasses() { return m_options.testPasses; }
+void DemoEngine::TestPasses(int passes) { m_options.testPasses = qBound(0, passes, 2); }
+int DemoEngine::SecureTestPasses() { return m_options.secureTestPasses; }
+void DemoEngine::SecureTestPasses(int passes) { m_options.secureTestPasses = qBound(0, passes, 2); }
+int DemoEngine::VerifySecure() { return m_options.verifySecure; }
+void DemoEngine::VerifySecure(int value) { m_options.verifySecure = value; }
+int DemoEngine::SecurityOption() { return m_options.securityOption; }
+void DemoEngine::SecurityOption(int n) { m_options.securityOption = qMax(0, n); }
+
+int DemoEngine::CryptOption(int index)
 {
+    return index == 1 || index == 2 ? m_options.cryptOption[index] : 0;
 }
 
-bool DemoEngine::ContinuityCheck()
+void DemoEngine::CryptOption(int index, int value)
 {
-    return false;
+    if (index == 1 || index == 2)
+        m_options.cryptOption[index] = value ? 1 : 0;
 }
 
-void DemoEngine::ContinuityCheck(bool /*on*/)
+void DemoEngine::SetOperationOptionString(QString& text)
 {
+    m_options.extraOptionString = text;
 }
 
-bool DemoEngine::AutoContinuity()
+// --- Sockets and running operations ------------------------------------------------------------
+
+void DemoEngine::setSocket(int socket)
 {
-    return false;
+    m_socket = qMax(1, socket);
+    m_chipLoaded = false;
 }
 
-void DemoEngine::AutoContinuity(bool /*on*/)
+QString DemoEngine::chipSlotKey() const
 {
+    if (m_device && m_device->hasSets)
+        return SocketStore::fileOf(m_socket, m_settings.dataPosition, m_settings.bankNumber);
+    return SocketStore::fileOf(m_socket);
 }
 
-int DemoEngine::AutoSelection()
+VirtualChip DemoEngine::chipInSocket() const
 {
-    return 0;
+    VirtualChip chip;
+    SocketStore::load(chipSlotKey(), chip);
+    return chip;
 }
 
-void DemoEngine::AutoSelection(int /*value*/)
+void DemoEngine::putChipInSocket(const QString& deviceName, ChipFault fault)
 {
+    const DeviceInfo* device = m_database.find(deviceName.isEmpty() && m_device ? m_device->name : deviceName);
+    VirtualChip chip;
+    chip.fault = fault;
+    if (fault == ChipFault::WrongDevice && device) {
+        // Another part of the same family, with a signature of its own.
+        const DeviceInfo* other = nullptr;
+        for (const DeviceInfo& d : m_database.devices())
+            if (d.name != device->name && d.family == device->family && !d.chipId.isEmpty() && d.chipId != device->chipId) {
+                other = &d;
+                break;
+            }
+        device = other ? other : device;
+    }
+    if (fault != ChipFault::Missing && device) {
+        chip.device = device->name;
+        chip.data.assign(static_cast<std::size_t>(qMax<qint64>(0, device->size)),
+                         static_cast<std::uint8_t>(device->blankValue));
+    }
+    SocketStore::save(chipSlotKey(), chip);
+    m_chipLoaded = false;
+    status(fault == ChipFault::None ? QStringLiteral("A new blank %1 is in socket %2").arg(chip.device).arg(m_socket)
+                                    : QStringLiteral("Socket %1 now holds a chip with fault '%2'")
+                                          .arg(m_socket)
+                                          .arg(chipFaultName(fault)));
 }
 
-bool DemoEngine::IdCheck()
+void DemoEngine::prepareChip(bool newDeviceInRun)
 {
-    return false;
+    const QString file = chipSlotKey();
+    const bool found = SocketStore::load(file, m_chip);
+    const bool foreign = found && m_chip.device.compare(m_device->name, Qt::CaseInsensitive) != 0
+                         && m_chip.fault != ChipFault::WrongDevice && m_chip.fault != ChipFault::Missing;
+    if (!found || foreign || (newDeviceInRun && m_chip.fault == ChipFault::None)) {
+        m_chip = VirtualChip();
+        m_chip.device = m_device->name;
+        m_chip.data.assign(static_cast<std::size_t>(qMax<qint64>(0, m_device->size)),
+                           static_cast<std::uint8_t>(m_device->blankValue));
+        SocketStore::save(file, m_chip);
+    }
+    // A chip of another size (wrong device) is read through this device's pins.
+    if (m_chip.fault != ChipFault::Missing)
+        m_chip.data.resize(static_cast<std::size_t>(qMax<qint64>(0, m_device->size)),
+                           static_cast<std::uint8_t>(m_device->blankValue));
 }
 
-void DemoEngine::IdCheck(bool /*on*/)
+void DemoEngine::pressStopKey()
 {
+    if (m_sink)
+        m_sink->StopRequested();
 }
 
-bool DemoEngine::EraseStep()
+void DemoEngine::status(const QString& text)
 {
-    return false;
+    if (m_sink)
+        m_sink->StatusMessage(text);
 }
 
-void DemoEngine::EraseStep(bool /*on*/)
+void DemoEngine::warn(const QString& text)
 {
+    if (!m_sink)
+        return;
+    if (m_showMessages)
+        m_sink->WarningMessage(text);
+    else
+        m_sink->LogMessage(text);
 }
 
-int DemoEngine::VerifyPasses()
+int DemoEngine::setError(int code, const QString& text)
 {
-    return 0;
+    m_lastError = code;
+    m_lastErrorText = text.isEmpty() ? genericErrorText(code) : text;
+    return code;
 }
 
-void DemoEngine::VerifyPasses(int /*passes*/)
+int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFlag*/)
 {
+    if (code == -1)
+        return setError(0, {});  // nothing to prepare on a single-site programmer
+    if (code == 10) {
+        m_buffer.clear();
+        m_currentFileType = 0;
+        m_vectors.clear();
+        m_fileSecurityOption = 0;
+        return setError(0, {});
+    }
+    if (!m_device) {
+        code = 1;  // not a device failure
+        return setError(EngineError::NoDevice, {});
+    }
+    if (m_running)
+        return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
+
+    // The program asks for the next device before every Program after the
+    // first of a run; that device is a fresh blank chip.
+    const std::pair<int, int> slot{m_settings.dataPosition, m_settings.bankNumber};
+    const bool repeated = code == 4 && m_slotsUsedInRun.count(slot) > 0;
+    m_slotsUsedInRun.insert(slot);
+    prepareChip(repeated);
+
+    m_running = true;
+    m_stopRequested = false;
+    RunContext context;
+    context.sink = m_sink;
+    context.device = m_device;
+    context.database = &m_database;
+    context.settings = &m_settings;
+    context.options = &m_options;
+    context.buffer = &m_buffer;
+    context.chip = &m_chip;
+    context.vectors = &m_vectors;
+    context.stop = &m_stopRequested;
+    context.showMessages = m_showMessages;
+    OperationRunner runner(context);
+    const int result = runner.run(code);
+    m_running = false;
+    if (runner.chipChanged())
+        SocketStore::save(chipSlotKey(), m_chip);
+    if (runner.bufferRead())
+        m_currentFileType = 0;
+    if (result == EngineError::NotSupported)
+        code = 1;
+    if (result == EngineError::Stopped) {
+        status(QStringLiteral("Operation stopped"));
+        return setError(result, {});
+    }
+    status(result == 0 ? QStringLiteral("PASS") : QStringLiteral("FAIL: ") + runner.errorText());
+    return setError(result, runner.errorText());
 }
 
-int DemoEngine::TestPasses()
+int DemoEngine::RunExecuteEntry(int& entry, bool /*concurrent*/)
 {
-    return 0;
-}
-
-void DemoEngine::TestPasses(int /*passes*/)
-{
-}
-
-int DemoEngine::CryptOption(int /*index*/)
-{
-    return 0;
-}
-
-void DemoEngine::CryptOption(int /*index*/, int /*value*/)
-{
-}
-
-int DemoEngine::SecureTestPasses()
-{
-    return 0;
-}
-
-void DemoEngine::SecureTestPasses(int /*passes*/)
-{
-}
-
-int DemoEngine::VerifySecure()
-{
-    return 0;
-}
-
-void DemoEngine::VerifySecure(int /*value*/)
-{
-}
-
-int DemoEngine::SecurityOption()
-{
-    return 0;
-}
-
-void DemoEngine::SecurityOption(int /*n*/)
-{
-}
-
-void DemoEngine::SetOperationOptionString(QString& /*text*/)
-{
-}
-
-int DemoEngine::RunOperation(int& /*code*/, bool /*concurrent*/, bool /*concurrentFlag*/)
-{
-    return 0;
-}
-
-int DemoEngine::RunExecuteEntry(int& /*entry*/, bool /*concurrent*/)
-{
-    return 0;
+    if (!m_device)
+        return setError(EngineError::NoDevice, {});
+    if (m_running)
+        return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
+    prepareChip(false);
+    m_running = true;
+    m_stopRequested = false;
+    RunContext context;
+    context.sink = m_sink;
+    context.device = m_device;
+    context.database = &m_database;
+    context.settings = &m_settings;
+    context.options = &m_options;
+    context.buffer = &m_buffer;
+    context.chip = &m_chip;
+    context.vectors = &m_vectors;
+    context.stop = &m_stopRequested;
+    context.showMessages = m_showMessages;
+    OperationRunner runner(context);
+    const int result = runner.runExecuteEntry(entry);
+    m_running = false;
+    if (runner.chipChanged())
+        SocketStore::save(chipSlotKey(), m_chip);
+    if (result == EngineError::Stopped) {
+        status(QStringLiteral("Operation stopped"));
+        return setError(result, {});
+    }
+    status(result == 0 ? QStringLiteral("PASS") : QStringLiteral("FAIL: ") + runner.errorText());
+    return setError(result, runner.errorText());
 }
 
 void DemoEngine::StopOperation()
 {
+    // Only a running operation can be stopped; a late STOP must not abort the next.
+    if (m_running)
+        m_stopRequested = true;
 }
 
 void DemoEngine::ResetRunState()
 {
+    m_stopRequested = false;
+    m_slotsUsedInRun.clear();
 }
 
 int DemoEngine::ConcludeRun()
 {
+    m_stopRequested = false;
+    m_slotsUsedInRun.clear();
     return 0;
 }
 
-QString DemoEngine::ErrorText(int /*errorNumber*/)
+QString DemoEngine::ErrorText(int errorNumber)
 {
-    return {};
+    if (errorNumber == m_lastError && !m_lastErrorText.isEmpty())
+        return m_lastErrorText;
+    return genericErrorText(errorNumber);
 }
 
-QString DemoEngine::FailCodeText(int /*failCode*/)
+QString DemoEngine::FailCodeText(int failCode)
 {
-    return {};
+    return genericErrorText(failCode);
 }
 
-quint32 DemoEngine::BufferChecksum()
-{
-    return 0;
-}
-
-int DemoEngine::BufferSize()
-{
-    return 0;
-}
-
-void DemoEngine::BufferSize(int /*size*/)
-{
-}
-
-int DemoEngine::CurrentFileType()
-{
-    return 0;
-}
-
-void DemoEngine::CurrentFileType(int /*type*/)
-{
-}
-
-QVariant DemoEngine::BufferViewValue()
-{
-    return {};
-}
-
-void DemoEngine::BufferViewValue(const QVariant& /*value*/)
-{
-}
-
-void DemoEngine::BufferDataFlags(int /*flags*/)
-{
-}
-
-void DemoEngine::EditedDeviceSize(int /*size*/)
-{
-}
-
-void DemoEngine::EditPreset(int /*value*/)
-{
-}
-
-int DemoEngine::ChecksumMethod()
-{
-    return 0;
-}
-
-void DemoEngine::ChecksumMethod(int /*method*/)
-{
-}
-
-int DemoEngine::ChecksumType()
-{
-    return 0;
-}
-
-void DemoEngine::ChecksumType(int /*type*/)
-{
-}
-
-bool DemoEngine::CompatibilityChecksumAvailable()
-{
-    return false;
-}
-
-int DemoEngine::FuseChecksum()
-{
-    return 0;
-}
-
-bool DemoEngine::AutoLowAddressEnabled()
-{
-    return false;
-}
-
-void DemoEngine::AutoLowAddressEnabled(bool /*on*/)
-{
-}
-
-int DemoEngine::AutoLowAddressValue()
-{
-    return 0;
-}
-
-bool DemoEngine::IntelWordAddress()
-{
-    return false;
-}
-
-void DemoEngine::IntelWordAddress(bool /*word*/)
-{
-}
-
-int DemoEngine::FileTypeCount()
-{
-    return 0;
-}
-
-QString DemoEngine::FileTypeName(int /*index*/)
-{
-    return {};
-}
-
-bool DemoEngine::FileTypeCanSave(int /*index*/)
-{
-    return false;
-}
-
-bool DemoEngine::FileTypeHasAddresses(int /*index*/)
-{
-    return false;
-}
-
-int DemoEngine::DetectFileType(const QString& /*path*/)
-{
-    return 0;
-}
-
-QDateTime DemoEngine::FileDate(const QString& /*path*/)
-{
-    return {};
-}
-
-qint64 DemoEngine::FileSize(const QString& /*path*/)
-{
-    return 0;
-}
-
-int DemoEngine::LoadFile(const QString& /*path*/, int /*fileType*/)
-{
-    return 0;
-}
-
-int DemoEngine::LoadFileRange(const QString& /*path*/, int /*fileType*/, bool /*clearLoad*/, bool /*autoLowAddr*/, quint32 /*lowAddrLoad*/, quint32 /*highAddrLoad*/, quint32 /*bufLoadAddr*/)
-{
-    return 0;
-}
-
-int DemoEngine::SaveFile(const QString& /*path*/, int /*formatIndex*/)
-{
-    return 0;
-}
-
-int DemoEngine::SaveFileRange(const QString& /*path*/, int /*formatIndex*/, bool /*entire*/, quint32 /*lowest*/, quint32 /*highest*/)
-{
-    return 0;
-}
-
-void DemoEngine::ReadAutoAddressRange(int& /*low*/, int& /*high*/)
-{
-}
-
-QString DemoEngine::SharedBufferName()
-{
-    return {};
-}
-
-bool DemoEngine::BeginBufferEdit()
-{
-    return false;
-}
-
-void DemoEngine::CommitBufferEdit(int /*value*/)
-{
-}
-
-void DemoEngine::EndBufferEdit()
-{
-}
-
-bool DemoEngine::UnsignedGreater(quint32 /*a*/, quint32 /*b*/)
-{
-    return false;
-}
-
-QString DemoEngine::UnsignedToText(quint32 /*value*/)
-{
-    return {};
-}
-
-quint32 DemoEngine::TextToUnsigned(const QString& /*text*/)
-{
-    return 0;
-}
-
-void DemoEngine::JobNote(const QString& /*note*/)
-{
-}
-
-bool DemoEngine::JobFileValid()
-{
-    return false;
-}
-
-quint32 DemoEngine::JobFileCrc()
-{
-    return 0;
-}
-
-bool DemoEngine::ManualJobReady()
-{
-    return false;
-}
-
-bool DemoEngine::JobVerifyChecksum()
-{
-    return false;
-}
-
-void DemoEngine::JobVerifyChecksum(bool /*on*/)
-{
-}
-
-void DemoEngine::SilentJobSave(bool /*on*/)
-{
-}
-
-quint32 DemoEngine::JobCrcMask()
-{
-    return 0;
-}
-
-void DemoEngine::JobIntegrityOk(bool /*ok*/)
-{
-}
-
-int DemoEngine::LoadJobFile(const QString& /*path*/)
-{
-    return 0;
-}
-
-int DemoEngine::SaveJobFile(const QString& /*path*/)
-{
-    return 0;
-}
-
-int DemoEngine::WriteJobValue(const QString& /*section*/, const QString& /*key*/, int /*kind*/, const QString& /*reserved*/, int /*size*/, const QString& /*value*/)
-{
-    return 0;
-}
-
-int DemoEngine::ReadJobValue(const QString& /*section*/, const QString& /*key*/, int /*kind*/, const QString& /*reserved*/, int& /*size*/, QString& /*value*/)
-{
-    return 0;
-}
-
-void DemoEngine::ImportFinished()
-{
-}
-
-int DemoEngine::OpenJobFile(const QString& /*path*/)
-{
-    return 0;
-}
-
-void DemoEngine::CloseJobFile()
-{
-}
-
-int DemoEngine::CreateAutoJobFile(const QString& /*file*/)
-{
-    return 0;
-}
-
-int DemoEngine::CreateInlineJobFile(const QString& /*name*/)
-{
-    return 0;
-}
-
-void DemoEngine::JobFileState(int /*state*/)
-{
-}
+// --- Operator password -----------------------------------------------------------------------------
 
 bool DemoEngine::PasswordEnabled()
 {
-    return false;
+    return m_password.enabled();
 }
 
-void DemoEngine::OperatorModeActive(bool /*on*/)
+void DemoEngine::OperatorModeActive(bool on)
 {
+    m_operatorModeActive = on;
 }
 
-bool DemoEngine::VerifyPassword(const QString& /*password*/)
+bool DemoEngine::VerifyPassword(const QString& password)
 {
-    return false;
+    return m_password.verify(password);
 }
 
-bool DemoEngine::ChangePassword(const QString& /*current*/, const QString& /*replacement*/)
+bool DemoEngine::ChangePassword(const QString& current, const QString& replacement)
 {
-    return false;
+    return m_password.change(current, replacement);
 }
 
-void DemoEngine::SetStartupMode(bool /*operatorMode*/, const QString& /*password*/)
+void DemoEngine::SetStartupMode(bool operatorMode, const QString& password)
 {
+    m_startupOperatorMode = operatorMode;
+    saveEngineState();
+    if (password.isEmpty())
+        return;
+    // A hash is taken as it is; a password is never kept, only its hash.
+    if (password.startsWith(QLatin1String("$argon2")))
+        m_password.adoptHash(password);
+    else if (!m_password.verify(password))
+        m_password.adoptHash(OperatorPassword::hash(password));
 }
 
 bool DemoEngine::ProgrammerOperatorMode()
 {
-    return false;
+    return m_startupOperatorMode;
 }
 
-void DemoEngine::SetOperatorPasswordHash(const QString& /*hash*/)
+void DemoEngine::SetOperatorPasswordHash(const QString& hash)
 {
-}
-
-void DemoEngine::AutoSaveJobSummary(const QString& /*report*/)
-{
-}
-
-QString DemoEngine::LgrVersion()
-{
-    return {};
-}
-
-int DemoEngine::DataFileFormat()
-{
-    return 0;
-}
-
-QVariant DemoEngine::SerializationMethod()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobFirstSerialNumber()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobLastSerialNumber()
-{
-    return {};
-}
-
-QVariant DemoEngine::SerializationProgram()
-{
-    return {};
-}
-
-QVariant DemoEngine::SerializationLogFile()
-{
-    return {};
-}
-
-QVariant DemoEngine::RetryFailedSerial()
-{
-    return {};
-}
-
-QVariant DemoEngine::SerialNumberSize()
-{
-    return {};
-}
-
-QVariant DemoEngine::SerialNumberDataFile()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobSerialBufferAddress()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobSerialBytesToSkip()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobSerialByteOrder()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobChecksum()
-{
-    return {};
-}
-
-QVariant DemoEngine::AutoFileType()
-{
-    return {};
-}
-
-int DemoEngine::ConfigureOption(int /*index*/)
-{
-    return 0;
-}
-
-int DemoEngine::JobFileBinary()
-{
-    return 0;
-}
-
-void DemoEngine::JobFileBinary(int /*value*/)
-{
-}
-
-int DemoEngine::BroadcastToSites()
-{
-    return 0;
-}
-
-int DemoEngine::RepeatOnSite(int /*site*/)
-{
-    return 0;
-}
-
-int DemoEngine::QuerySiteStatus(int /*site*/)
-{
-    return 0;
-}
-
-int DemoEngine::MarkSiteReady(int /*site*/)
-{
-    return 0;
-}
-
-int DemoEngine::MarkSiteFinished(int /*site*/)
-{
-    return 0;
-}
-
-int DemoEngine::GetSocketModuleId(int /*site*/, QString& /*id*/, int& /*status*/)
-{
-    return 0;
-}
-
-bool DemoEngine::SiteInstalled(int /*site*/)
-{
-    return false;
-}
-
-int DemoEngine::GetSocketModuleCounters(int /*site*/, quint32& /*total1*/, quint32& /*sinceReset1*/, quint32& /*total2*/, quint32& /*sinceReset2*/)
-{
-    return 0;
-}
-
-void DemoEngine::ShowSocketModuleCounter()
-{
-}
-
-QString DemoEngine::SiteResultText(int /*boxIndex*/)
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerEngineShort()
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerSiteValueA(int /*site*/)
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerSiteValueB(int /*site*/)
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerSiteFlag(int /*site*/)
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerSiteValueC(int /*site*/)
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerEngineValueA()
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerEngineValueB()
-{
-    return {};
-}
-
-void DemoEngine::HandlerEngineSetA(const QVariant& /*value*/)
-{
-}
-
-void DemoEngine::HandlerEngineSetB(const QVariant& /*value*/)
-{
-}
-
-QVariant DemoEngine::HandlerEngineCheck(const QVariant& /*value*/)
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerEngineQueryA(const QVariant& /*value*/)
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerEngineQueryB(const QVariant& /*value*/)
-{
-    return {};
-}
-
-void DemoEngine::HandlerPassVariant(const QVariant& /*value*/)
-{
-}
-
-int DemoEngine::SetSerialization(int /*type*/, int /*sizeIndex*/, const QString& /*dataFile*/, const QString& /*bufferAddressText*/, int /*skipIndex*/, int /*byteOrderIndex*/, bool /*verify*/, const QString& /*logFile*/, bool /*retryFailed*/, int /*radix*/, const QString& /*firstSerial*/, const QString& /*lastSerial*/, const QString& /*program*/, int /*compatibilityIndex*/)
-{
-    return 0;
-}
-
-QString DemoEngine::SerialDataFile()
-{
-    return {};
-}
-
-QString DemoEngine::SerialLogFile()
-{
-    return {};
-}
-
-QString DemoEngine::FirstSerialNumber()
-{
-    return {};
-}
-
-QString DemoEngine::LastSerialNumber()
-{
-    return {};
-}
-
-QString DemoEngine::SerialProgram()
-{
-    return {};
-}
-
-QString DemoEngine::SerialBufferAddress()
-{
-    return {};
-}
-
-int DemoEngine::SerialNumberSizeIndex()
-{
-    return 0;
-}
-
-int DemoEngine::SerialBytesToSkip()
-{
-    return 0;
-}
-
-int DemoEngine::SerialByteOrder()
-{
-    return 0;
-}
-
-bool DemoEngine::SerialRetryFailed()
-{
-    return false;
-}
-
-int DemoEngine::SerialRadix()
-{
-    return 0;
-}
-
-int DemoEngine::SerialCompatMode()
-{
-    return 0;
-}
-
-bool DemoEngine::SerializationAvailable()
-{
-    return false;
-}
-
-int DemoEngine::SerializationConfigured(QVariant& /*value*/)
-{
-    return 0;
-}
-
-QVariant DemoEngine::SerializationValue(const QVariant& /*value*/)
-{
-    return {};
-}
-
-QString DemoEngine::SerialNumberText(const QString& /*text*/, const QVariant& /*value*/)
-{
-    return {};
-}
-
-void DemoEngine::SerializationStepA(const QVariant& /*value*/)
-{
-}
-
-void DemoEngine::SerializationStepB(const QVariant& /*value*/)
-{
-}
-
-void DemoEngine::SerializationRecord(const QString& /*text*/, const QVariant& /*a*/, const QVariant& /*b*/)
-{
-}
-
-QVariant DemoEngine::SerializationCount()
-{
-    return {};
-}
-
-void DemoEngine::SerializationSetValue(const QVariant& /*value*/)
-{
-}
-
-QVariant DemoEngine::SerializationSiteValue(const QVariant& /*value*/)
-{
-    return {};
-}
-
-void DemoEngine::ClearSerialization()
-{
-}
-
-QVariant DemoEngine::SerializationStatus()
-{
-    return {};
-}
-
-int DemoEngine::SerializationType()
-{
-    return 0;
-}
-
-bool DemoEngine::VerifySerialNumber()
-{
-    return false;
-}
-
-void DemoEngine::VerifySerialNumber(bool /*on*/)
-{
-}
-
-QString DemoEngine::DataCaptureFileName()
-{
-    return {};
-}
-
-void DemoEngine::DataCaptureFileName(const QString& /*name*/)
-{
-}
-
-QString DemoEngine::DataCaptureFilePath()
-{
-    return {};
-}
-
-void DemoEngine::DataCaptureFilePath(const QString& /*path*/)
-{
-}
-
-void DemoEngine::StartDataCapture()
-{
-}
-
-bool DemoEngine::MatchDataCapture(const QString& /*freshCapture*/)
-{
-    return false;
-}
-
-QString DemoEngine::FindDataCaptureFile(const QString& /*directory*/)
-{
-    return {};
-}
-
-void DemoEngine::StopDataCapture()
-{
-}
-
-bool DemoEngine::CompareDataCapture(int /*kind*/, const QString& /*differenceFile*/, const QString& /*recordedFile*/)
-{
-    return false;
-}
-
-void DemoEngine::ShowDataCaptureDifference(int /*kind*/, const QString& /*source*/, const QString& /*destination*/)
-{
-}
-
-qint16 DemoEngine::MarkerPackage()
-{
-    return 0;
-}
-
-void DemoEngine::MarkerPackage(qint16 /*package*/)
-{
-}
-
-QString DemoEngine::MarkerValue87()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue87(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerValue88()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue88(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerEditFlag()
-{
-    return {};
-}
-
-void DemoEngine::MarkerEditFlag(const QString& /*flag*/)
-{
-}
-
-QString DemoEngine::MarkerValue123()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue123(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerValue124()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue124(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerValue125()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue125(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerValue126()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue126(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerValue127()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue127(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerValue128()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue128(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerValue129()
-{
-    return {};
-}
-
-void DemoEngine::MarkerValue129(const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerLineText(int /*line*/)
-{
-    return {};
-}
-
-void DemoEngine::MarkerLineText(int /*line*/, const QString& /*text*/)
-{
-}
-
-QString DemoEngine::MarkerLineValue289(int /*line*/)
-{
-    return {};
-}
-
-void DemoEngine::MarkerLineValue289(int /*line*/, const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerLineValue290(int /*line*/)
-{
-    return {};
-}
-
-void DemoEngine::MarkerLineValue290(int /*line*/, const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerLineValue291(int /*line*/)
-{
-    return {};
-}
-
-void DemoEngine::MarkerLineValue291(int /*line*/, const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerLineValue292(int /*line*/)
-{
-    return {};
-}
-
-void DemoEngine::MarkerLineValue292(int /*line*/, const QString& /*value*/)
-{
-}
-
-QString DemoEngine::MarkerLineCompare(int /*line*/)
-{
-    return {};
+    m_password.adoptHash(hash);
 }

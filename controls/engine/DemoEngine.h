@@ -3,16 +3,26 @@
 // the whole engine contract without hardware, so operators can try Tessaly and
 // tests can drive it at instant speed.
 
+#include "DataBuffer.h"
+#include "DeviceDatabase.h"
+#include "EngineState.h"
+#include "OperatorPassword.h"
 #include "ProgrammerEngine.h"
+#include "VirtualChip.h"
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include <set>
+#include <utility>
 
 struct sqlite3;
 
 class DemoEngine : public ProgrammerEngine {
 public:
     // Schema version of corvanealg.db this engine reads.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // Engine version 3.2.21 (major.minor.build as packed by EngineVersion).
     static constexpr int kEngineVersion = (3 << 16) | (2 << 8) | 0x21;
 
@@ -26,6 +36,22 @@ public:
     // Folder searched for the algorithm database: $TESSALY_ALGO_DIR, else the
     // folder given by ApplicationPath.
     QString algorithmFolder() const;
+
+    // --- Ours, beyond the contract (command-line front end, tests, menus) ---
+    const DeviceDatabase& deviceDatabase() const { return m_database; }
+    // Socket the single-site operations use (1-based); each has its own chip.
+    int socket() const { return m_socket; }
+    void setSocket(int socket);
+    // Puts a chip in the current socket: a new blank one of device (fault None),
+    // none (Missing) or a faulty one.
+    void putChipInSocket(const QString& device, ChipFault fault);
+    VirtualChip chipInSocket() const;
+    // The programmer's own STOP key: raises StopRequested so the program stops.
+    void pressStopKey();
+    // Bytes the last successful load took from its file.
+    quint64 lastLoadedBytes() const { return m_lastLoadedBytes; }
+    // The buffer itself, for the buffer viewer attached by SharedBufferName.
+    DataBuffer& buffer() { return m_buffer; }
 
     int ProgrammerType() override;
     QString ProgrammerModel() override;
@@ -370,6 +396,31 @@ private:
     void loadEngineState();
     void saveEngineState() const;
 
+    void selectDevice(const DeviceInfo* device);
+    void resizeBuffer();
+    std::size_t bufferSizeFor(const DeviceInfo* device) const;
+    QString chipSlotKey() const;
+    void prepareChip(bool newDeviceInRun);
+    int finishRun(int result, int& code);
+    int setError(int code, const QString& text);
+    int loadImage(const QString& path, int fileType, bool rangeLoad, bool clearLoad, bool autoLowAddr,
+                  quint32 low, quint32 high, quint32 bufLoadAddr);
+    int saveRange(const QString& path, int formatIndex, quint64 lowest, quint64 highest);
+    void status(const QString& text);
+    void warn(const QString& text);
+
+    // Value notices go out only when a value really changes, so the program's
+    // handlers that set the value back do not start another round.
+    template <typename T, typename Notify>
+    void change(T& member, T value, Notify notify)
+    {
+        if (member == value)
+            return;
+        member = value;
+        if (m_sink)
+            notify(m_sink, value);
+    }
+
     EngineNoticeSink* m_sink = nullptr;
     sqlite3* m_db = nullptr;
     QString m_applicationPath;
@@ -377,7 +428,50 @@ private:
     int m_dbRevision = 0;
     int m_loadResult = -1;
     int m_port = 0;
+    int m_model = 0;
+    int m_masterSite = 1;
     bool m_showMessages = true;
     bool m_brisco = false;
+    bool m_novice = false;
+    bool m_beep = true;
+    bool m_elapsed = false;
+    bool m_chipPinMatch = false;
     quintptr m_ownerWindow = 0;
+
+    DeviceDatabase m_database;
+    const DeviceInfo* m_device = nullptr;
+    QStringList m_specialValues;
+    QString m_lastChoice;
+    DataBuffer m_buffer;
+    DeviceSettings m_settings;
+    OperationOptions m_options;
+    int m_socket = 1;
+    VirtualChip m_chip;
+    bool m_chipLoaded = false;
+
+    bool m_stopRequested = false;
+    bool m_running = false;
+    std::set<std::pair<int, int>> m_slotsUsedInRun;
+    int m_lastError = 0;
+    QString m_lastErrorText;
+
+    int m_currentFileType = 0;
+    int m_checksumMethod = 0;
+    int m_checksumType = 0;
+    bool m_autoLowEnabled = false;
+    quint32 m_autoLow = 0;
+    quint32 m_autoHigh = 0;
+    bool m_intelWordAddress = false;
+    int m_fuseChecksum = 0;
+    int m_fileSecurityOption = 0;
+    QStringList m_vectors;
+    int m_jedecPins = 0;
+    int m_securityFuse = 0;
+    quint64 m_lastLoadedBytes = 0;
+    int m_bufferEditDepth = 0;
+    qint64 m_bufferViewAddress = 0;
+
+    OperatorPassword m_password;
+    bool m_startupOperatorMode = false;
+    bool m_operatorModeActive = false;
 };

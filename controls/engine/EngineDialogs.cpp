@@ -1,0 +1,199 @@
+#include "EngineDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+DeviceSelectionDialog::DeviceSelectionDialog(const DeviceDatabase& database, const QString& lastChoice,
+                                             std::function<void(const QString&, ChipFault)> socketAction,
+                                             QWidget* parent)
+    : QDialog(parent), m_database(database), m_lastChoice(lastChoice), m_socketAction(std::move(socketAction))
+{
+    setObjectName(QStringLiteral("DeviceSelectionDialog"));
+    setWindowTitle(QStringLiteral("Select Device"));
+    resize(640, 480);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    QMenu* socket = menuBar->addMenu(QStringLiteral("&Socket"));
+    QAction* fresh = socket->addAction(QStringLiteral("Insert &New Blank Chip"));
+    fresh->setObjectName(QStringLiteral("actNewChip"));
+    connect(fresh, &QAction::triggered, this, [this] {
+        if (m_socketAction)
+            m_socketAction(selectedDevice(), ChipFault::None);
+    });
+    QAction* remove = socket->addAction(QStringLiteral("&Remove Chip"));
+    remove->setObjectName(QStringLiteral("actRemoveChip"));
+    connect(remove, &QAction::triggered, this, [this] {
+        if (m_socketAction)
+            m_socketAction(selectedDevice(), ChipFault::Missing);
+    });
+    QMenu* faulty = socket->addMenu(QStringLiteral("Insert &Faulty Chip"));
+    const struct {
+        ChipFault fault;
+        const char* text;
+    } faults[] = {
+        {ChipFault::WrongDevice, "&Wrong Device (ID check fails)"},
+        {ChipFault::StuckBit, "&Stuck Bit (verify fails)"},
+        {ChipFault::OpenPin, "&Open Pin (continuity fails)"},
+        {ChipFault::WornOut, "Worn &Out (erase fails)"},
+        {ChipFault::Shorted, "S&horted (overcurrent)"},
+        {ChipFault::Functional, "&Functional Fault (test fails)"},
+    };
+    for (const auto& f : faults) {
+        QAction* action = faulty->addAction(QString::fromLatin1(f.text));
+        action->setObjectName(QStringLiteral("actFault_") + chipFaultName(f.fault));
+        const ChipFault fault = f.fault;
+        connect(action, &QAction::triggered, this, [this, fault] {
+            if (m_socketAction)
+                m_socketAction(selectedDevice(), fault);
+        });
+    }
+
+    auto* prompt = new QLabel(QStringLiteral("&Search (name, maker or package):"), this);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("txtSearch"));
+    m_search->setClearButtonEnabled(true);
+    prompt->setBuddy(m_search);
+    layout->addWidget(prompt);
+    layout->addWidget(m_search);
+
+    m_list = new QTableWidget(0, 4, this);
+    m_list->setObjectName(QStringLiteral("lstDevices"));
+    m_list->setHorizontalHeaderLabels(
+        {QStringLiteral("Device"), QStringLiteral("Maker"), QStringLiteral("Package"), QStringLiteral("Organization")});
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setTabKeyNavigation(false);
+    layout->addWidget(m_list, 1);
+
+    m_details = new QLabel(this);
+    m_details->setObjectName(QStringLiteral("lblDetails"));
+    m_details->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_details);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (!selectedDevice().isEmpty())
+            accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(m_search, &QLineEdit::textChanged, this, &DeviceSelectionDialog::filter);
+    connect(m_list, &QTableWidget::itemSelectionChanged, this, &DeviceSelectionDialog::showDetails);
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
+    // Arrow keys in the search field move through the list, so the dialog
+    // works from the keyboard without leaving the field.
+    m_search->installEventFilter(this);
+    filter(QString());
+    m_search->setFocus();
+}
+
+void DeviceSelectionDialog::filter(const QString& text)
+{
+    const QString previous = selectedDevice();
+    const std::vector<int> found = m_database.search(text);
+    m_list->setRowCount(0);
+    m_list->setRowCount(static_cast<int>(found.size()));
+    int select = found.empty() ? -1 : 0;
+    for (int row = 0; row < static_cast<int>(found.size()); ++row) {
+        const DeviceInfo& d = m_database.devices()[found[row]];
+        const QStringList cells = {d.name, d.maker, d.package, deviceOrganization(d, false)};
+        for (int c = 0; c < cells.size(); ++c)
+            m_list->setItem(row, c, new QTableWidgetItem(cells[c]));
+        const QString keep = previous.isEmpty() ? m_lastChoice : previous;
+        if (d.name.compare(keep, Qt::CaseInsensitive) == 0)
+            select = row;
+    }
+    if (select >= 0) {
+        m_list->setCurrentCell(select, 0);
+        m_list->selectRow(select);
+    }
+    showDetails();
+}
+
+void DeviceSelectionDialog::showDetails()
+{
+    const DeviceInfo* d = m_database.find(selectedDevice());
+    if (!d) {
+        m_details->setText(QStringLiteral("No device matches the search."));
+        return;
+    }
+    const QString organization = deviceOrganization(*d, false);
+    m_details->setText(QStringLiteral("%1 by %2    Package: %3    Organization: %4")
+                           .arg(d->name, d->maker, d->package,
+                                organization.isEmpty() ? QStringLiteral("(test only)") : organization));
+}
+
+QString DeviceSelectionDialog::selectedDevice() const
+{
+    const int row = m_list->currentRow();
+    const QTableWidgetItem* item = row >= 0 ? m_list->item(row, 0) : nullptr;
+    return item ? item->text() : QString();
+}
+
+int DeviceSelectionDialog::visibleCount() const
+{
+    return m_list->rowCount();
+}
+
+bool DeviceSelectionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int rows = m_list->rowCount();
+        int row = m_list->currentRow();
+        switch (key->key()) {
+        case Qt::Key_Down: row = qMin(rows - 1, row + 1); break;
+        case Qt::Key_Up: row = qMax(0, row - 1); break;
+        case Qt::Key_PageDown: row = qMin(rows - 1, row + 10); break;
+        case Qt::Key_PageUp: row = qMax(0, row - 10); break;
+        default: return QDialog::eventFilter(watched, event);
+        }
+        if (row >= 0 && rows > 0) {
+            m_list->setCurrentCell(row, 0);
+            m_list->selectRow(row);
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+SpecialSettingDialog::SpecialSettingDialog(const QString& deviceName, const QString& settingName,
+                                           const QString& value, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SpecialSettingDialog"));
+    setWindowTitle(deviceName + QStringLiteral(" - ") + settingName);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(settingName + QLatin1Char(':'), this);
+    label->setTextFormat(Qt::PlainText);
+    m_value = new QLineEdit(value, this);
+    m_value->setObjectName(QStringLiteral("txtValue"));
+    label->setBuddy(m_value);
+    layout->addWidget(label);
+    layout->addWidget(m_value);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QString SpecialSettingDialog::value() const
+{
+    return m_value->text().trimmed();
+}

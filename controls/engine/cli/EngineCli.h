@@ -1,0 +1,29 @@
+#pragma once
+// The tessaly-engine command line: the demo engine's devices, data files and
+// virtual sockets for scripts and checks, without the program's windows.
+//
+//   tessaly-engine devices [--search TEXT] [--json]
+//   tessaly-engine load --device NAME [--default N] [--method 0|1] [--type 0|1|2]
+//                       [--format NAME] FILE [--json]
+//   tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test
+//                      [--file FILE] [--format NAME] [--socket N] [--fault KIND] [--json]
+
+#include <QStringList>
+#include <QTextStream>
+
+class EngineCli {
+public:
+    EngineCli(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
+
+    // args without the program name; returns the process exit code.
+    int run(const QStringList& args);
+
+private:
+    int devices(const QStringList& args);
+    int load(const QStringList& args);
+    int runOperation(const QStringList& args);
+    int usage(const QString& problem);
+
+    QTextStream& m_out;
+    QTextStream& m_err;
+};
