@@ -8,6 +8,7 @@
 #include "StartupValues.h"
 #include "TestEnvironment.h"
 #include "frmMain.h"
+#include "frmSplash.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,4 +189,42 @@ TEST(Startup, EngineSeesTheStartupCallsInOrder)
     EXPECT_EQ(engine.callsOf(DispId::ApplyDefaultConfiguration).first().args,
               (QVariantList{0, 0, 0}));
     EXPECT_EQ(main.windowTitle(), "Ostrand-03");
+    EXPECT_FALSE(main.mnuViewJob->isVisible());
+    EXPECT_FALSE(main.mnuOptimization->isVisible());
+    EXPECT_FALSE(main.mnuSetProgrammerID->isVisible());
+}
+
+TEST(Startup, AlternateFamilyRunsTheRemainingStepsAfterADatabaseErrorButStillEnds)
+{
+    RecordingEngine engine;
+    engine.setResult(DispId::LoadAlgorithmDatabase, 2);
+    engine.setResult(DispId::AlternateFamily, true);
+    engine.setResult(DispId::EngineVersion, 0x010203);
+    StartupValues startup;
+    frmMain main(engine, startup);
+    EXPECT_EQ(main.VersionLine(), "DTessaly 1.2.3  Algo DB Rev. 0");
+    main.Form_Load();
+    EXPECT_TRUE(main.blnTerminate);
+    EXPECT_TRUE(engine.called(DispId::InitStatus));
+    EXPECT_TRUE(engine.called(DispId::ApplyDefaultConfiguration));
+    EXPECT_TRUE(startup.BriscoFlag) << "the alternate family forces the Brisco flag";
+    EXPECT_TRUE(main.mnuViewJob->isVisible());
+    EXPECT_TRUE(main.mnuOptimization->isVisible());
+    EXPECT_TRUE(main.mnuSetProgrammerID->isVisible());
+    EXPECT_EQ(testPrompter().messages().size(), 1);
+}
+
+TEST(Splash, InitStepsChangeTheLabel)
+{
+    frmSplash splash;
+    EXPECT_EQ(splash.lblStep->text(), "Loading Corvane Engine...");
+    splash.ShowInitStep(1);
+    EXPECT_EQ(splash.lblStep->text(), "Loading Corvane Engine...");
+    splash.ShowInitStep(2);
+    EXPECT_EQ(splash.lblStep->text(), "Loading Algorithm Database...");
+    splash.ShowInitStep(3);
+    EXPECT_EQ(splash.lblStep->text(), "Establishing Communication...");
+    splash.ShowInitStep(7);
+    EXPECT_EQ(splash.lblStep->text(), "Establishing Communication...");
+    EXPECT_EQ(splash.lblStep->textFormat(), Qt::PlainText);
 }

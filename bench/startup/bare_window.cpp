@@ -1,0 +1,18 @@
+// Baseline for the start-up benchmark: a bare Qt main window of the size the
+// program opens with, shown and closed the same way.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    const double dpi = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96.0;
+    window.resize(int(9390 * dpi / 1440), int(6790 * dpi / 1440));
+    window.show();
+    QTimer::singleShot(0, &window, &QWidget::close);
+    return QApplication::exec();
+}
