@@ -1,4 +1,6 @@
 #pragma once
+
+#include "QtPrinters.h"
 // An engine for tests that records every member call in order, keeps what its
 // property setters were given, and answers getters and methods from scripted
 // results. A test that needs notices nested inside a call installs onCall and

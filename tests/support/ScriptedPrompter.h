@@ -1,4 +1,6 @@
 #pragma once
+
+#include "QtPrinters.h"
 // A prompter for tests: records every box and prompt, answers from queues.
 // A box with nothing queued gets its first button (OK / Yes / Retry / Abort).
 

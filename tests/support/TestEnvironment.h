@@ -1,4 +1,6 @@
 #pragma once
+
+#include "QtPrinters.h"
 // Every test runs with its own data root, settings folder and runtime folder,
 // all inside a temporary folder that is removed afterwards.
 
