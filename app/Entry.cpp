@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <cstdlib>
+
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments)
 {
     InstanceLock instance;
@@ -53,9 +55,10 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments)
     main.txtNumCopies->setText(QString::number(main.lngNumCopies));
     startup.StartupJobFile.clear();
 
-    // For start-up measurements: leave as soon as the window has been shown.
+    // For start-up measurements: leave as soon as the shown window has been
+    // painted, without the shutdown sequence.
     if (qEnvironmentVariableIntValue("TESSALY_QUIT_WHEN_SHOWN") == 1)
-        QTimer::singleShot(0, &main, &QWidget::close);
+        QTimer::singleShot(0, [] { std::_Exit(0); });
 
     return QApplication::exec();
 }

@@ -1,10 +1,12 @@
 // Baseline for the start-up benchmark: a bare Qt main window of the size the
-// program opens with, shown and closed the same way.
+// program opens with, shown and left the same way.
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +15,6 @@ int main(int argc, char* argv[])
     const double dpi = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96.0;
     window.resize(int(9390 * dpi / 1440), int(6790 * dpi / 1440));
     window.show();
-    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer::singleShot(0, [] { std::_Exit(0); });
     return QApplication::exec();
 }

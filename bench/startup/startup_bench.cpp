@@ -1,5 +1,5 @@
-// Time from process start to the main window shown (and closed again), for
-// Tessaly on the demo engine against a bare Qt window started the same way.
+// Time from process start to the main window shown and painted, for Tessaly on
+// the demo engine against a bare Qt window started the same way.
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     QTemporaryDir temp;
     const QByteArray base = QFile::encodeName(temp.path());
     QDir().mkpath(temp.path() + "/runtime");
+    QFile::setPermissions(temp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setenv("TESSALY_ROOT", (base + "/root").constData(), 1);
     setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
     setenv("XDG_RUNTIME_DIR", (base + "/runtime").constData(), 1);
