@@ -23,7 +23,8 @@ quint32 DemoEngine::BufferChecksum()
     switch (m_checksumType) {
     case 1: {
         // The device's range as the operations see it (offset applied).
-        if (m_device && m_device->hasRange && !m_device->hasSets) {
+        const bool singleDevice = !m_device || !m_device->hasSets || m_settings.setWidth * m_settings.setBanks == 1;
+        if (m_device && m_device->hasRange && singleDevice) {
             const qint64 first = qint64(m_settings.rangeStart) + m_settings.bufferOffset;
             const qint64 last = qint64(m_settings.rangeStop) + m_settings.bufferOffset;
             if (last < 0 || first > last)

@@ -118,7 +118,7 @@ srecord::input::pointer createInput(int format, const std::string& file)
     case FileFormats::MosTechnology: return input_file_mos_tech::create(file);
     case FileFormats::TiTagged: return input_file_ti_tagged::create(file);
     case FileFormats::Signetics: return input_file_signetics::create(file);
-    case FileFormats::AtmelGeneric: return input_file_atmel_generic::create(file, endian_big);
+    case FileFormats::AtmelGeneric: return input_file_atmel_generic::create(file, endian_little);
     case FileFormats::FourPackedCode: return input_file_four_packed_code::create(file);
     case FileFormats::Spectrum: return input_file_spectrum::create(file);
     case FileFormats::Wilson: return input_file_wilson::create(file);
@@ -140,7 +140,7 @@ srecord::output::pointer createOutput(int format, const std::string& file, bool 
     case FileFormats::MosTechnology: return output_file_mos_tech::create(file);
     case FileFormats::TiTagged: return output_file_ti_tagged::create(file);
     case FileFormats::Signetics: return output_file_signetics::create(file);
-    case FileFormats::AtmelGeneric: return output_file_atmel_generic::create(file, endian_big);
+    case FileFormats::AtmelGeneric: return output_file_atmel_generic::create(file, endian_little);
     case FileFormats::FourPackedCode: return output_file_four_packed_code::create(file);
     case FileFormats::Spectrum: return output_file_spectrum::create(file);
     case FileFormats::Wilson: return output_file_wilson::create(file);
@@ -267,7 +267,16 @@ int detect(const QString& path)
 
     if (head.startsWith(kImageMagic.toByteArray()))
         return DeviceImage;
-    if (head.contains('\x02') && head.contains('*'))
+    // Control characters other than the record formats' own (STX, ETX, end
+    // of file, tabs and line ends) mean raw binary.
+    for (char c : head) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != 0x02 && u != 0x03 && u != 0x1A && u != '\t' && u != '\r' && u != '\n')
+            return suffix == QLatin1String("jed") ? Jedec : Binary;
+        if (u >= 0x80)
+            return Binary;
+    }
+    if (start.startsWith('\x02') && start.contains('*'))
         return Jedec;
     if (start.startsWith('\x02'))
         return start.contains('$') || start.contains('%') ? AsciiHex : Spectrum;
@@ -295,13 +304,13 @@ int detect(const QString& path)
         return MosTechnology;
     if (start.startsWith('#'))
         return Wilson;
+    // Atmel generic: "AAAAAA:DDDD" lines.
+    if (start.size() > 7 && start[6] == ':' && QByteArray::fromHex(start.left(6)).size() == 3)
+        return AtmelGeneric;
     if (start.startsWith('K') || start.startsWith("0000"))
         return TiTagged;
     if (start.startsWith('$'))
         return FourPackedCode;
-    // Atmel generic: "AAAAAA:DD" lines.
-    if (start.size() > 7 && start[6] == ':' && QByteArray::fromHex(start.left(6)).size() == 3)
-        return AtmelGeneric;
     if (suffix == QLatin1String("hex") || suffix == QLatin1String("ihx"))
         return IntelHex;
     if (suffix == QLatin1String("jed"))
@@ -438,6 +447,13 @@ bool write(const QString& path, int format, bool intelWordAddress, const std::ui
         break;
     }
     default: {
+        // Atmel Generic holds 16-bit words; libsrecord would end the process
+        // on a half word.
+        if (format == AtmelGeneric && ((base & 1) || (count & 1))) {
+            error = QStringLiteral("Atmel Generic files hold 16-bit words: the range must start on an even address "
+                                   "and hold an even number of bytes.");
+            return false;
+        }
         // libsrecord opens the file itself and would end the process when it
         // cannot; make sure it can before handing it the name.
         QFile probe(path);
@@ -455,7 +471,8 @@ bool write(const QString& path, int format, bool intelWordAddress, const std::ui
                 return false;
             }
             output->write_header();
-            constexpr std::size_t kChunk = 256;
+            // Each format has its own longest record.
+            const std::size_t kChunk = static_cast<std::size_t>(qMax(1, output->preferred_block_size_get()));
             for (std::size_t done = 0; done < count; done += kChunk) {
                 const std::size_t n = std::min(kChunk, count - done);
                 // The word-address Intel writer halves byte addresses itself.
