@@ -267,6 +267,8 @@ int detect(const QString& path)
 
     if (head.startsWith(kImageMagic.toByteArray()))
         return DeviceImage;
+    if (head.startsWith('#'))
+        return Wilson;  // its records carry raw bytes
     // Control characters other than the record formats' own (STX, ETX, end
     // of file, tabs and line ends) mean raw binary.
     for (char c : head) {
