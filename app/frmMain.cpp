@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Paths.h"
+#include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "StartupValues.h"
@@ -94,6 +95,7 @@ void frmMain::CreateMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuConfigure = mnuFile->addAction(QStringLiteral("&Configure"));
     mnuConfigure->setObjectName(QStringLiteral("mnuConfigure"));
+    connect(mnuConfigure, &QAction::triggered, this, &frmMain::mnuConfigure_Click);
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
@@ -101,6 +103,10 @@ void frmMain::CreateMenus()
 
     mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    // Settings: Tools, Options (frmMainConfiguration.cpp).
+    mnuOptions = mnuTools->addAction(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    connect(mnuOptions, &QAction::triggered, this, &frmMain::mnuOptions_Click);
     mnuOptimization = mnuTools->addAction(QStringLiteral("Op&timization"));
     mnuOptimization->setObjectName(QStringLiteral("mnuOptimization"));
     mnuSetProgrammerID = mnuTools->addAction(QStringLiteral("Set Programmer &ID"));
@@ -209,6 +215,8 @@ void frmMain::Form_Load()
     WriteLogInfo(QStringLiteral("User: ") + m_startup.UserName + QStringLiteral("\r\n"), false);
 
     frmP = new frmProgram(CorvaneProgrammer, *this);
+    // Settings: the settings object is created (and reads the store) with the programming window.
+    CreateSettingsObject();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     blnTerminate = false;
@@ -258,10 +266,10 @@ void frmMain::Form_Load()
     SetButtonMenuLogic();
     SetHandlerStateInfo();
 
-    m_port = CorvaneProgrammer.ParallelPort();
+    m_pgmrData->udtParallelPort = CorvaneProgrammer.ParallelPort();
     ApplyOperatorModeRules();
 
-    m_pgmrType = (CorvaneProgrammer.ProgrammerType() == 20 || m_startup.ForeignTitle) ? 20 : 13;
+    m_pgmrData->udtPgmrType = (CorvaneProgrammer.ProgrammerType() == 20 || m_startup.ForeignTitle) ? 20 : 13;
 
     AutoLoadJobAtStart();
     bInitialized = true;
@@ -363,6 +371,8 @@ void frmMain::Form_Unload()
             m_programSubWindow->deleteLater();
         }
         frmP = nullptr;
+        // Settings: releasing the settings object writes every setting back.
+        ReleaseSettingsObject();
     }
     SaveRangeSettings();
     UnloadHandlerContainer();
@@ -390,25 +400,14 @@ void frmMain::mnuAbout_Click()
 // Each is called at its place in the start-up or shutdown sequence.
 
 void frmMain::CreateHandlerContainer() {}        // hidden automated-handler container
-void frmMain::ReadMainWindowSettings() {}        // "NumDevices", "MainLeft", "MainTop", handler keys
 void frmMain::PushHandlerSettings() {}           // handler locations, marker, package
-void frmMain::RestoreRangeSettings() {}          // saved address range and its display
 void frmMain::SetHandlerStateInfo() {}           // handler state in the programming window
-void frmMain::ApplyOperatorModeRules() {}        // Ledgerline operator/supervisor mode
 void frmMain::AutoLoadJobAtStart() {}            // automatic job load and job mode
 void frmMain::OpenStartupJobFile(const QString&) {} // job named after "-Lgr"
 void frmMain::PushMasterSiteId() {}              // master site of a concurrent programmer
 void frmMain::JobConversionPrompt() {}           // conversion of older job files
 void frmMain::SetDataCapturePaths() {}           // data-capture paths and files
-void frmMain::CopyShutdownSettings() {}          // operator mode and handler folders into the settings
-void frmMain::SaveMainWindowSettings() {}        // "NumDevices", handler keys, window position
-void frmMain::SaveRangeSettings() {}             // address range and entire-device flag
+// Settings steps (ReadMainWindowSettings, RestoreRangeSettings, ApplyOperatorModeRules,
+// CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
+// are in frmMainConfiguration.cpp.
 void frmMain::UnloadHandlerContainer() {}        // hidden automated-handler container
-
-void frmMain::PushEngineUserSettings()
-{
-    // Until the settings store is read here, the engine gets the settings' defaults.
-    CorvaneProgrammer.NoviceMode(true);
-    CorvaneProgrammer.BeepOn(true);
-    CorvaneProgrammer.SetChipPinMatch(false);
-}

@@ -3,12 +3,18 @@
 // menus and toolbar; runs the start-up and shutdown sequences; owns the
 // session log and receives the engine's notices.
 
+#include "ConfigurationHost.h"
 #include "EngineNotices.h"
+#include "MainWindowSettings.h"
 #include "ProgramHost.h"
 #include "SessionLog.h"
+#include "SettingsStore.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
+class ProgrammerClass;
 class ProgrammerEngine;
 class QAction;
 class QFrame;
@@ -23,7 +29,7 @@ class frmProgram;
 class frmSplash;
 struct StartupValues;
 
-class frmMain : public QMainWindow, public ProgramHost, public EngineNoticeSink {
+class frmMain : public QMainWindow, public ProgramHost, public EngineNoticeSink, public ConfigurationHost {
     Q_OBJECT
 public:
     frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* splash = nullptr);
@@ -53,6 +59,31 @@ public:
     bool bEnableEvent = false;
     int lngNumCopies = 1;
     SessionLog& sessionLog() { return m_log; }
+
+    // --- Settings (frmMainConfiguration.cpp) ------------------------------------------
+    // The settings object lives here until the programming window owns it.
+    ProgrammerClass& pgmrData() { return *m_pgmrData; }
+    SettingsStore& settingsStore() { return m_store; }
+    // File, Configure and Tools, Options.
+    void mnuConfigure_Click();
+    void mnuOptions_Click();
+    // ConfigurationHost
+    void SaveCurrentComboBoxStrings() override;
+    void CheckNewComboBoxStringsAgainstOld(bool programmerModelChanged) override;
+    void UpdateFormCaption() override;
+    void RefreshAll() override;
+    void DisableCheckboxesAsNecessary() override;
+    void SetLgrMode(bool operatorMode) override;
+    void ApplyOperatorModeControls() override;
+    void ApplySupervisorModeControls() override;
+    bool ForeignTitle() const override;
+    bool TapeLoaderFlag() const override;
+    void SetTapeLoaderFlag(bool on) override;
+    bool HandlerRejectAlignment() override;
+    void SetHandlerRejectAlignment(bool on) override;
+    bool HandlerSkipEmptyTrayPockets() override;
+    void SetHandlerSkipEmptyTrayPockets(bool on) override;
+    void HandlerSetAdvanceTapeAtStart(bool on) override;
 
     // Message switches of the notice dispatch.
     void EnablePgmrWarningMessage(bool enable) { m_warningMessages = enable; }
@@ -153,6 +184,7 @@ public:
     QMenu* mnuDataCapture = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuConfigure = nullptr;
+    QAction* mnuOptions = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuOptimization = nullptr;
     QAction* mnuSetProgrammerID = nullptr;
@@ -176,7 +208,7 @@ private:
     void ReadMainWindowSettings();
     void PushHandlerSettings();
     void RestoreRangeSettings();
-    void SetHandlerStateInfo();
+    void SetHandlerStateInfo() override;
     void ApplyOperatorModeRules();
     void AutoLoadJobAtStart();
     void PushEngineUserSettings();
@@ -185,6 +217,8 @@ private:
     void JobConversionPrompt();
     void SetDataCapturePaths();
     void CopyShutdownSettings();
+    void CreateSettingsObject();
+    void ReleaseSettingsObject();
     void SaveMainWindowSettings();
     void SaveRangeSettings();
     void UnloadHandlerContainer();
@@ -198,6 +232,8 @@ private:
     bool m_warningMessages = true;
     bool m_errorMessages = true;
     bool m_statusMessages = true;
-    int m_pgmrType = 13;
-    int m_port = 0;
+    // Settings store and settings object (frmMainConfiguration.cpp).
+    SettingsStore m_store;
+    std::unique_ptr<ProgrammerClass> m_pgmrData;
+    MainWindowSettings m_mainSettings;
 };

@@ -1,0 +1,217 @@
+// The main window's part in the settings: the settings object, the keys read
+// during the load and written at shutdown, and the File, Configure and
+// Tools, Options commands.
+
+#include "frmMain.h"
+
+#include "ConfigurationCommands.h"
+#include "ProgrammerClass.h"
+#include "ProgrammerEngine.h"
+#include "StartupValues.h"
+#include "Twips.h"
+#include "frmProgram.h"
+
+#include <QLineEdit>
+
+void frmMain::CreateSettingsObject()
+{
+    m_pgmrData = std::make_unique<ProgrammerClass>(CorvaneProgrammer, m_store, [this] { return lngNumCopies; });
+    m_pgmrData->setForeignTitle(m_startup.ForeignTitle);
+}
+
+void frmMain::ReleaseSettingsObject()
+{
+    if (m_pgmrData && !m_pgmrData->SaveConfigData())
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+}
+
+void frmMain::ReadMainWindowSettings()
+{
+    m_mainSettings.Load(m_store);
+    lngNumCopies = m_mainSettings.NumDevices;
+    txtNumCopies->setText(QString::number(lngNumCopies));
+    move(Twips::toPixels(m_mainSettings.MainLeft), Twips::toPixels(m_mainSettings.MainTop));
+    if (m_pgmrData) {
+        m_pgmrData->strLgrAutoDir = m_mainSettings.LgrAutoFileDirectory;
+        m_pgmrData->strLgrInlineJobName = m_mainSettings.LgrInlineFileName;
+        m_pgmrData->strSerialNumber = m_mainSettings.SerialNumber;
+    }
+}
+
+void frmMain::RestoreRangeSettings()
+{
+    RangeSettings range;
+    range.Load(m_store);
+    if (m_pgmrData)
+        m_pgmrData->SetEntireDeviceRange(range.blnEntireDevice);
+    CorvaneProgrammer.RangeStart(range.lngLowWordRange);
+    CorvaneProgrammer.RangeStop(range.lngHighWordRange);
+}
+
+void frmMain::ApplyOperatorModeRules()
+{
+    if (!m_pgmrData)
+        return;
+    ProgrammerClass& data = *m_pgmrData;
+    if (data.udtParallelPort == 0) {
+        // No programmer attached: the engine learns the program's password,
+        // as a hash only, and the start-up mode.
+        CorvaneProgrammer.SetOperatorPasswordHash(data.strOperatorPwdHash());
+        CorvaneProgrammer.SetStartupMode(data.bOperatorMode, QString());
+    } else {
+        data.bOperatorMode = CorvaneProgrammer.ProgrammerOperatorMode();
+    }
+}
+
+void frmMain::PushEngineUserSettings()
+{
+    if (!m_pgmrData)
+        return;
+    ProgrammerClass& data = *m_pgmrData;
+    if (data.udtHandlerType >= 1 && data.udtHandlerType <= 3)
+        data.bNoviceMode = false;
+    CorvaneProgrammer.NoviceMode(data.bNoviceMode);
+    CorvaneProgrammer.BeepOn(data.bBeepOn);
+    CorvaneProgrammer.SetChipPinMatch(data.bMatchChipPinAndSocket);
+}
+
+void frmMain::CopyShutdownSettings()
+{
+    if (!m_pgmrData)
+        return;
+    m_pgmrData->bOperatorMode = CorvaneProgrammer.ProgrammerOperatorMode();
+    // The handler's job folder and inline job name replace these once the
+    // handler control is hosted; until then they keep what was read.
+}
+
+void frmMain::SaveMainWindowSettings()
+{
+    m_mainSettings.NumDevices = lngNumCopies;
+    if (m_pgmrData) {
+        m_mainSettings.LgrAutoFileDirectory = m_pgmrData->strLgrAutoDir;
+        m_mainSettings.LgrInlineFileName = m_pgmrData->strLgrInlineJobName;
+        // Without a handler the settings object's serial number is kept.
+        m_mainSettings.SerialNumber = m_pgmrData->strSerialNumber;
+    }
+    m_mainSettings.Save(m_store);
+    if (!isMinimized()) {
+        const QRect frame = frameGeometry();
+        SaveMainWindowPlacement(m_store, Twips::fromPixels(frame.x()), Twips::fromPixels(frame.y()),
+                                Twips::fromPixels(width()), Twips::fromPixels(height()));
+    }
+    if (!m_store.sync())
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+}
+
+void frmMain::SaveRangeSettings()
+{
+    RangeSettings range;
+    range.blnEntireDevice = m_pgmrData ? m_pgmrData->IsEntireDeviceRange() : true;
+    range.lngLowWordRange = CorvaneProgrammer.RangeStart();
+    range.lngHighWordRange = CorvaneProgrammer.RangeStop();
+    range.Save(m_store);
+    if (!m_store.sync())
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+}
+
+// --- File, Configure and Tools, Options ----------------------------------------------------
+
+void frmMain::mnuConfigure_Click()
+{
+    if (m_pgmrData)
+        RunConfigureCommand(CorvaneProgrammer, *m_pgmrData, m_store, *this, this);
+}
+
+void frmMain::mnuOptions_Click()
+{
+    if (m_pgmrData)
+        RunOptionsCommand(CorvaneProgrammer, *m_pgmrData, *this, this);
+}
+
+void frmMain::SaveCurrentComboBoxStrings()
+{
+    if (frmP)
+        frmP->SaveCurrentComboBoxStrings();
+}
+
+void frmMain::CheckNewComboBoxStringsAgainstOld(bool programmerModelChanged)
+{
+    if (frmP)
+        frmP->CheckNewComboBoxStringsAgainstOld(programmerModelChanged);
+}
+
+void frmMain::UpdateFormCaption()
+{
+    if (frmP)
+        frmP->UpdateFormCaption();
+}
+
+void frmMain::RefreshAll()
+{
+    if (frmP)
+        frmP->RefreshAll();
+}
+
+void frmMain::DisableCheckboxesAsNecessary()
+{
+    if (frmP)
+        frmP->DisableCheckboxesAsNecessary();
+}
+
+void frmMain::SetLgrMode(bool operatorMode)
+{
+    // Stands in for the Ledgerline mode switch until it asks for the password
+    // itself: entering operator mode is free, leaving it is refused while the
+    // programmer has a password, so nothing leaves operator mode without one.
+    if (!m_pgmrData)
+        return;
+    if (!operatorMode && m_pgmrData->bOperatorMode && bInitialized && CorvaneProgrammer.PasswordEnabled())
+        return;
+    m_pgmrData->bOperatorMode = operatorMode;
+    if (operatorMode)
+        ApplyOperatorModeControls();
+    else
+        ApplySupervisorModeControls();
+    UpdateFormCaption();
+    RefreshAll();
+    CorvaneProgrammer.OperatorModeActive(operatorMode);
+}
+
+// The control sets of the two Ledgerline modes come with the mode switch.
+void frmMain::ApplyOperatorModeControls() {}
+void frmMain::ApplySupervisorModeControls() {}
+
+bool frmMain::ForeignTitle() const
+{
+    return m_startup.ForeignTitle;
+}
+
+bool frmMain::TapeLoaderFlag() const
+{
+    return m_mainSettings.bDoTADTest;
+}
+
+void frmMain::SetTapeLoaderFlag(bool on)
+{
+    m_mainSettings.bDoTADTest = on;
+}
+
+// Until the automated handler is hosted, its options are the stored ones.
+bool frmMain::HandlerRejectAlignment()
+{
+    return m_mainSettings.DoRejectAlignment;
+}
+
+void frmMain::SetHandlerRejectAlignment(bool on)
+{
+    m_mainSettings.DoRejectAlignment = on;
+}
+
+bool frmMain::HandlerSkipEmptyTrayPockets()
+{
+    return false;
+}
+
+void frmMain::SetHandlerSkipEmptyTrayPockets(bool) {}
+
+void frmMain::HandlerSetAdvanceTapeAtStart(bool) {}
