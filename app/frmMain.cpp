@@ -296,6 +296,9 @@ void frmMain::ShowAlternateFamilyMenus(bool alternate)
 
 void frmMain::ShowProgramWindow()
 {
+    // Programming window: its load selects the stored device, so it runs once
+    // the algorithm database is in and the settings have been read.
+    frmP->Form_Load();
     m_programSubWindow = mdiArea->addSubWindow(frmP, Qt::SubWindow | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     m_programSubWindow->setObjectName(QStringLiteral("frmProgramSubWindow"));
     m_programSubWindow->show();
@@ -339,8 +342,27 @@ void frmMain::EnableMenu(bool enable)
 
 void frmMain::ClearBuffer()
 {
+    // An engine that reports the clearing it was just asked for does not start it again.
+    static bool clearing = false;
+    if (clearing)
+        return;
+    clearing = true;
     int code = 10;
     CorvaneProgrammer.RunOperation(code, false, false);
+    clearing = false;
+    // Programming window: the buffer-origin record and the data-pattern line.
+    if (frmP)
+        frmP->ShowBufferCleared();
+}
+
+bool frmMain::BriscoFlag() const
+{
+    return m_startup.BriscoFlag;
+}
+
+bool frmMain::FlashInProgress() const
+{
+    return m_startup.FlashInProgress;
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

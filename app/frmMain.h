@@ -50,6 +50,9 @@ public:
     int numCopies() const override { return lngNumCopies; }
     bool initialized() const override { return bInitialized; }
     void ClearBuffer() override;
+    // Programming window: start-up values its option rows depend on.
+    bool BriscoFlag() const override;
+    bool FlashInProgress() const override;
 
     // --- Public members ---------------------------------------------------------------
     ProgrammerEngine& CorvaneProgrammer;

@@ -4,6 +4,7 @@
 
 #include "frmMain.h"
 
+#include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "frmProgram.h"
@@ -98,13 +99,71 @@ void frmMain::QueryRequestedCount(int& answer)
 
 void frmMain::BufferCleared()
 {
-    // The data-pattern record is reset by the programming window's display.
+    ClearBuffer();
+}
+
+// --- Notices the programming window handles -------------------------------------------------
+
+void frmMain::DeviceChanged(const QString& deviceName)
+{
+    if (!frmP)
+        return;
+    frmP->Form_Reload(true, deviceName);
+    frmP->SetDisplayInfo();
+}
+
+void frmMain::DeviceSelected()
+{
+    if (!frmP || !m_pgmrData)
+        return;
+    m_pgmrData->blnDeviceSelected = true;
+    frmP->SetSelectedDevice();
+    frmP->DisableCheckboxesAsNecessary();
+}
+
+void frmMain::BufferLoaded()
+{
+    if (frmP)
+        frmP->BufferLoaded();
+}
+
+void frmMain::ApplyOperationOptions()
+{
+    if (!frmP)
+        return;
+    frmP->SetOperationOptions();
+    frmP->SaveCheckBoxValues();
+}
+
+void frmMain::DeviceReloadRequested()
+{
+    if (frmP)
+        frmP->DeviceReloadRequested();
+}
+
+void frmMain::PushDeviceConfiguration()
+{
+    if (frmP)
+        frmP->SetDeviceConfigureOptions();
+}
+
+void frmMain::OperationOptionStateChanged(const QString& operation, const QString& option, int state)
+{
+    if (frmP)
+        frmP->SetOperationOptionState(operation, option, state);
+}
+
+void frmMain::JobClosed()
+{
+    if (m_pgmrData)
+        m_pgmrData->strJobName.clear();
+    if (frmP)
+        frmP->UpdateFormCaption(false);
 }
 
 // Notices whose handling belongs to the programming window, the settings
 // object, jobs, sites and handlers; accepted without effect until those exist.
 void frmMain::SiteStatus(int, QVariant&) {}
-void frmMain::DeviceChanged(const QString&) {}
 void frmMain::FilePathChanged(const QString&) {}
 void frmMain::FileNameChanged(const QString&) {}
 void frmMain::DefaultBufferValueChanged(int) {}
@@ -130,11 +189,7 @@ void frmMain::QueryLowLoadAddress(int& answer) { answer = 0; }
 void frmMain::QueryHighLoadAddress(int& answer) { answer = 0; }
 void frmMain::QueryBufferLoadAddress(int& answer) { answer = 0; }
 void frmMain::QueryHandlerFlag(QVariant& answer) { answer = false; }
-void frmMain::DeviceSelected() {}
 void frmMain::RadixChanged(int) {}
-void frmMain::BufferLoaded() {}
-void frmMain::ApplyOperationOptions() {}
-void frmMain::DeviceReloadRequested() {}
 void frmMain::VectorXValueChanged(int) {}
 void frmMain::JobLoadFinished(int) {}
 void frmMain::OperatorModeRequest(bool, bool& answer) { answer = false; }
@@ -142,13 +197,11 @@ void frmMain::ConfirmJobHistory(const QString&, int& answer) { answer = 0; }
 void frmMain::ExportJobSettings() {}
 void frmMain::ImportJobSettings() {}
 void frmMain::StopRequested() {}
-void frmMain::PushDeviceConfiguration() {}
 void frmMain::JobNoteRequested() {}
 void frmMain::JobNoteChanged(const QString&, int) {}
 void frmMain::JobLoaded(int& answer, int) { answer = 0; }
 void frmMain::SerializationRequested() {}
 void frmMain::QueryAutoSaveJobFolder(QString& answer) { answer.clear(); }
-void frmMain::OperationOptionStateChanged(const QString&, const QString&, int) {}
 void frmMain::QueryPassedCount(int& answer) { answer = 0; }
 void frmMain::QueryFailedCount(int& answer) { answer = 0; }
 void frmMain::QueryActiveSiteCount(int& answer) { answer = 0; }
@@ -156,5 +209,4 @@ void frmMain::QueryRemainingCount(int& answer) { answer = 0; }
 void frmMain::BankChanged(int) {}
 void frmMain::PositionChanged(int) {}
 void frmMain::ActionStateChanged(int) {}
-void frmMain::JobClosed() {}
 void frmMain::QueryJobName(QString& answer) { answer.clear(); }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class ProgrammerClass;
+class SettingsStore;
+
 class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
@@ -20,4 +23,21 @@ public:
     virtual bool initialized() const = 0;
     // Clears the engine's buffer and the data-pattern record.
     virtual void ClearBuffer() = 0;
+
+    // The settings object and the store it was read from.
+    virtual ProgrammerClass& pgmrData() = 0;
+    virtual SettingsStore& settingsStore() = 0;
+    // Switches the engine's warning boxes on and off (off while a device reloads).
+    virtual void EnablePgmrWarningMessage(bool enable) = 0;
+
+    // Start-up values: "-Brisco" (or the alternate family), and the Flash BIOS
+    // command running its action.
+    virtual bool BriscoFlag() const { return false; }
+    virtual bool FlashInProgress() const { return false; }
+    // Data capture is recording.
+    virtual bool IsRec() const { return false; }
+    // The job summary notes who uses the socket modules (real programmers only).
+    virtual void SocketModuleLocation() {}
+    // The automated handler learns the job's name.
+    virtual void SetHandlerJobName(const QString&) {}
 };

@@ -1,14 +1,33 @@
 #pragma once
 // The programming window: where the operator picks the device, the data pattern
-// and the operation, and runs it. This first cut is the empty MDI child that
-// start-up and shutdown need; its procedures grow with the tabs, display and
-// run cycle.
+// and the operation, and runs it. Upper half: the device, data-pattern and
+// option lines with their buttons, the set selectors and the caption
+// (DeviceDisplay.cpp). Lower half: the operation tabs and the five option rows
+// (OperationTabs.cpp), whose rules live in OperationPanel. Layout:
+// frmProgramLayout.cpp.
 
+#include "BufferOrigin.h"
+#include "OperationPanel.h"
+
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
-class ProgrammerEngine;
+#include <array>
+#include <functional>
+#include <memory>
+
 class ProgramHost;
+class ProgrammerClass;
+class ProgrammerEngine;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
 
 class frmProgram : public QWidget {
     Q_OBJECT
@@ -16,26 +35,142 @@ public:
     frmProgram(ProgrammerEngine& engine, ProgramHost& host, QWidget* parent = nullptr);
     ~frmProgram() override;
 
-    // Refreshes the window caption (job name kept unless changeJobName).
-    void UpdateFormCaption(bool changeJobName = false);
-    // Repaints device, data-pattern and option lines.
-    void RefreshAll();
-    // Lays the controls out for the current size.
-    void Form_Resize();
-    // Re-evaluates the option rows' check boxes.
-    void DisableCheckboxesAsNecessary();
-    // Remembers the option lists before a configuration change ...
-    void SaveCurrentComboBoxStrings();
-    // ... and compares them afterwards.
-    void CheckNewComboBoxStringsAgainstOld(bool programmerModelChanged);
-    // Reloads the window for the current device.
+    ProgrammerEngine& engine() { return m_engine; }
+    ProgrammerClass& pgmrData();
+    // The tabs and rows as plain data (created by Form_Load).
+    OperationPanel& panel();
+
+    // --- Device and data-pattern display (DeviceDisplay.cpp) ------------------------------
+    void Form_Load();
+    void Form_Reload(bool bLedgerlineMode, const QString& deviceName);
+    // Reloads the window with no device selected.
     void Reload();
-    // Unload: true when the window may close (nothing runs).
+    void SelectDevice(const QString& deviceName);
+    void SetSelectedDevice();
+    void SetDisplayInfo();
+    // Rebuilds the caption; bDoSMLog lets the job summary note the socket modules.
+    void UpdateFormCaption(bool bDoSMLog = false);
+    void AddSuffix(const QString& strSuffix, bool bAppend);
+    void SetDeviceConfigureOptions();
+    void GetDeviceConfigureOptions();
+    QString GetDeviceInfo() const;
+    QString GetBufferInfo() const;
+    void RefreshAll();
+    void BufferType(const QString& name, const QDateTime& date, int event);
+    QString BufferTypeGetName() const { return m_origin.BufferOriginName; }
+    QString BufferTypeGetDate() const { return GeneralDateText(m_origin.BufferOriginDate); }
+    int BufferTypeGetType() const { return m_origin.BufferOriginKind; }
+    const BufferOrigin& bufferOrigin() const { return m_origin; }
+    BufferOrigin& bufferOrigin() { return m_origin; }
+    // The window's part of the main window's ClearBuffer.
+    void ShowBufferCleared();
+
+    void DeviceButton_Click();
+    void FileButton_Click();
+    void OptionsButton_Click();
+    void cboDatPos_LostFocus();
+    void cboBankNum_LostFocus();
+    void Form_Resize();
+
+    // Appends a line to the status list (when it accepts lines) and lets waiting events run.
+    void AddStatusTextLine(const QString& text);
+
+    // Engine notices that land here.
+    void BufferLoaded();
+    void DeviceReloadRequested();
+
+    // The Data Pattern dialog: shown once per call, it sets bOK (and the file
+    // settings) on a confirmed load and clears bOpen on OK or Cancel. Until the
+    // dialog exists a file chooser stands in.
+    std::function<void(frmProgram&)> showDataPatternDialog;
+    // The device configuration dialog.
+    std::function<void(frmProgram&)> showDeviceConfigureDialog;
+
+    bool bOpen = false;
+    bool bOK = false;
+    int FileType = 0;
+    bool bBufferDirty = false;
+    bool bEnableStatusTextUpdate = false;
+    QString CaptionSuffix;
+
+    // --- Operation tabs and option rows (OperationTabs.cpp) -------------------------------
+    void DisableCheckboxesAsNecessary();
+    void tabOperation_BeforeClick();
+    void tabOperation_Click();
+    void SaveCheckBoxValues();
+    void SetOperationOptions();
+    void SetOperationOptionState(const QString& operationName, const QString& optionName, int state);
+    void GetOperationSetting();
+    void SelectTab(int position);
+    void EnableOperationSettings(bool enabled);
+    void SaveCurrentComboBoxStrings();
+    void CheckNewComboBoxStringsAgainstOld(bool programmerModelChanged);
+    // Returns true when the window was reloaded.
+    bool HandleNoComboBoxStringFound(const QString& tabCaption, const QString& text, bool changedModel);
+    bool AnyComboBoxesAreVisible() const;
+    int WhichAction(int position) const;
+    QStringList GetOperationsLog() const;
+    int OperationCode() const;
+    QString BuildExtraOptionString() const;
+    void Check1_Click(int row);
+    void cboOperation_Click(int row);
+    int udtAction() const;
+
+    // --- Buttons of the run (the run itself comes with the run cycle) -------------------
+    void SetButtonStates();
+    void btnAction_Click();
+    void btnStop_Click();
+    // Unload: saves the window's state and returns true when it may close.
     bool QueryUnload();
 
-    ProgrammerEngine& engine() { return m_engine; }
+    bool bSpecialConcurrent = false;
+    bool blnRunningConcurrent = false;
+    bool mbActionClicked = false;
+
+    // --- Controls (objectName = the system's control name) -------------------------------
+    QPushButton* DeviceButton = nullptr;
+    QLineEdit* txtDevice = nullptr;
+    QPushButton* FileButton = nullptr;
+    QLineEdit* txtFile = nullptr;
+    QPushButton* OptionsButton = nullptr;
+    QLineEdit* txtOptions = nullptr;
+    QFrame* fraSets = nullptr;
+    QLabel* lblDatPos = nullptr;
+    QComboBox* cboDatPos = nullptr;
+    QLabel* lblBankNum = nullptr;
+    QComboBox* cboBankNum = nullptr;
+    QTabBar* tabOperation = nullptr;
+    QFrame* fraOperation = nullptr;
+    std::array<QCheckBox*, kOptionRows> Check1{};
+    std::array<QComboBox*, kOptionRows> cboOperation{};
+    QFrame* fraProgressBar = nullptr;
+    std::array<QProgressBar*, kOptionRows> ProgressBar1{};
+    QPushButton* btnAction = nullptr;
+    QPushButton* btnStop = nullptr;
+    QFrame* fraConcurrent = nullptr;
+    QComboBox* cboStatus = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateControls();
+    void ensurePanel();
+    void rebuildTabStrip();
+    void syncTabStrip();
+    // Puts the panel's rows into the check boxes, lists and bars.
+    void showRows();
+    void fillSetSelectors();
+    void applySecureOptionFromFile();
+    void standInDataPatternDialog();
+    void setLineText(QLineEdit* line, const QString& text);
+    void beforeTabChange();
+
     ProgrammerEngine& m_engine;
     ProgramHost& m_host;
+    std::unique_ptr<OperationPanel> m_panel;
+    BufferOrigin m_origin;
+    bool m_showingRows = false;
+    bool m_beforeClickDone = false;
 };
