@@ -60,21 +60,29 @@ QString SettingsStore::userFilePath()
         + QStringLiteral("/Tessaly/Tessaly.ini");
 }
 
-QString SettingsStore::storedPath(const QString& section, const QString& key) const
+void SettingsStore::buildIndex() const
 {
-    const QString wanted = section + kSeparator + key;
-    QString sectionSpelling;
+    m_pathIndex.clear();
+    m_sectionIndex.clear();
     const QStringList keys = m_settings->allKeys();
     for (const QString& path : keys) {
-        if (path.compare(wanted, Qt::CaseInsensitive) == 0)
-            return path;
-        if (sectionSpelling.isEmpty()) {
-            const qsizetype cut = path.indexOf(kSeparator);
-            if (cut > 0 && QStringView(path).left(cut).compare(section, Qt::CaseInsensitive) == 0)
-                sectionSpelling = path.left(cut);
-        }
+        m_pathIndex.insert(path.toCaseFolded(), path);
+        const qsizetype cut = path.indexOf(kSeparator);
+        if (cut > 0)
+            m_sectionIndex.insert(path.left(cut).toCaseFolded(), path.left(cut));
     }
-    return (sectionSpelling.isEmpty() ? section : sectionSpelling) + kSeparator + key;
+    m_indexed = true;
+}
+
+QString SettingsStore::storedPath(const QString& section, const QString& key) const
+{
+    if (!m_indexed)
+        buildIndex();
+    const QString wanted = section + kSeparator + key;
+    const auto found = m_pathIndex.constFind(wanted.toCaseFolded());
+    if (found != m_pathIndex.constEnd())
+        return *found;
+    return m_sectionIndex.value(section.toCaseFolded(), section) + kSeparator + key;
 }
 
 bool SettingsStore::contains(const QString& section, const QString& key) const
@@ -133,7 +141,11 @@ quint32 SettingsStore::readUnsigned(const QString& section, const QString& key, 
 
 void SettingsStore::writeText(const QString& section, const QString& key, const QString& value)
 {
-    m_settings->setValue(storedPath(section, key), value);
+    const QString path = storedPath(section, key);
+    m_settings->setValue(path, value);
+    m_pathIndex.insert(path.toCaseFolded(), path);
+    const qsizetype cut = path.indexOf(kSeparator);
+    m_sectionIndex.insert(path.left(cut).toCaseFolded(), path.left(cut));
 }
 
 void SettingsStore::writeBool(const QString& section, const QString& key, bool value)

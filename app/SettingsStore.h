@@ -16,6 +16,7 @@
 // Several stores on the same file within one process see each other's values
 // (QSettings shares the file's contents while any of them is alive).
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -63,7 +64,13 @@ private:
     // The QSettings path ("Section/Key") of the value, in the spelling the
     // file already uses when it has one.
     QString storedPath(const QString& section, const QString& key) const;
+    // Case-folded paths and sections to their stored spelling, built from the
+    // file once and kept up to date by our own writes.
+    void buildIndex() const;
 
     QString m_filePath;
     std::unique_ptr<QSettings> m_settings;
+    mutable bool m_indexed = false;
+    mutable QHash<QString, QString> m_pathIndex;
+    mutable QHash<QString, QString> m_sectionIndex;
 };
