@@ -471,6 +471,14 @@ private:
     int m_bufferEditDepth = 0;
     qint64 m_bufferViewAddress = 0;
 
+    QString markerValue(int id) const;
+    QString markerLineValue(int id, int line) const;
+    void setMarkerLineValue(int id, int line, const QString& value);
+    qint16 m_markerPackage = 0;
+    QMap<int, QString> m_markerValues;
+    QMap<int, QString> m_markerLineValues;
+    QString m_markerLines[3];
+
     OperatorPassword m_password;
     bool m_startupOperatorMode = false;
     bool m_operatorModeActive = false;

@@ -135,3 +135,20 @@ TEST(DeviceSettings, NumberTexts)
     EXPECT_EQ(f.engine->UnsignedToText(4294967295u), "4294967295");
     EXPECT_TRUE(f.engine->UnsignedGreater(0x80000000u, 1));
 }
+
+TEST(DeviceSettings, MarkerDefaultsAndValues)
+{
+    EngineFixture f;
+    EXPECT_EQ(f.engine->MarkerEditFlag(), "N");
+    EXPECT_EQ(f.engine->MarkerValue124(), "15");
+    EXPECT_EQ(f.engine->MarkerValue126(), "0.001");
+    EXPECT_EQ(f.engine->MarkerLineValue291(2), "0");
+    f.engine->MarkerValue124(QStringLiteral("20"));
+    f.engine->MarkerLineText(1, QStringLiteral("LOT 42"));
+    f.engine->MarkerLineValue290(1, QStringLiteral("3.5"));
+    EXPECT_EQ(f.engine->MarkerValue124(), "20");
+    EXPECT_EQ(f.engine->MarkerLineText(1), "LOT 42");
+    EXPECT_EQ(f.engine->MarkerLineValue290(1), "3.5");
+    EXPECT_EQ(f.engine->MarkerLineValue290(0), "0");
+    EXPECT_EQ(f.engine->MarkerLineText(3), "");
+}

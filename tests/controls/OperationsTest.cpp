@@ -283,3 +283,18 @@ TEST(Operations, RangeAndOffsetChooseWhatIsProgrammed)
     EXPECT_EQ(read.mid(0x100, 0x100), data.mid(0x400, 0x100));
     EXPECT_EQ(read.left(0x100), QByteArray(0x100, '\xFF'));
 }
+
+TEST(Operations, EachProgramOfARunGetsTheNextDevice)
+{
+    EngineFixture f;
+    f.select(QStringLiteral("27C64"));
+    loadPattern(f, 21);
+    f.engine->BlankCheckStep(true);
+    f.engine->VerifyPasses(1);
+    f.engine->ResetRunState();
+    EXPECT_EQ(run(f, 4), 0);
+    EXPECT_EQ(run(f, 4), 0) << "the operator inserted a fresh blank device";
+    f.engine->ResetRunState();
+    EXPECT_EQ(run(f, 4), 26) << "a new run starts with the device left in the socket";
+    EXPECT_EQ(run(f, 9), 0);
+}
