@@ -21,13 +21,13 @@ extern char** environ;
 
 namespace {
 
-std::vector<double> g_tessaly, g_bare;
+std::vector<double> g_tessaly, g_bare, g_bareText;
 
-double runOnce(const char* program)
+double runOnce(const char* program, const char* argument)
 {
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0)
         return -1;
     int status = 0;
@@ -38,10 +38,11 @@ double runOnce(const char* program)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-void measure(benchmark::State& state, const char* program, std::vector<double>& samples)
+void measure(benchmark::State& state, const char* program, std::vector<double>& samples,
+             const char* argument = nullptr)
 {
     for (auto _ : state) {
-        const double ms = runOnce(program);
+        const double ms = runOnce(program, argument);
         if (ms < 0) {
             state.SkipWithError("the program did not start and end cleanly");
             return;
@@ -61,7 +62,13 @@ void BM_BareQtWindowStartup(benchmark::State& state)
     measure(state, BARE_WINDOW_BINARY, g_bare);
 }
 
+void BM_BareQtWindowWithTextStartup(benchmark::State& state)
+{
+    measure(state, BARE_WINDOW_BINARY, g_bareText, "--text");
+}
+
 BENCHMARK(BM_BareQtWindowStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BareQtWindowWithTextStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_TessalyStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 double median(std::vector<double> v)
@@ -89,8 +96,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double t = median(g_tessaly), b = median(g_bare);
-    if (b > 0)
-        std::printf("median start to shown: tessaly %.1f ms, bare Qt window %.1f ms, ratio %.2fx\n", t, b, t / b);
+    const double t = median(g_tessaly), b = median(g_bare), bt = median(g_bareText);
+    if (b > 0 && bt > 0)
+        std::printf("median start to shown: tessaly %.1f ms, bare Qt window %.1f ms (ratio %.2fx), "
+                    "bare window with a label %.1f ms (ratio %.2fx)\n",
+                    t, b, t / b, bt, t / bt);
     return 0;
 }
