@@ -5,6 +5,7 @@
 #include "OperationRunner.h"
 #include "Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -101,6 +102,7 @@ QString genericErrorText(int code)
 // --- Life cycle and engine state -------------------------------------------------
 
 DemoEngine::DemoEngine()
+    : m_applicationPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString())
 {
     loadEngineState();
 }
@@ -144,6 +146,25 @@ QString DemoEngine::algorithmFolder() const
     return overridden.isEmpty() ? m_applicationPath : overridden;
 }
 
+namespace {
+
+bool readMetaInt(sqlite3* db, const char* key, int& out)
+{
+    sqlite3_stmt* stmt = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            out = sqlite3_column_int(stmt, 0);
+            found = true;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return found;
+}
+
+} // namespace
+
 int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
 {
     closeDatabase();
@@ -158,21 +179,8 @@ int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
         closeDatabase();
         return m_loadResult = kDatabaseUnreadable;
     }
-    auto metaValue = [this](const char* key, int& out) {
-        sqlite3_stmt* stmt = nullptr;
-        bool found = false;
-        if (sqlite3_prepare_v2(m_db, "SELECT value FROM meta WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
-            if (sqlite3_step(stmt) == SQLITE_ROW) {
-                out = sqlite3_column_int(stmt, 0);
-                found = true;
-            }
-        }
-        sqlite3_finalize(stmt);
-        return found;
-    };
     int schema = 0;
-    if (!metaValue("schema_version", schema)) {
+    if (!readMetaInt(m_db, "schema_version", schema)) {
         closeDatabase();
         return m_loadResult = kDatabaseUnreadable;
     }
@@ -180,7 +188,7 @@ int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
         closeDatabase();
         return m_loadResult = 0x71;
     }
-    metaValue("revision", m_dbRevision);
+    readMetaInt(m_db, "revision", m_dbRevision);
     // Everything is read now; the file is not needed while the engine runs.
     const bool loaded = m_database.load(m_db);
     closeDatabase();
@@ -200,6 +208,16 @@ int DemoEngine::EngineVersion()
 
 int DemoEngine::AlgorithmDbRevision()
 {
+    // The program logs the revision before it has the database loaded, as the
+    // programmer knows the file it ships with; read it from the file then.
+    if (m_loadResult != 0 && m_dbRevision == 0) {
+        const QString path = findCaseInsensitive(algorithmFolder(), QStringLiteral("corvanealg.db"));
+        sqlite3* db = nullptr;
+        if (!path.isEmpty()
+            && sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            readMetaInt(db, "revision", m_dbRevision);
+        sqlite3_close(db);
+    }
     return m_dbRevision;
 }
 

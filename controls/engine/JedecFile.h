@@ -17,7 +17,7 @@ struct JedecData {
     int securityFuse = 0;
     bool hadFuseChecksum = false;
     quint16 fuseChecksum = 0;          // as computed over the fuses
-    QString header;                    // design specification field
+    QString header;                    // header text before the first field
 };
 
 namespace Jedec {

@@ -72,7 +72,9 @@ TEST(Startup, StartAndExitWriteTheLogInOrder)
 
     const QStringList lines = logLines();
     ASSERT_GE(lines.size(), 8);
-    EXPECT_TRUE(lines[0].startsWith("Tessaly 3.2.21  Algo DB Rev. ")) << lines[0].toStdString();
+    ASSERT_NE(engine.AlgorithmDbRevision(), 0);
+    EXPECT_EQ(lines[0], "Tessaly 3.2.21  Algo DB Rev. " + QString::number(engine.AlgorithmDbRevision(), 16).toUpper())
+        << "the revision is known before the database is loaded";
     EXPECT_TRUE(lines[1].startsWith("Date: "));
     EXPECT_TRUE(lines[2].startsWith("Time: "));
     EXPECT_TRUE(lines[3].startsWith("User: "));
