@@ -1,5 +1,6 @@
 #include "DirDialog.h"
 
+#include "DialogButtons.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -38,11 +39,9 @@ DirDialog::DirDialog(QWidget* parent) : QDialog(parent)
     Dir1->header()->hide();
     Dir1->setCurrentIndex(m_model->index(QDir::homePath()));
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const OkCancelButtons okCancel = createOkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    cmdOK = okCancel.ok;
+    cmdCancel = okCancel.cancel;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

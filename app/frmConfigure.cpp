@@ -1,5 +1,6 @@
 #include "frmConfigure.h"
 
+#include "DialogButtons.h"
 #include "ConfigurationHost.h"
 #include "DirDialog.h"
 #include "ModalRunner.h"
@@ -107,12 +108,9 @@ void frmConfigure::CreateControls()
     chkAutoBufLoad->setObjectName(QStringLiteral("chkAutoBufLoad"));
     chkAutoBufLoad->hide();
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    const OkCancelButtons okCancel = createOkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    cmdOK = okCancel.ok;
+    cmdCancel = okCancel.cancel;
 
     auto* top = new QGridLayout;
     top->addWidget(portLabel, 0, 0);

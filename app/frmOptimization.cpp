@@ -1,5 +1,6 @@
 #include "frmOptimization.h"
 
+#include "DialogButtons.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,12 +19,9 @@ frmOptimization::frmOptimization(QWidget* parent) : QDialog(parent)
     auto* frameLayout = new QVBoxLayout(fraAutoHandler);
     frameLayout->addWidget(chkCenterOfRotation);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    const OkCancelButtons okCancel = createOkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    cmdOK = okCancel.ok;
+    cmdCancel = okCancel.cancel;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);

@@ -1,5 +1,6 @@
 #include "frmOptions.h"
 
+#include "DialogButtons.h"
 #include "ConfigurationHost.h"
 #include "Twips.h"
 
@@ -41,12 +42,9 @@ frmOptions::frmOptions(ConfigurationHost* host, QWidget* parent)
     fraTADTest = AddRow("TADTest", QStringLiteral("Advance Tape Loader at start of all jobs:"), yes, no);
     fraRejectAlign = AddRow("RejectAlign", QStringLiteral("Align The Rejected Devices"), yes, no);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    const OkCancelButtons okCancel = createOkCancelButtons(this, QStringLiteral("OK"), QStringLiteral("Cancel"));
+    cmdOK = okCancel.ok;
+    cmdCancel = okCancel.cancel;
     auto* buttons = new QWidget(this);
     buttons->setFixedHeight(Twips::toPixels(kRowTwips));
     auto* buttonLayout = new QHBoxLayout(buttons);

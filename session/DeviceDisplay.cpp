@@ -137,23 +137,11 @@ void frmProgram::DeviceButton_Click()
 
     panel().setFirstBuildPending(true);
     m_engine.Radix(data.udtRadix);
-    if (m_engine.ShowDeviceSelection()) {
-        data.blnDeviceSelected = true;
-        data.lngFileCSum = int(m_engine.BufferChecksum());
-        data.lngFileSize = m_engine.BufferSize();
-        if (data.lngFileSize == 0)
-            data.blnBufferEmpty = true;
-        // A device chosen by hand ends the job.
-        data.strJobName.clear();
-        UpdateFormCaption(true);
-    }
-    SetSelectedDevice();
-    DisableCheckboxesAsNecessary();
+    TakeOverChosenDevice(m_engine.ShowDeviceSelection());
 }
 
 void frmProgram::SelectDevice(const QString& deviceName)
 {
-    ProgrammerClass& data = pgmrData();
     panel().setFirstBuildPending(true);
     bool chosen = false;
     if (!deviceName.isEmpty()) {
@@ -162,12 +150,19 @@ void frmProgram::SelectDevice(const QString& deviceName)
     } else {
         chosen = m_engine.ShowDeviceSelection();
     }
+    TakeOverChosenDevice(chosen);
+}
+
+void frmProgram::TakeOverChosenDevice(bool chosen)
+{
     if (chosen) {
+        ProgrammerClass& data = pgmrData();
         data.blnDeviceSelected = true;
         data.lngFileCSum = int(m_engine.BufferChecksum());
         data.lngFileSize = m_engine.BufferSize();
         if (data.lngFileSize == 0)
             data.blnBufferEmpty = true;
+        // A device chosen by hand ends the job.
         data.strJobName.clear();
         UpdateFormCaption(true);
     }

@@ -155,6 +155,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Takes over a device the operator (or a name) chose, then rebuilds tabs and rows.
+    void TakeOverChosenDevice(bool chosen);
     void CreateControls();
     void ensurePanel();
     void rebuildTabStrip();

@@ -976,18 +976,7 @@ int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFl
 
     m_running = true;
     m_stopRequested = false;
-    RunContext context;
-    context.sink = m_sink;
-    context.device = m_device;
-    context.database = &m_database;
-    context.settings = &m_settings;
-    context.options = &m_options;
-    context.buffer = &m_buffer;
-    context.chip = &m_chip;
-    context.vectors = &m_vectors;
-    context.stop = &m_stopRequested;
-    context.showMessages = m_showMessages;
-    OperationRunner runner(context);
+    OperationRunner runner(runContext());
     const int result = runner.run(code);
     m_running = false;
     if (runner.chipChanged())
@@ -1004,15 +993,8 @@ int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFl
     return setError(result, runner.errorText());
 }
 
-int DemoEngine::RunExecuteEntry(int& entry, bool /*concurrent*/)
+RunContext DemoEngine::runContext()
 {
-    if (!m_device)
-        return setError(EngineError::NoDevice, {});
-    if (m_running)
-        return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
-    prepareChip(false);
-    m_running = true;
-    m_stopRequested = false;
     RunContext context;
     context.sink = m_sink;
     context.device = m_device;
@@ -1024,7 +1006,19 @@ int DemoEngine::RunExecuteEntry(int& entry, bool /*concurrent*/)
     context.vectors = &m_vectors;
     context.stop = &m_stopRequested;
     context.showMessages = m_showMessages;
-    OperationRunner runner(context);
+    return context;
+}
+
+int DemoEngine::RunExecuteEntry(int& entry, bool /*concurrent*/)
+{
+    if (!m_device)
+        return setError(EngineError::NoDevice, {});
+    if (m_running)
+        return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
+    prepareChip(false);
+    m_running = true;
+    m_stopRequested = false;
+    OperationRunner runner(runContext());
     const int result = runner.runExecuteEntry(entry);
     m_running = false;
     if (runner.chipChanged())

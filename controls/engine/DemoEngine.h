@@ -6,6 +6,7 @@
 #include "DataBuffer.h"
 #include "DeviceDatabase.h"
 #include "EngineState.h"
+#include "OperationRunner.h"
 #include "OperatorPassword.h"
 #include "ProgrammerEngine.h"
 #include "VirtualChip.h"
@@ -401,6 +402,8 @@ private:
     std::size_t bufferSizeFor(const DeviceInfo* device) const;
     QString chipSlotKey() const;
     void prepareChip(bool newDeviceInRun);
+    // What an operation works on: this engine's device, buffer, chip and options.
+    RunContext runContext();
     int finishRun(int result, int& code);
     int setError(int code, const QString& text);
     int loadImage(const QString& path, int fileType, bool rangeLoad, bool clearLoad, bool autoLowAddr,

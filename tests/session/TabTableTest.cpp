@@ -50,9 +50,11 @@ TEST_F(PanelFixture, TabsFollowTheCapabilitiesInTableOrder)
         EXPECT_EQ(captions, c.captions);
         EXPECT_EQ(keys, c.keys);
         // Every tab's position is found again under its operation.
-        for (int p = 1; p <= t.count(); ++p)
-            if (t.at(p)->operation != OpNone)
+        for (int p = 1; p <= t.count(); ++p) {
+            if (t.at(p)->operation != OpNone) {
                 EXPECT_EQ(t.WhichAction(p), t.at(p)->operation);
+            }
+        }
     }
 }
 
