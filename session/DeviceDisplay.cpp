@@ -478,6 +478,12 @@ void frmProgram::standInDataPatternDialog()
     data.strFilePath = file.absolutePath();
     data.strFileName = file.fileName();
     FileType = qMax(0, m_engine.DetectFileType(path));
+    if (m_engine.FileTypeHasAddresses(FileType)) {
+        // As the load dialog offers for a new file: every address of the file.
+        data.lngLowAddrLoad = 0;
+        data.lngHighAddrLoad = 0xFFFFFFFFu;
+        data.lngBufLoadAddr = 0;
+    }
     bOK = true;
 }
 
@@ -496,6 +502,10 @@ void frmProgram::FileButton_Click()
             if (!bOK)
                 continue;
             const QString path = QDir(data.strFilePath).filePath(data.strFileName);
+            if (data.blnClearLoad) {
+                int clear = 10;
+                m_engine.RunOperation(clear, false, false);
+            }
             const int result = m_engine.FileTypeHasAddresses(FileType)
                                    ? m_engine.LoadFileRange(path, FileType, data.blnClearLoad, data.blnAutoLowAddr,
                                                             data.lngLowAddrLoad, data.lngHighAddrLoad,

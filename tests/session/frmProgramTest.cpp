@@ -2,6 +2,7 @@
 // before-click hook, device selection, reloads, the lines and the caption.
 
 #include "DemoEngine.h"
+#include "NullNoticeSink.h"
 #include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "RecordingEngine.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -301,5 +303,36 @@ TEST(frmProgram, AFailedLoadShowsTheLoadingError)
     EXPECT_EQ(testPrompter().messages()[0].text, "    Error loading the file!     ");
     EXPECT_EQ(testPrompter().messages()[0].title, "File Loading");
     EXPECT_EQ(testPrompter().messages()[0].icon, PromptIcon::Error);
+    EXPECT_TRUE(w.form.FileButton->isEnabled());
+}
+
+TEST(frmProgram, DataPatternButtonLoadsAWholeFileAndShowsIt)
+{
+    auto engine = demoEngine();
+    Window<DemoEngine> w(*engine);
+    struct Forward : NullNoticeSink {
+        frmProgram* form = nullptr;
+        void BufferLoaded() override { form->BufferLoaded(); }
+    } sink;
+    sink.form = &w.form;
+    engine->setNoticeSink(&sink);
+    w.form.Form_Load();
+    w.form.SelectDevice("27C256");
+
+    // Two bytes at either end of the device: the whole file must arrive.
+    const QString path = TestEnvironment::tempRoot() + "/pattern.hex";
+    QFile hex(path);
+    ASSERT_TRUE(hex.open(QIODevice::WriteOnly));
+    hex.write(":0100000001FE\n:017FFF00027F\n:00000001FF\n");
+    hex.close();
+    testPrompter().queueFileName(path);
+    w.form.FileButton_Click();
+    engine->setNoticeSink(nullptr);
+
+    for (const PromptRecord& r : testPrompter().messages())
+        ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
+    EXPECT_EQ(engine->BufferChecksum(), 0xFFu * 32766 + 1 + 2);
+    EXPECT_TRUE(w.form.txtFile->text().startsWith("pattern.hex    CSUM=7F7E05")) << w.form.txtFile->text().toStdString();
+    EXPECT_EQ(w.host.data.lngFileSize, 32768);
     EXPECT_TRUE(w.form.FileButton->isEnabled());
 }
