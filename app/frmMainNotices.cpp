@@ -161,36 +161,68 @@ void frmMain::JobClosed()
         frmP->UpdateFormCaption(false);
 }
 
-// Notices whose handling belongs to the programming window, the settings
-// object, jobs, sites and handlers; accepted without effect until those exist.
+// --- Values the engine changed or asks for, kept in the settings object ----------------------
+// Each stores or answers one value; before the settings object exists they do nothing.
+
+void frmMain::FilePathChanged(const QString& value) { if (m_pgmrData) m_pgmrData->strFilePath = value; }
+void frmMain::FileNameChanged(const QString& value) { if (m_pgmrData) m_pgmrData->strFileName = value; }
+void frmMain::LoadedFileNameChanged(const QString& value) { if (m_pgmrData) m_pgmrData->strFileName = value; }
+void frmMain::DefaultBufferValueChanged(int value) { if (m_pgmrData) m_pgmrData->lngDefBufVal = value; }
+void frmMain::BufferLoadAddressChanged(int value) { if (m_pgmrData) m_pgmrData->lngBufLoadAddr = value; }
+void frmMain::LowLoadAddressChanged(int value) { if (m_pgmrData) m_pgmrData->lngLowAddrLoad = quint32(value); }
+void frmMain::HighLoadAddressChanged(int value) { if (m_pgmrData) m_pgmrData->lngHighAddrLoad = quint32(value); }
+void frmMain::BufferOffsetChanged(int value) { if (m_pgmrData) m_pgmrData->lngBufferOffset = value; }
+void frmMain::ClearBeforeReadChanged(int value) { if (m_pgmrData) m_pgmrData->bClearBeforeRead = value != 0; }
+void frmMain::ByteOrderChanged(int value) { if (m_pgmrData) m_pgmrData->udtByteOrder = value == 0 ? 1 : 0; }
+void frmMain::SetWidthChanged(int value) { if (m_pgmrData) m_pgmrData->lngSetWidth = value; }
+void frmMain::SetBanksChanged(int value) { if (m_pgmrData) m_pgmrData->lngSetBanks = value; }
+void frmMain::SetModeChanged(int value) { if (m_pgmrData) m_pgmrData->udtSetMode = value; }
+void frmMain::VectorDisplayChanged(int value) { if (m_pgmrData) m_pgmrData->udtVectorDisplay = value; }
+void frmMain::VectorSeedChanged(int value) { if (m_pgmrData) m_pgmrData->lngVectorSeed = value; }
+void frmMain::VectorXValueChanged(int value) { if (m_pgmrData) m_pgmrData->udtVectorXValue = value; }
+void frmMain::RadixChanged(int value) { if (m_pgmrData) m_pgmrData->udtRadix = value == -1 ? 1 : 0; }
+void frmMain::BankChanged(int value) { if (m_pgmrData) m_pgmrData->lngBankSingle = value; }
+void frmMain::PositionChanged(int value) { if (m_pgmrData) m_pgmrData->lngPosSingle = value; }
+
+void frmMain::FileLocationChanged(const QString& value)
+{
+    if (!m_pgmrData)
+        return;
+    m_pgmrData->strFilePath = value;
+    // Only a Windows-style "X:" start names a drive.
+    const bool drive = value.size() >= 2 && value.at(0).isLetter() && value.at(1) == QLatin1Char(':');
+    m_pgmrData->strFileDrive = drive ? value.left(2) : QString();
+}
+
+void frmMain::RangeStartChanged(int value)
+{
+    CorvaneProgrammer.RangeStart(value);
+}
+
+void frmMain::RangeStopChanged(int value)
+{
+    CorvaneProgrammer.RangeStop(value);
+    if (m_pgmrData)
+        m_pgmrData->SetEntireDeviceRange(value - CorvaneProgrammer.RangeStart() + 1 == CorvaneProgrammer.DeviceSize());
+}
+
+void frmMain::QueryFileName(QString& answer)
+{
+    answer = m_pgmrData ? m_pgmrData->strFileName : QString();
+    if (answer.isEmpty())
+        answer = QStringLiteral("<Unknown>");
+}
+
+void frmMain::QueryFilePath(QString& answer) { answer = m_pgmrData ? m_pgmrData->strFilePath : QString(); }
+void frmMain::QuerySetMode(int& answer) { answer = m_pgmrData ? m_pgmrData->udtSetMode : 0; }
+void frmMain::QueryLowLoadAddress(int& answer) { answer = m_pgmrData ? int(m_pgmrData->lngLowAddrLoad) : 0; }
+void frmMain::QueryHighLoadAddress(int& answer) { answer = m_pgmrData ? int(m_pgmrData->lngHighAddrLoad) : 0; }
+void frmMain::QueryBufferLoadAddress(int& answer) { answer = m_pgmrData ? m_pgmrData->lngBufLoadAddr : 0; }
+
+// Notices whose handling belongs to jobs, sites, handlers and the run cycle;
+// accepted without effect until those exist.
 void frmMain::SiteStatus(int, QVariant&) {}
-void frmMain::FilePathChanged(const QString&) {}
-void frmMain::FileNameChanged(const QString&) {}
-void frmMain::DefaultBufferValueChanged(int) {}
-void frmMain::BufferLoadAddressChanged(int) {}
-void frmMain::LowLoadAddressChanged(int) {}
-void frmMain::HighLoadAddressChanged(int) {}
-void frmMain::BufferOffsetChanged(int) {}
-void frmMain::ClearBeforeReadChanged(int) {}
-void frmMain::ByteOrderChanged(int) {}
-void frmMain::SetWidthChanged(int) {}
-void frmMain::SetBanksChanged(int) {}
-void frmMain::SetModeChanged(int) {}
-void frmMain::VectorDisplayChanged(int) {}
-void frmMain::VectorSeedChanged(int) {}
-void frmMain::RangeStartChanged(int) {}
-void frmMain::RangeStopChanged(int) {}
-void frmMain::QueryFileName(QString& answer) { answer = QStringLiteral("<Unknown>"); }
-void frmMain::QueryFilePath(QString& answer) { answer.clear(); }
-void frmMain::FileLocationChanged(const QString&) {}
-void frmMain::LoadedFileNameChanged(const QString&) {}
-void frmMain::QuerySetMode(int& answer) { answer = 0; }
-void frmMain::QueryLowLoadAddress(int& answer) { answer = 0; }
-void frmMain::QueryHighLoadAddress(int& answer) { answer = 0; }
-void frmMain::QueryBufferLoadAddress(int& answer) { answer = 0; }
 void frmMain::QueryHandlerFlag(QVariant& answer) { answer = false; }
-void frmMain::RadixChanged(int) {}
-void frmMain::VectorXValueChanged(int) {}
 void frmMain::JobLoadFinished(int) {}
 void frmMain::OperatorModeRequest(bool, bool& answer) { answer = false; }
 void frmMain::ConfirmJobHistory(const QString&, int& answer) { answer = 0; }
@@ -206,7 +238,5 @@ void frmMain::QueryPassedCount(int& answer) { answer = 0; }
 void frmMain::QueryFailedCount(int& answer) { answer = 0; }
 void frmMain::QueryActiveSiteCount(int& answer) { answer = 0; }
 void frmMain::QueryRemainingCount(int& answer) { answer = 0; }
-void frmMain::BankChanged(int) {}
-void frmMain::PositionChanged(int) {}
 void frmMain::ActionStateChanged(int) {}
 void frmMain::QueryJobName(QString& answer) { answer.clear(); }

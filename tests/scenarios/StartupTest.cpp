@@ -4,6 +4,7 @@
 #include "Entry.h"
 #include "InstanceLock.h"
 #include "RecordingEngine.h"
+#include "ProgrammerClass.h"
 #include "ScriptedPrompter.h"
 #include "StartupValues.h"
 #include "TestEnvironment.h"
@@ -236,4 +237,52 @@ TEST(Splash, InitStepsChangeTheLabel)
     splash.ShowInitStep(7);
     EXPECT_EQ(splash.lblStep->text(), "Establishing Communication...");
     EXPECT_EQ(splash.lblStep->textFormat(), Qt::PlainText);
+}
+
+TEST(Notices, ValueNoticesLandInTheSettingsAndQueriesAnswerFromThem)
+{
+    RecordingEngine engine;
+    engine.setResult(DispId::DeviceSize, 0x8000);
+    StartupValues startup;
+    frmMain main(engine, startup);
+    main.Form_Load();
+    ProgrammerClass& data = main.pgmrData();
+
+    main.FileLocationChanged("C:\\patterns");
+    EXPECT_EQ(data.strFilePath, "C:\\patterns");
+    EXPECT_EQ(data.strFileDrive, "C:");
+    main.FileLocationChanged("/home/op/patterns");
+    EXPECT_EQ(data.strFileDrive, "") << "no drive letters here";
+    main.LoadedFileNameChanged("a.hex");
+    main.ByteOrderChanged(0);
+    EXPECT_EQ(data.udtByteOrder, 1) << "0 from the engine is little endian";
+    main.ByteOrderChanged(1);
+    EXPECT_EQ(data.udtByteOrder, 0);
+    main.RadixChanged(-1);
+    EXPECT_EQ(data.udtRadix, 1);
+    main.RadixChanged(1);
+    EXPECT_EQ(data.udtRadix, 0) << "only -1 means hexadecimal";
+    main.SetWidthChanged(4);
+    main.PositionChanged(2);
+    main.HighLoadAddressChanged(-1);
+    EXPECT_EQ(data.lngSetWidth, 4);
+    EXPECT_EQ(data.lngPosSingle, 2);
+    EXPECT_EQ(data.lngHighAddrLoad, 0xFFFFFFFFu);
+
+    QString text;
+    main.QueryFileName(text);
+    EXPECT_EQ(text, "a.hex");
+    data.strFileName.clear();
+    main.QueryFileName(text);
+    EXPECT_EQ(text, "<Unknown>");
+    int value = 0;
+    main.QueryHighLoadAddress(value);
+    EXPECT_EQ(value, -1);
+
+    main.RangeStartChanged(0x100);
+    main.RangeStopChanged(0x7FFF);
+    EXPECT_FALSE(data.IsEntireDeviceRange());
+    main.RangeStartChanged(0);
+    main.RangeStopChanged(0x7FFF);
+    EXPECT_TRUE(data.IsEntireDeviceRange());
 }
