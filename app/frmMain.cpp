@@ -73,6 +73,7 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea);
+    mdiArea->viewport()->installEventFilter(this);
     CreateMenus();
     CreateToolBar();
 
@@ -315,10 +316,13 @@ void frmMain::FitProgramWindow()
     frmP->Form_Resize();
 }
 
-void frmMain::resizeEvent(QResizeEvent* event)
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    QMainWindow::resizeEvent(event);
-    FitProgramWindow();
+    // The client area gets its final size only once the frame has been laid
+    // out; follow it rather than the frame's own resize.
+    if (watched == mdiArea->viewport() && event->type() == QEvent::Resize)
+        FitProgramWindow();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::SetButtonMenuLogic()

@@ -9,9 +9,11 @@
 #include "StartupValues.h"
 #include "TestEnvironment.h"
 #include "frmMain.h"
+#include "frmProgram.h"
 #include "frmSplash.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,7 @@ frmMain* findMainWindow()
 // Chooses File > Exit as soon as the main window is shown.
 struct ExitWhenShown {
     bool shown = false;
+    QSize clientArea, programWindow;
     QTimer poll;
     ExitWhenShown()
     {
@@ -55,6 +58,9 @@ struct ExitWhenShown {
                 return;
             poll.stop();
             shown = true;
+            QApplication::processEvents(); // let the frame lay itself out
+            clientArea = m->mdiArea->viewport()->size();
+            programWindow = m->frmP->parentWidget()->size();
             m->mnuExit->trigger();
         });
         poll.start();
@@ -70,6 +76,8 @@ TEST(Startup, StartAndExitWriteTheLogInOrder)
     EXPECT_EQ(RunTessaly(engine, {"-Lgr", "/jobs/a b.corvane"}), 0);
     EXPECT_TRUE(exit.shown);
     EXPECT_TRUE(testPrompter().records().isEmpty());
+    EXPECT_GT(exit.clientArea.height(), 200);
+    EXPECT_EQ(exit.programWindow, exit.clientArea) << "the programming window fills the client area";
 
     const QStringList lines = logLines();
     ASSERT_GE(lines.size(), 8);
