@@ -336,3 +336,20 @@ TEST(frmProgram, DataPatternButtonLoadsAWholeFileAndShowsIt)
     EXPECT_EQ(w.host.data.lngFileSize, 32768);
     EXPECT_TRUE(w.form.FileButton->isEnabled());
 }
+
+TEST(frmProgram, AnOptionStateFromTheEngineReachesTheCheckBoxes)
+{
+    auto engine = demoEngine();
+    Window<DemoEngine> w(*engine);
+    w.form.Form_Load();
+    w.form.SelectDevice("W25Q128JV");
+    const int secureRow = 4;
+    ASSERT_TRUE(w.form.cboOperation[secureRow]->currentText().startsWith("Secure("));
+    ASSERT_TRUE(w.form.Check1[secureRow]->isChecked());
+
+    w.form.SetOperationOptionState("program", w.form.cboOperation[secureRow]->currentText(), 0);
+    EXPECT_FALSE(w.form.Check1[secureRow]->isChecked());
+    w.form.SetOperationOptionState("PROGRAM", w.form.cboOperation[secureRow]->currentText(), 1);
+    EXPECT_TRUE(w.form.Check1[secureRow]->isChecked());
+    EXPECT_EQ(w.form.tabOperation->currentIndex(), 0) << "the shown tab stays";
+}
