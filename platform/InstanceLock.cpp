@@ -1,7 +1,12 @@
 #include "InstanceLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 InstanceLock::InstanceLock(const QString& name)
 {
@@ -10,12 +15,29 @@ InstanceLock::InstanceLock(const QString& name)
         folder = QDir::tempPath();
     QDir().mkpath(folder);
     m_path = folder + QLatin1Char('/') + name;
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // Only a lock whose process is gone counts as stale, however old it is.
-    m_lock->setStaleLockTime(0);
+}
+
+InstanceLock::~InstanceLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // releases the lock
 }
 
 bool InstanceLock::acquire()
 {
-    return m_lock->isLocked() || m_lock->tryLock(0);
+    if (m_fd >= 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // The holder's pid, for anyone looking; the lock itself is what counts.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) == 0)
+        (void)::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
+    m_fd = fd;
+    return true;
 }

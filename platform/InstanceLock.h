@@ -1,19 +1,22 @@
 #pragma once
-// One running program per user: a lock file in the user's runtime folder. A lock
-// left behind by a crashed run belongs to a dead process and is taken over.
+// One running program per user: an exclusive lock on a file in the user's
+// runtime folder. The system drops the lock with the process that held it, so
+// a crash never leaves a lock behind.
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
 
 class InstanceLock {
 public:
     explicit InstanceLock(const QString& name = QStringLiteral("tessaly.lock"));
-    // True when this process now holds the lock (no other instance runs).
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // True when this object now holds the lock (no other instance runs).
     bool acquire();
     QString path() const { return m_path; }
 
 private:
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
 };

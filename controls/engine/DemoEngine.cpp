@@ -128,10 +128,23 @@ void DemoEngine::loadEngineState()
     m_masterSite = state.value(QStringLiteral("Programmer/MasterSite"), 1).toInt();
     m_lastChoice = state.value(QStringLiteral("DeviceSelection/LastDevice")).toString();
     m_startupOperatorMode = state.value(QStringLiteral("Ledgerline/StartupOperatorMode"), false).toBool();
+    m_savedState = stateSnapshot();
+}
+
+QStringList DemoEngine::stateSnapshot() const
+{
+    return {QString::number(m_port), QString::number(m_model), QString::number(m_masterSite), m_lastChoice,
+            QString::number(m_startupOperatorMode)};
 }
 
 void DemoEngine::saveEngineState() const
 {
+    // Setters call this freely; the file (and its sync to disk) is only
+    // written when something really changed.
+    const QStringList snapshot = stateSnapshot();
+    if (snapshot == m_savedState)
+        return;
+    m_savedState = snapshot;
     QSettings state(engineStateFile(), QSettings::IniFormat);
     state.setValue(QStringLiteral("Programmer/Port"), m_port);
     state.setValue(QStringLiteral("Programmer/Model"), m_model);

@@ -396,6 +396,7 @@ private:
     void closeDatabase();
     void loadEngineState();
     void saveEngineState() const;
+    QStringList stateSnapshot() const;
 
     void selectDevice(const DeviceInfo* device);
     void resizeBuffer();
@@ -427,6 +428,7 @@ private:
     EngineNoticeSink* m_sink = nullptr;
     sqlite3* m_db = nullptr;
     QString m_applicationPath;
+    mutable QStringList m_savedState; // engine state as last read or written
     QString m_applicationVersion;
     int m_dbRevision = 0;
     int m_loadResult = -1;

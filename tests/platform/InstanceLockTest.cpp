@@ -1,39 +1,42 @@
 #include "InstanceLock.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSysInfo>
+#include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-namespace {
-
-// Writes a lock file as another process holding the lock would.
-void writeForeignLock(const QString& path, qint64 pid)
+TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    // The holder's program name, as the lock's owner check compares it.
-    const QString name = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
-    f.write(QByteArray::number(pid) + "\n" + name.toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n"
-            + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+    auto first = std::make_unique<InstanceLock>();
+    ASSERT_TRUE(first->acquire());
+    EXPECT_TRUE(first->acquire()) << "holding it twice is fine";
+    InstanceLock second;
+    EXPECT_FALSE(second.acquire());
+    first.reset();
+    EXPECT_TRUE(second.acquire());
 }
 
-} // namespace
-
-TEST(InstanceLock, IsRefusedWhileAnotherLiveProcessHoldsIt)
+TEST(InstanceLock, IsRefusedWhileAnotherProcessHoldsIt)
 {
     InstanceLock lock;
-    writeForeignLock(lock.path(), getppid());
-    EXPECT_FALSE(lock.acquire());
-}
+    QProcess holder;
+    // -o: the lock stays with flock itself, not with the command it runs.
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), lock.path(), QStringLiteral("sleep"), QStringLiteral("5")});
+    ASSERT_TRUE(holder.waitForStarted());
+    // Wait until the other process has the lock.
+    bool refused = false;
+    for (int i = 0; i < 200 && !refused; ++i) {
+        InstanceLock probe;
+        refused = !probe.acquire();
+        if (!refused)
+            QThread::msleep(10);
+    }
+    EXPECT_TRUE(refused);
 
-TEST(InstanceLock, LockOfADeadProcessIsTakenOver)
-{
-    InstanceLock lock;
-    writeForeignLock(lock.path(), 4194303); // beyond any pid in use
+    // A crash of the holder leaves the file but not the lock.
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_TRUE(QFile::exists(lock.path()));
     EXPECT_TRUE(lock.acquire());
-    EXPECT_TRUE(lock.acquire()) << "holding it twice is fine";
 }
