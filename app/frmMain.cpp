@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
+#include "ModalRunner.h"
 #include "Prompter.h"
 #include "StartupValues.h"
 #include "Twips.h"
@@ -12,6 +13,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDialog>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -419,7 +424,29 @@ void frmMain::mnuTechSupport_Click()
 
 void frmMain::mnuAbout_Click()
 {
-    showMessage(QString(), QStringLiteral("About Ostrand-03"), PromptIcon::Information);
+    // The product picture and OK, nothing else.
+    class Picture : public QWidget {
+    public:
+        using QWidget::QWidget;
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            PaintProductPicture(p, rect());
+        }
+    };
+    QDialog about(this);
+    about.setObjectName(QStringLiteral("frmAbout"));
+    about.setWindowTitle(QStringLiteral("About Ostrand-03"));
+    auto* picture = new Picture(&about);
+    picture->setFixedSize(Twips::toPixels(7800), Twips::toPixels(4710));
+    auto* ok = new QPushButton(QStringLiteral("OK"), &about);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&about);
+    layout->addWidget(picture);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    runModal(about);
 }
 
 // --- Steps filled by later work --------------------------------------------------------

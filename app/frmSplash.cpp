@@ -43,16 +43,24 @@ void frmSplash::ShowInitStep(int step)
 
 void frmSplash::paintEvent(QPaintEvent*)
 {
-    // The full-size picture: drawn rather than shipped as an image file.
     QPainter p(this);
+    PaintProductPicture(p, rect());
+}
+
+void PaintProductPicture(QPainter& p, const QRect& area)
+{
+    // Drawn rather than shipped as an image file.
+    const int width = area.width(), height = area.height();
+    p.save();
+    p.translate(area.topLeft());
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, height());
+    QLinearGradient sky(0, 0, 0, height);
     sky.setColorAt(0, QColor(0x1d, 0x3a, 0x5f));
     sky.setColorAt(1, QColor(0x0b, 0x17, 0x26));
-    p.fillRect(rect(), sky);
+    p.fillRect(QRect(0, 0, width, height), sky);
 
     // A chip in a socket.
-    const QRectF chip(width() * 0.08, height() * 0.22, width() * 0.22, height() * 0.36);
+    const QRectF chip(width * 0.08, height * 0.22, width * 0.22, height * 0.36);
     p.setPen(QPen(QColor(0x9f, 0xb4, 0xc8), 2));
     for (int i = 0; i < 7; ++i) {
         const double y = chip.top() + 10 + i * (chip.height() - 20) / 6.0;
@@ -63,16 +71,17 @@ void frmSplash::paintEvent(QPaintEvent*)
     p.drawRoundedRect(chip, 4, 4);
 
     QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(height() / 6);
+    title.setPixelSize(height / 6);
     title.setBold(true);
     p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRectF(width() * 0.38, height() * 0.18, width() * 0.6, height() * 0.25), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(width * 0.38, height * 0.18, width * 0.6, height * 0.25), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Tessaly"));
     QFont sub(QStringLiteral("Arial"));
-    sub.setPixelSize(height() / 18);
+    sub.setPixelSize(height / 18);
     p.setFont(sub);
     p.setPen(QColor(0xb8, 0xc7, 0xd6));
-    p.drawText(QRectF(width() * 0.38, height() * 0.43, width() * 0.6, height() * 0.12), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(QRectF(width * 0.38, height * 0.43, width * 0.6, height * 0.12), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Device programming for the production floor"));
+    p.restore();
 }

@@ -4,6 +4,11 @@
 #include <QLabel>
 #include <QWidget>
 
+class QPainter;
+
+// The product picture of the splash window and the About box.
+void PaintProductPicture(QPainter& painter, const QRect& area);
+
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
