@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QRegularExpression>
 #include <QDialog>
 #include <QPainter>
 #include <QPushButton>
@@ -28,6 +29,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -155,6 +159,7 @@ void frmMain::CreateToolBar()
     txtNumCopies->setToolTip(QStringLiteral("This is the number of times you wish to successfully perform a DEVICE "
                                             "command. The range is between 1 and 65535."));
     txtNumCopies->setMaximumWidth(Twips::toPixels(900));
+    connect(txtNumCopies, &QLineEdit::textChanged, this, &frmMain::txtNumCopies_Change);
     row->addWidget(Label1);
     row->addWidget(txtNumCopies);
 
@@ -410,6 +415,37 @@ void frmMain::Form_Unload()
     CorvaneProgrammer.ShutdownEngine();
     CorvaneProgrammer.setNoticeSink(nullptr);
     WriteLogInfo(QStringLiteral("System has been shut down successfully!"), true);
+}
+
+void frmMain::txtNumCopies_Change()
+{
+    if (!bInitialized)
+        return;
+    const QString text = txtNumCopies->text();
+    if (text.isEmpty()) {
+        lngNumCopies = 0;
+        return;
+    }
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    if (!number.match(text).hasMatch()) {
+        WriteLogInfo(QStringLiteral("Illegel key input in programmer window. Copies = ") + text, true);
+        // Putting a valid text back raises the change again, which takes the numeric road.
+        txtNumCopies->setText(QStringLiteral("1"));
+        return;
+    }
+    const double value = QLocale::c().toDouble(text.trimmed());
+    if (value > 65535.0) {
+        showMessage(QStringLiteral("The copies number should be between 1 and 65535."),
+                    QStringLiteral("Copies Number Error"), PromptIcon::Error);
+        WriteLogInfo(QStringLiteral("Error Message: The copies number should be between 1 and 65535. Copies = ") + text,
+                     true);
+        txtNumCopies->setFocus();
+        lngNumCopies = 65535;
+    } else {
+        // Only the upper bound is checked here; the run decides what below 1 means.
+        lngNumCopies = value < -2147483648.0 ? std::numeric_limits<int>::min() : int(std::nearbyint(value));
+    }
+    txtNumCopies->setText(QString::number(lngNumCopies));
 }
 
 void frmMain::mnuTechSupport_Click()

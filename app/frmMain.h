@@ -203,6 +203,8 @@ private:
     void ShowProgramWindow();
     void FitProgramWindow();
     void ShowAlternateFamilyMenus(bool alternate);
+    // The Quantity box: keeps lngNumCopies in step with what the operator types.
+    void txtNumCopies_Change();
     void mnuTechSupport_Click();
     void mnuAbout_Click();
 

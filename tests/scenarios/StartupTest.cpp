@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTimer>
 
@@ -323,4 +325,49 @@ TEST(HelpMenu, TechSupportAndAboutBoxes)
     EXPECT_EQ(testModalRunner().shown(), QStringList{"frmAbout"});
     EXPECT_EQ(title, "About Ostrand-03");
     EXPECT_EQ(labels, 0) << "the picture and OK, no text";
+}
+
+TEST(QuantityBox, KeepsTheQuantityAndRefusesWhatIsNotANumber)
+{
+    RecordingEngine engine;
+    StartupValues startup;
+    frmMain main(engine, startup);
+    main.txtNumCopies->setText("12");
+    EXPECT_NE(main.lngNumCopies, 12) << "changes during load change nothing";
+    main.Form_Load();
+    ASSERT_TRUE(main.bInitialized);
+
+    struct Case {
+        QString typed;
+        QString shown;
+        int quantity;
+    };
+    for (const Case& c : {Case{"007", "7", 7}, Case{" 2.5 ", "2", 2}, Case{"3.5", "4", 4}, Case{"-3", "-3", -3},
+                          Case{"0", "0", 0}, Case{"1e3", "1000", 1000}}) {
+        main.txtNumCopies->setText(c.typed);
+        EXPECT_EQ(main.txtNumCopies->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(main.lngNumCopies, c.quantity) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(testPrompter().messages().isEmpty());
+
+    main.txtNumCopies->setText("");
+    EXPECT_EQ(main.lngNumCopies, 0);
+    EXPECT_EQ(main.txtNumCopies->text(), "");
+
+    main.txtNumCopies->setText("70000");
+    EXPECT_EQ(main.txtNumCopies->text(), "65535");
+    EXPECT_EQ(main.lngNumCopies, 65535);
+    ASSERT_EQ(testPrompter().messages().size(), 1);
+    EXPECT_EQ(testPrompter().messages()[0].text, "The copies number should be between 1 and 65535.");
+    EXPECT_EQ(testPrompter().messages()[0].title, "Copies Number Error");
+
+    main.txtNumCopies->setText("abc");
+    EXPECT_EQ(main.txtNumCopies->text(), "1");
+    EXPECT_EQ(main.lngNumCopies, 1);
+    EXPECT_EQ(testPrompter().messages().size(), 1);
+
+    const QStringList log = logLines();
+    EXPECT_EQ(log.filter(QRegularExpression("  Error Message: The copies number should be between 1 and 65535\\. "
+                                            "Copies = 70000$")).size(), 1);
+    EXPECT_EQ(log.filter(QRegularExpression("  Illegel key input in programmer window\\. Copies = abc$")).size(), 1);
 }
