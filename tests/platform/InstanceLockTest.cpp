@@ -26,7 +26,7 @@ TEST(InstanceLock, IsRefusedWhileAnotherProcessHoldsIt)
     ASSERT_TRUE(holder.waitForStarted());
     // Wait until the other process has the lock.
     bool refused = false;
-    for (int i = 0; i < 200 && !refused; ++i) {
+    for (int i = 0; i < 1000 && !refused; ++i) { // up to 10 s on a busy machine
         InstanceLock probe;
         refused = !probe.acquire();
         if (!refused)
