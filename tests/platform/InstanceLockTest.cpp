@@ -21,8 +21,10 @@ TEST(InstanceLock, IsRefusedWhileAnotherProcessHoldsIt)
 {
     InstanceLock lock;
     QProcess holder;
-    // -o: the lock stays with flock itself, not with the command it runs.
-    holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), lock.path(), QStringLiteral("sleep"), QStringLiteral("5")});
+    // --no-fork: the process that takes the lock is the one that sleeps, so
+    // killing it is all it takes to end the hold.
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("--no-fork"), lock.path(), QStringLiteral("sleep"), QStringLiteral("30")});
     ASSERT_TRUE(holder.waitForStarted());
     // Wait until the other process has the lock.
     bool refused = false;
