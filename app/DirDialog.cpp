@@ -43,10 +43,7 @@ DirDialog::DirDialog(QWidget* parent) : QDialog(parent)
     cmdOK = okCancel.ok;
     cmdCancel = okCancel.cancel;
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = okCancel.row;
     auto* grid = new QGridLayout(this);
     grid->addWidget(selectedLabel, 0, 0);
     grid->addWidget(SelectedDirEdit, 1, 0);

@@ -117,10 +117,7 @@ void frmConfigure::CreateControls()
     top->addWidget(cboLPTPort, 0, 1);
     top->addWidget(modelLabel, 1, 0);
     top->addWidget(cboProgrammerModel, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = okCancel.row;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(fraUserMode);

@@ -313,14 +313,13 @@ void frmMain::ShowProgramWindow()
     m_programSubWindow = mdiArea->addSubWindow(frmP, Qt::SubWindow | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     m_programSubWindow->setObjectName(QStringLiteral("frmProgramSubWindow"));
     m_programSubWindow->show();
-    m_programShown = true;
     FitProgramWindow();
     frmP->UpdateFormCaption();
 }
 
 void frmMain::FitProgramWindow()
 {
-    if (!m_programShown || !m_programSubWindow)
+    if (!m_programSubWindow)
         return;
     m_programSubWindow->setGeometry(QRect(QPoint(0, 0), mdiArea->viewport()->size()));
     frmP->Form_Resize();
@@ -405,6 +404,7 @@ void frmMain::Form_Unload()
         if (m_programSubWindow) {
             m_programSubWindow->close();
             m_programSubWindow->deleteLater();
+            m_programSubWindow = nullptr; // no more fitting of a window on its way out
         }
         frmP = nullptr;
         // Settings: releasing the settings object writes every setting back.

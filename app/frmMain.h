@@ -232,7 +232,6 @@ private:
     frmSplash* m_splash;
     SessionLog m_log;
     QMdiSubWindow* m_programSubWindow = nullptr;
-    bool m_programShown = false;
     bool m_unloaded = false;
     bool m_warningMessages = true;
     bool m_errorMessages = true;

@@ -22,10 +22,7 @@ frmOptimization::frmOptimization(QWidget* parent) : QDialog(parent)
     const OkCancelButtons okCancel = createOkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
     cmdOK = okCancel.ok;
     cmdCancel = okCancel.cancel;
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = okCancel.row;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraAutoHandler);
     layout->addLayout(buttons);

@@ -47,11 +47,8 @@ frmOptions::frmOptions(ConfigurationHost* host, QWidget* parent)
     cmdCancel = okCancel.cancel;
     auto* buttons = new QWidget(this);
     buttons->setFixedHeight(Twips::toPixels(kRowTwips));
-    auto* buttonLayout = new QHBoxLayout(buttons);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    buttonLayout->addStretch();
-    buttonLayout->addWidget(cmdOK);
-    buttonLayout->addWidget(cmdCancel);
+    buttons->setLayout(okCancel.row);
+    okCancel.row->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buttons);
 
     move(Twips::toPixels(2000), Twips::toPixels(1000));
