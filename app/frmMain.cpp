@@ -87,10 +87,11 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
     CreateToolBar();
 
     m_log.setJobStartLines([this] {
-        // Mode, device and data-pattern lines come from the programming window
-        // and the Ledgerline mode once those exist.
-        return SessionLog::JobStartLines{VersionLine(), QStringLiteral("Supervisor Mode"),
-                                         CorvaneProgrammer.DeviceName(), QStringLiteral("<Empty>")};
+        // The job mode and the programming window's device and data-pattern lines.
+        const bool operatorMode = m_pgmrData && m_pgmrData->bOperatorMode;
+        return SessionLog::JobStartLines{
+            VersionLine(), operatorMode ? QStringLiteral("Operator Mode") : QStringLiteral("Supervisor Mode"),
+            frmP ? frmP->txtDevice->text() : QString(), frmP ? frmP->txtFile->text() : QString()};
     });
 }
 

@@ -371,3 +371,24 @@ TEST(QuantityBox, KeepsTheQuantityAndRefusesWhatIsNotANumber)
                                             "Copies = 70000$")).size(), 1);
     EXPECT_EQ(log.filter(QRegularExpression("  Illegel key input in programmer window\\. Copies = abc$")).size(), 1);
 }
+
+TEST(SessionLogLines, JobStartsNamesTheModeAndTheProgrammingWindowsLines)
+{
+    RecordingEngine engine;
+    StartupValues startup;
+    frmMain main(engine, startup);
+    main.Form_Load();
+    ASSERT_FALSE(main.blnTerminate);
+    main.WriteLogInfo("Job Starts", true);
+    main.pgmrData().bOperatorMode = true;
+    main.WriteLogInfo("Job Starts", true);
+
+    const QStringList lines = logLines();
+    const qsizetype first = lines.indexOf(main.VersionLine(), 1);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(lines[first + 1], "Supervisor Mode");
+    EXPECT_TRUE(lines[first + 2].endsWith("  Device: " + main.frmP->txtDevice->text()));
+    EXPECT_TRUE(lines[first + 3].endsWith("  Buffer: <Empty>"));
+    EXPECT_TRUE(lines[first + 4].endsWith("  Job Starts"));
+    EXPECT_EQ(lines[first + 6], "Operator Mode");
+}
