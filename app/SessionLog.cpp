@@ -53,8 +53,7 @@ void SessionLog::WriteLogInfo(const QString& text, bool timeStamp)
 
 void SessionLog::writeLine(const QString& text, bool timeStamp)
 {
-    const QDir dir(m_folder);
-    if (!dir.exists() || dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    if (!QFileInfo(m_folder).isDir())
         QDir().mkpath(m_folder); // creates the parent folder too; errors show up as a failed open
 
     if (m_rotationSlot == -1)

@@ -28,7 +28,10 @@ void frmMain::OperationComplete(int)
 void frmMain::StatusMessage(const QString& text)
 {
     WriteLogInfo(text, true);
-    QCoreApplication::processEvents();
+    if (bEnableEvent && m_statusMessages && frmP)
+        frmP->AddStatusTextLine(text); // lets waiting events run too
+    else
+        QCoreApplication::processEvents();
 }
 
 void frmMain::ErrorMessage(const QString& text)

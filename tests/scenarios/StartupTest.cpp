@@ -14,6 +14,7 @@
 #include "frmSplash.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QApplication>
 #include <QDialog>
@@ -391,4 +392,19 @@ TEST(SessionLogLines, JobStartsNamesTheModeAndTheProgrammingWindowsLines)
     EXPECT_TRUE(lines[first + 3].endsWith("  Buffer: <Empty>"));
     EXPECT_TRUE(lines[first + 4].endsWith("  Job Starts"));
     EXPECT_EQ(lines[first + 6], "Operator Mode");
+}
+
+TEST(Notices, StatusTextsGoToTheLogAndToTheStatusListWhenSwitchedOn)
+{
+    RecordingEngine engine;
+    StartupValues startup;
+    frmMain main(engine, startup);
+    main.Form_Load();
+    ASSERT_TRUE(main.frmP);
+    main.StatusMessage("Blank check passed");
+    EXPECT_EQ(main.frmP->cboStatus->currentText(), "Blank check passed");
+    main.StatusMessagesEnabled(false);
+    main.StatusMessage("Quiet line");
+    EXPECT_EQ(main.frmP->cboStatus->currentText(), "Blank check passed");
+    EXPECT_EQ(logLines().filter(QRegularExpression("  (Blank check passed|Quiet line)$")).size(), 2);
 }
