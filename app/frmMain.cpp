@@ -98,6 +98,10 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
 frmMain::~frmMain()
 {
     CorvaneProgrammer.setNoticeSink(nullptr);
+    // A start-up that ended early never handed the programming window to the
+    // client area, which would otherwise own it.
+    if (frmP && !frmP->parent())
+        delete frmP;
 }
 
 void frmMain::CreateMenus()
