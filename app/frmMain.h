@@ -165,6 +165,19 @@ public:
     void JobClosed() override;
     void LogMessage(const QString& text) override;
     void QueryJobName(QString& answer) override;
+    // The programming window starts or stops taking notices (bEnableEvent).
+    void EnableEngineEvents(bool enable) override { bEnableEvent = enable; }
+    // Notice answers that need the handler controls and job dialogs; their
+    // bridges fill them (frmMainNotices.cpp).
+    QVariant HandlerEngineQueryFlag();
+    int HandlerPassedCount();
+    int HandlerFailedCount();
+    int HandlerActiveSiteCount();
+    int HandlerRemainingCount();
+    int HandlerQuantity();
+    int LgrJobLoaded(int jobKind);
+    bool ShowJobHistory(const QString& history);
+    void ShowSerialization();
 
     // Controls other windows and tests reach by name.
     QMdiArea* mdiArea = nullptr;

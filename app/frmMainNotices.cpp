@@ -1,6 +1,8 @@
 // The engine's notices as the main window receives them. Texts are always
-// logged; boxes and status lines obey the switches. Notices whose owners are
-// not built yet are accepted and left without effect; each says so.
+// logged; boxes, status lines, progress and site notices obey the switches.
+// Each handler is short: it forwards to the window that owns the matter or
+// keeps one value in the settings object. No handler starts an operation:
+// they run nested inside the engine call that raised them.
 
 #include "frmMain.h"
 
@@ -9,19 +11,44 @@
 #include "Prompter.h"
 #include "frmProgram.h"
 
-#include <QCoreApplication>
+#include "SettingsStore.h"
 
-void frmMain::OperationProgress(int, int)
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+// The number a text starts with ("12 pcs" is 12); 0 when it starts with none.
+double NumericPrefix(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(match.captured(0).trimmed(), &ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+void frmMain::OperationProgress(int stepCode, int percent)
 {
     if (!bEnableEvent)
         return;
+    if (frmP)
+        frmP->SetOperationProgress(stepCode, percent);
     QCoreApplication::processEvents();
 }
 
-void frmMain::OperationComplete(int)
+void frmMain::OperationComplete(int stepCode)
 {
     if (!bEnableEvent)
         return;
+    if (frmP)
+        frmP->SetOperationComplete(stepCode);
     QCoreApplication::processEvents();
 }
 
@@ -76,7 +103,7 @@ void frmMain::StateChanged(int, int)
 
 void frmMain::QueryQuantity(double& answer)
 {
-    answer = lngNumCopies;
+    answer = NumericPrefix(txtNumCopies->text());
 }
 
 void frmMain::AlwaysFalseQueryA(bool& answer)
@@ -95,10 +122,6 @@ void frmMain::Yield(int& answer)
     answer = 0;
 }
 
-void frmMain::QueryRequestedCount(int& answer)
-{
-    answer = lngNumCopies;
-}
 
 void frmMain::BufferCleared()
 {
@@ -222,24 +245,186 @@ void frmMain::QueryLowLoadAddress(int& answer) { answer = m_pgmrData ? int(m_pgm
 void frmMain::QueryHighLoadAddress(int& answer) { answer = m_pgmrData ? int(m_pgmrData->lngHighAddrLoad) : 0; }
 void frmMain::QueryBufferLoadAddress(int& answer) { answer = m_pgmrData ? m_pgmrData->lngBufLoadAddr : 0; }
 
-// Notices whose handling belongs to jobs, sites, handlers and the run cycle;
-// accepted without effect until those exist.
-void frmMain::SiteStatus(int, QVariant&) {}
-void frmMain::QueryHandlerFlag(QVariant& answer) { answer = false; }
-void frmMain::JobLoadFinished(int) {}
-void frmMain::OperatorModeRequest(bool, bool& answer) { answer = false; }
-void frmMain::ConfirmJobHistory(const QString&, int& answer) { answer = 0; }
-void frmMain::ExportJobSettings() {}
-void frmMain::ImportJobSettings() {}
-void frmMain::StopRequested() {}
-void frmMain::JobNoteRequested() {}
-void frmMain::JobNoteChanged(const QString&, int) {}
-void frmMain::JobLoaded(int& answer, int) { answer = 0; }
-void frmMain::SerializationRequested() {}
-void frmMain::QueryAutoSaveJobFolder(QString& answer) { answer.clear(); }
-void frmMain::QueryPassedCount(int& answer) { answer = 0; }
-void frmMain::QueryFailedCount(int& answer) { answer = 0; }
-void frmMain::QueryActiveSiteCount(int& answer) { answer = 0; }
-void frmMain::QueryRemainingCount(int& answer) { answer = 0; }
-void frmMain::ActionStateChanged(int) {}
-void frmMain::QueryJobName(QString& answer) { answer.clear(); }
+// --- The run, the sites and the counters --------------------------------------------------------
+
+void frmMain::StopRequested()
+{
+    if (frmP)
+        frmP->btnStop_Click();
+}
+
+void frmMain::ActionStateChanged(int flag)
+{
+    if (!frmP || !m_pgmrData)
+        return;
+    // The engine ran something of its own (-1) or finished it.
+    if (flag == -1) {
+        frmP->blnStopClicked = false;
+        m_pgmrData->blnInAction = true;
+    } else {
+        m_pgmrData->blnInAction = false;
+    }
+    frmP->SetButtonStates();
+}
+
+void frmMain::SiteStatus(int site, QVariant& value)
+{
+    if (!bEnableEvent)
+        return;
+    if (site < 0 || site > CorvaneProgrammer.SiteCount()) {
+        showMessage(QStringLiteral("Wrong site info! Site: ") + QString::number(site), QStringLiteral("SiteBox"),
+                    PromptIcon::Error);
+        return;
+    }
+    // Site 0 is the master site, shown in the first box like site 1.
+    const int box = site == 0 ? 0 : site - 1;
+    // A site whose box the display has not built has nowhere to show.
+    if (frmP && box < frmP->siteBoxCount())
+        frmP->siteBox(box).ShowSiteValue(value);
+}
+
+void frmMain::QueryPassedCount(int& answer)
+{
+    const bool handler = m_pgmrData && m_pgmrData->udtHandlerType != 0;
+    answer = handler ? HandlerPassedCount() : frmP ? frmP->lngNumPassed : 0;
+}
+
+void frmMain::QueryFailedCount(int& answer)
+{
+    const bool handler = m_pgmrData && m_pgmrData->udtHandlerType != 0;
+    answer = handler ? HandlerFailedCount() : frmP ? frmP->lngNumFailed : 0;
+}
+
+void frmMain::QueryActiveSiteCount(int& answer)
+{
+    if (m_pgmrData && m_pgmrData->udtHandlerType != 0) {
+        answer = HandlerActiveSiteCount();
+        return;
+    }
+    answer = 0;
+    for (int i = 0; frmP && i < frmP->siteBoxCount(); ++i)
+        if (frmP->siteBox(i).DisplayState() == 2)
+            ++answer;
+}
+
+void frmMain::QueryRemainingCount(int& answer)
+{
+    const bool handler = m_pgmrData && m_pgmrData->udtHandlerType != 0;
+    answer = handler ? HandlerRemainingCount() : frmP ? frmP->lngNumLeft : 0;
+}
+
+void frmMain::QueryRequestedCount(int& answer)
+{
+    const bool handler = m_pgmrData && m_pgmrData->udtHandlerType != 0;
+    answer = handler ? HandlerQuantity() : lngNumCopies;
+}
+
+void frmMain::QueryHandlerFlag(QVariant& answer)
+{
+    answer = HandlerEngineQueryFlag();
+}
+
+// --- Jobs -----------------------------------------------------------------------------------------------
+
+void frmMain::JobLoadFinished(int okFlag)
+{
+    if (okFlag == -1)
+        ClearBuffer();
+    else if (frmP)
+        frmP->AddStatusTextLine(QStringLiteral("Failed to load the job. It is not a job file or the file is corrupted."));
+}
+
+void frmMain::JobNoteRequested()
+{
+    if (!m_pgmrData)
+        return;
+    switch (m_pgmrData->lgrType) {
+    case 1:
+        CorvaneProgrammer.JobNote(m_pgmrData->strJobNote);
+        break;
+    case 2:
+        CorvaneProgrammer.JobNote(m_pgmrData->strLgrAutoNote);
+        break;
+    case 3:
+        CorvaneProgrammer.JobNote(m_pgmrData->strLgrInlineNote);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::JobNoteChanged(const QString& text, int kind)
+{
+    if (!m_pgmrData)
+        return;
+    if (kind == 1)
+        m_pgmrData->strJobNote = text;
+    else if (kind == 2)
+        m_pgmrData->strLgrAutoNote = text;
+    else if (kind == 3)
+        m_pgmrData->strLgrInlineNote = text;
+}
+
+void frmMain::JobLoaded(int& answer, int jobKind)
+{
+    answer = LgrJobLoaded(jobKind);
+}
+
+void frmMain::OperatorModeRequest(bool flag, bool& answer)
+{
+    if (!m_pgmrData) {
+        answer = false;
+        return;
+    }
+    // The switch may be refused (a password that is not given).
+    if (m_pgmrData->bOperatorMode == flag)
+        SetLgrMode(!flag);
+    answer = m_pgmrData->bOperatorMode == flag;
+}
+
+void frmMain::ConfirmJobHistory(const QString& history, int& answer)
+{
+    answer = 0;
+    if (CorvaneProgrammer.ShowMessages())
+        answer = ShowJobHistory(history) ? 0 : -10;
+}
+
+void frmMain::ExportJobSettings()
+{
+    if (frmP)
+        frmP->LgrExport();
+}
+
+void frmMain::ImportJobSettings()
+{
+    if (frmP)
+        frmP->LgrImport();
+}
+
+void frmMain::SerializationRequested()
+{
+    ShowSerialization();
+}
+
+void frmMain::QueryAutoSaveJobFolder(QString& answer)
+{
+    answer = m_store.readText(QStringLiteral("Application"), QStringLiteral("AutoSaveLgr_Dir"));
+}
+
+void frmMain::QueryJobName(QString& answer)
+{
+    answer = m_pgmrData ? m_pgmrData->strJobName : QString();
+}
+
+// --- Filled by the handler bridges and the job dialogs ------------------------------------------------
+// Until then there is no handler session and no job dialog to ask.
+
+QVariant frmMain::HandlerEngineQueryFlag() { return false; }              // automated handler's EngineQueryFlag
+int frmMain::HandlerPassedCount() { return 0; }                            // automated handler's PassedCount
+int frmMain::HandlerFailedCount() { return 0; }                            // automated handler's FailedCount
+int frmMain::HandlerActiveSiteCount() { return 0; }                        // automated handler's ActiveSiteCount
+int frmMain::HandlerRemainingCount() { return 0; }                         // automated handler's RemainingCount
+int frmMain::HandlerQuantity() { return lngNumCopies; }                    // automated handler's Quantity, kept equal
+int frmMain::LgrJobLoaded(int) { return 0; }                               // job integrity check and job report
+bool frmMain::ShowJobHistory(const QString&) { return true; }              // job history dialog
+void frmMain::ShowSerialization() {}                                       // Serialization dialog

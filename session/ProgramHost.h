@@ -40,4 +40,21 @@ public:
     virtual void SocketModuleLocation() {}
     // The automated handler learns the job's name.
     virtual void SetHandlerJobName(const QString&) {}
+
+    // The main window handles engine notices (bEnableEvent); off once the
+    // programming window starts closing.
+    virtual void EnableEngineEvents(bool) {}
+    // The progress window of long engine steps (file loading, BIOS flashing),
+    // shown with a caption and fed percentages; the main window is disabled
+    // while it shows.
+    virtual void ShowExtraProgress(const QString&) {}
+    virtual void ExtraProgressPercentage(int) {}
+    virtual void HideExtraProgress() {}
+    // The automated handler (types 1 to 3) and the manual handler, as far as
+    // the run needs them; without their controls there is no session to run.
+    virtual void HandlerEnabled(bool) {}
+    virtual bool SkuaSessionRunning() { return false; }
+    virtual bool HeronSessionRunning() { return false; }
+    virtual void AbortHandlerSession() {}
+    virtual void StopManualSession() {}
 };

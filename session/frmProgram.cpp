@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace {
@@ -58,6 +59,7 @@ frmProgram::frmProgram(ProgrammerEngine& engine, ProgramHost& host, QWidget* par
 {
     setObjectName(QStringLiteral("frmProgram"));
     setWindowTitle(QStringLiteral("Tessaly"));
+    m_siteBoxes.push_back(std::make_unique<SiteBox>(1));
     CreateControls();
 }
 
@@ -155,6 +157,13 @@ void frmProgram::CreateControls()
     btnStop->setEnabled(false);
     connect(btnAction, &QPushButton::clicked, this, &frmProgram::btnAction_Click);
     connect(btnStop, &QPushButton::clicked, this, &frmProgram::btnStop_Click);
+    // STOP is the window's Cancel button: Esc presses it while it can be pressed.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (btnStop->isEnabled() && btnStop->isVisibleTo(this))
+            btnStop->click();
+    });
 
     fraConcurrent = new QFrame(fraOperation);
     fraConcurrent->setObjectName(QStringLiteral("fraConcurrent"));
@@ -219,89 +228,4 @@ void frmProgram::setLineText(QLineEdit* l, const QString& text)
     l->setText(text);
     l->setCursorPosition(0);
     l->setToolTip(QString());
-}
-
-// --- Buttons ---------------------------------------------------------------------------------
-
-void frmProgram::SetButtonStates()
-{
-    ProgrammerClass& data = pgmrData();
-    const bool operatorMode = data.bOperatorMode;
-    const bool inAction = data.blnInAction;
-    const bool selected = data.blnDeviceSelected;
-
-    if (inAction) {
-        QPalette p = btnStop->palette();
-        p.setColor(QPalette::Button, palette().color(QPalette::Light));
-        btnStop->setPalette(p);
-        btnStop->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{btnAction, DeviceButton, FileButton, OptionsButton, txtOptions})
-            w->setEnabled(false);
-        tabOperation->setEnabled(false);
-    } else {
-        btnStop->setPalette(QPalette());
-        btnStop->setEnabled(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{DeviceButton, FileButton, txtFile}) {
-            w->setVisible(true);
-            w->setEnabled(!operatorMode);
-        }
-        const bool configurable = selected
-                                  && (m_engine.SpecialSettingCount() > 0 || m_engine.HasSets() || m_engine.HasVectors()
-                                      || m_engine.HasByteOrder() || m_engine.HasRange());
-        for (QWidget* w : std::initializer_list<QWidget*>{OptionsButton, txtOptions}) {
-            w->setVisible(configurable);
-            w->setEnabled(configurable && !operatorMode);
-        }
-        btnAction->setEnabled(selected);
-        tabOperation->setEnabled(selected);
-        tabOperation->setVisible(true);
-    }
-
-    m_host.SetButtonMenuLogic();
-
-    const bool handler = data.udtHandlerType >= 1 && data.udtHandlerType <= 3;
-    if (!m_engine.MainOperationIsTest() && handler) {
-        // A handler starts the operations; the buttons have no part in it.
-        for (QPushButton* b : {btnAction, btnStop}) {
-            b->hide();
-            b->setEnabled(false);
-        }
-        return;
-    }
-    static const QStringList keys = {QStringLiteral("PROGRA&M"), QStringLiteral("VERIF&Y"), QStringLiteral("&TEST"),
-                                     QStringLiteral("&EXECUTE"), QStringLiteral("&ERASE")};
-    // Without a device there is nothing to run, whatever the caption; STOP
-    // follows the run.
-    if (!keys.contains(btnAction->text().toUpper())) {
-        btnAction->setEnabled(selected && !inAction && !operatorMode);
-        btnStop->setEnabled(!operatorMode && btnStop->isEnabled());
-    } else {
-        btnAction->setEnabled(selected && !inAction);
-    }
-    btnAction->setVisible(true);
-    btnStop->setVisible(true);
-}
-
-// The run itself comes with the run cycle.
-void frmProgram::btnAction_Click() {}
-void frmProgram::btnStop_Click() {}
-
-bool frmProgram::QueryUnload()
-{
-    ProgrammerClass& data = pgmrData();
-    if (data.blnInAction || mbActionClicked)
-        return false;
-    SaveCheckBoxValues();
-    SettingsStore& store = m_host.settingsStore();
-    const QString device = m_engine.DeviceName();
-    // A STAPL part is not selected again at the next start.
-    if (!device.startsWith(QLatin1String("STAPL"))) {
-        store.writeBool(QStringLiteral("Device"), QStringLiteral("DevSelected"), data.blnDeviceSelected);
-        store.writeText(QStringLiteral("Device"), QStringLiteral("SelectedDeviceName"), device);
-    }
-    data.lngPosSingle = qMax(0, cboDatPos->currentIndex());
-    data.lngBankSingle = qMax(0, cboBankNum->currentIndex());
-    if (m_panel)
-        store.writeInt(QStringLiteral("Application"), QStringLiteral("Action"), m_panel->udtAction);
-    return true;
 }

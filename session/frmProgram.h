@@ -3,11 +3,13 @@
 // and the operation, and runs it. Upper half: the device, data-pattern and
 // option lines with their buttons, the set selectors and the caption
 // (DeviceDisplay.cpp). Lower half: the operation tabs and the five option rows
-// (OperationTabs.cpp), whose rules live in OperationPanel. Layout:
+// (OperationTabs.cpp), whose rules live in OperationPanel. The run of an
+// operation, the progress bars and the status list: RunCycle.cpp. Layout:
 // frmProgramLayout.cpp.
 
 #include "BufferOrigin.h"
 #include "OperationPanel.h"
+#include "SiteBox.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ProgramHost;
 class ProgrammerClass;
@@ -80,8 +83,8 @@ public:
     void DeviceReloadRequested();
 
     // The Data Pattern dialog: shown once per call, it sets bOK (and the file
-    // settings) on a confirmed load and clears bOpen on OK or Cancel. Until the
-    // dialog exists a file chooser stands in.
+    // settings) on a confirmed load and clears bOpen on OK or Cancel. The main
+    // window sets it; without it the Data Pattern button does nothing.
     std::function<void(frmProgram&)> showDataPatternDialog;
     // The device configuration dialog.
     std::function<void(frmProgram&)> showDeviceConfigureDialog;
@@ -116,16 +119,65 @@ public:
     void cboOperation_Click(int row);
     int udtAction() const;
 
-    // --- Buttons of the run (the run itself comes with the run cycle) -------------------
-    void SetButtonStates();
+    // --- The run cycle (RunCycle.cpp) ----------------------------------------------------
     void btnAction_Click();
     void btnStop_Click();
-    // Unload: saves the window's state and returns true when it may close.
-    bool QueryUnload();
+    // Stop asked for by another part of the program (data capture, handler).
+    void AbortCommand();
+    void SetButtonStates();
+    // Job loading and saving lock the run buttons with this.
+    void EnableOperations(bool enabled);
+    bool ActionIsRepeatable(int operation) const;
+    void Start_PowerSupplyLogFile();
+    // Waits without letting other events run.
+    static void Sleep(double seconds);
+    // Engine notices 13 and 14.
+    void SetOperationProgress(int stepCode, int percent);
+    void SetOperationComplete(int stepCode);
+    void SingleSiteRun();
+    void ExecuteListRun();
+    void StartConcurrentRun();
+    void ShowSessionSummary();
+    void ResetCounters();
+    void HideSiteDisplay();
+    // Closing rules: saves the window's state and returns true when it may
+    // close; refuses (with a box) while an operation or handler session runs.
+    bool Form_Unload();
+    bool QueryUnload() { return Form_Unload(); }
+
+    // Placeholders that the job Parts fill.
+    void AskJobID();
+    void LgrExport();
+    void LgrImport();
+    void ShowJobSummary();
 
     bool bSpecialConcurrent = false;
     bool blnRunningConcurrent = false;
     bool mbActionClicked = false;
+    bool blnStopClicked = false;
+
+    // Counters of the current run; they keep their values until the next run.
+    qint32 lngNumPassed = 0;
+    qint32 lngNumFailed = 0;
+    qint32 lngNumLeft = 0;
+    qint32 lngNumFailedOverCurrent = 0;
+    qint32 lngNumFailedContinuity = 0;
+    qint32 lngNumFailedProgramming = 0;
+    qint32 lngNumFailedErase = 0;
+    qint32 lngNumFailedBadID = 0;
+    qint32 lngNumFailedNonBlank = 0;
+    qint32 lngNumFailedSecurity = 0;
+    qint32 lngNumFailedVerify = 0;
+    qint32 lngNumFailedIllegalBit = 0;
+    qint32 lngNumFailedFunctionality = 0;
+    qint32 lngNumFailedAlreadySecured = 0;
+    qint32 lngNumFailedOther = 0;
+    // Null stands for the date 0.
+    QDateTime dtmJobStart;
+
+    // The site display's boxes; the first always exists.
+    int siteBoxCount() const { return int(m_siteBoxes.size()); }
+    SiteBox& siteBox(int index) { return *m_siteBoxes.at(std::size_t(index)); }
 
     // --- Controls (objectName = the system's control name) -------------------------------
     QPushButton* DeviceButton = nullptr;
@@ -165,9 +217,19 @@ private:
     void showRows();
     void fillSetSelectors();
     void applySecureOptionFromFile();
-    void standInDataPatternDialog();
     void setLineText(QLineEdit* line, const QString& text);
     void beforeTabChange();
+    // Run cycle helpers.
+    void chooseRun();
+    void beginRun();
+    void setBar(int row, int value);
+    void setAllBars(int value);
+    void fillCheckedBars();
+    void fillClearBufferBar();
+    bool promptNextDevice(const QString& text);
+    void countFailure();
+    void showExtraProgress(const QString& caption, int percent);
+    void hideExtraProgress();
 
     ProgrammerEngine& m_engine;
     ProgramHost& m_host;
@@ -175,4 +237,6 @@ private:
     BufferOrigin m_origin;
     bool m_showingRows = false;
     bool m_beforeClickDone = false;
+    bool m_extraProgressShowing = false;
+    std::vector<std::unique_ptr<SiteBox>> m_siteBoxes;
 };
