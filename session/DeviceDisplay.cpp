@@ -465,28 +465,6 @@ void frmProgram::AddStatusTextLine(const QString& text)
 
 // --- The Data Pattern and Device Config buttons ---------------------------------------------------
 
-void frmProgram::standInDataPatternDialog()
-{
-    // Until the Data Pattern dialog exists: choose a file and load it whole.
-    ProgrammerClass& data = pgmrData();
-    bOpen = false;
-    const QString path = Prompter::instance().openFileName(QStringLiteral("Data Pattern"), data.strFilePath,
-                                                            QStringLiteral("All Files (*)"));
-    if (path.isEmpty())
-        return;
-    const QFileInfo file(path);
-    data.strFilePath = file.absolutePath();
-    data.strFileName = file.fileName();
-    FileType = qMax(0, m_engine.DetectFileType(path));
-    if (m_engine.FileTypeHasAddresses(FileType)) {
-        // As the load dialog offers for a new file: every address of the file.
-        data.lngLowAddrLoad = 0;
-        data.lngHighAddrLoad = 0xFFFFFFFFu;
-        data.lngBufLoadAddr = 0;
-    }
-    bOK = true;
-}
-
 void frmProgram::FileButton_Click()
 {
     ProgrammerClass& data = pgmrData();
@@ -495,10 +473,16 @@ void frmProgram::FileButton_Click()
         FileButton->setEnabled(false);
         while (bOpen) {
             bOK = false;
-            if (showDataPatternDialog)
-                showDataPatternDialog(*this);
-            else
-                standInDataPatternDialog();
+            // The file the buffer holds now, should the chosen one fail to load.
+            const QString filePath = data.strFilePath, fileName = data.strFileName, fileDrive = data.strFileDrive,
+                          displayedName = data.strDisplayedFileName;
+            const bool fileLoaded = data.blnFileLoaded;
+            if (!showDataPatternDialog) {
+                // Nothing to show: the road ends as a cancelled dialog would end it.
+                bOpen = false;
+                break;
+            }
+            showDataPatternDialog(*this);
             if (!bOK)
                 continue;
             const QString path = QDir(data.strFilePath).filePath(data.strFileName);
@@ -511,11 +495,19 @@ void frmProgram::FileButton_Click()
                                                             data.lngLowAddrLoad, data.lngHighAddrLoad,
                                                             quint32(data.lngBufLoadAddr))
                                    : m_engine.LoadFile(path, FileType);
-            if (result != 0)
+            if (result != 0) {
                 showMessage(QStringLiteral("    Error loading the file!     "), QStringLiteral("File Loading"),
                             PromptIcon::Error);
-            else
+                // A file that did not load does not become the data pattern.
+                data.strFilePath = filePath;
+                data.strFileName = fileName;
+                data.strFileDrive = fileDrive;
+                data.strDisplayedFileName = displayedName;
+                data.blnFileLoaded = fileLoaded && m_engine.BufferSize() > 0;
+                data.blnBufferEmpty = m_engine.BufferSize() == 0;
+            } else {
                 data.udtSetMode = m_engine.SetMode();
+            }
             data.lngLowAddrSave = 0;
             data.lngHighAddrSave = m_engine.BufferSize() - 1;
             update();

@@ -474,6 +474,10 @@ private:
     int m_securityFuse = 0;
     quint64 m_lastLoadedBytes = 0;
     int m_bufferEditDepth = 0;
+    // The buffer as it was when the editor opened: an edit that is never
+    // committed is taken back when the editor ends.
+    DataBuffer m_editSnapshot;
+    bool m_editCommitted = false;
     qint64 m_bufferViewAddress = 0;
 
     QString markerValue(int id) const;

@@ -369,18 +369,46 @@ QString DemoEngine::SharedBufferName()
 
 bool DemoEngine::BeginBufferEdit()
 {
-    if (!m_device || m_buffer.size() == 0)
+    // One editor at a time, and only on a device's buffer.
+    if (!m_device || m_buffer.size() == 0 || m_bufferEditDepth > 0)
         return false;
-    ++m_bufferEditDepth;
+    m_editSnapshot = m_buffer;
+    m_editCommitted = false;
+    m_bufferEditDepth = 1;
     return true;
 }
 
 void DemoEngine::CommitBufferEdit(int /*value*/)
 {
+    if (m_bufferEditDepth == 0)
+        return;
+    // Bytes the editor changed count as loaded data (the compatibility checksum sums them).
+    const std::size_t size = qMin(m_buffer.size(), m_editSnapshot.size());
+    const std::uint8_t* now = m_buffer.data();
+    const std::uint8_t* before = m_editSnapshot.data();
+    std::size_t i = 0;
+    while (i < size) {
+        if (now[i] == before[i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t first = i;
+        while (i < size && now[i] != before[i])
+            ++i;
+        m_buffer.markLoaded(first, i - first);
+    }
     m_buffer.setHasData(true);
+    m_editCommitted = true;
+    status(QStringLiteral("Buffer edit accepted"));
 }
 
 void DemoEngine::EndBufferEdit()
 {
-    m_bufferEditDepth = qMax(0, m_bufferEditDepth - 1);
+    if (m_bufferEditDepth == 0)
+        return;
+    if (!m_editCommitted)
+        m_buffer = m_editSnapshot;
+    m_editSnapshot = DataBuffer();
+    m_editCommitted = false;
+    m_bufferEditDepth = 0;
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Number and path rules the three data-pattern dialogs share.
+
+#include <QString>
+#include <QtGlobal>
+
+// "1024 bytes" in decimal, "400H bytes" in hexadecimal.
+QString SizeDisplayText(qint64 size, bool hex);
+// A checksum as decimal digits or upper-case hexadecimal digits without prefix.
+QString ChecksumDisplayText(quint32 checksum, bool hex);
+// An address as the address fields show it.
+QString AddressText(quint64 value, bool hex);
+
+// A data file's path split the way the settings keep it: the first component
+// (the "drive": empty for an absolute path), the folder ending in "/", and the
+// file name.
+struct DataFileParts {
+    QString drive;
+    QString path;
+    QString name;
+};
+DataFileParts SplitDataFilePath(const QString& fullPath);
+// Folder and name joined again, with one "/" between them.
+QString JoinDataFilePath(const QString& folder, const QString& name);
+
+// True when text is a whole number in decimal digits, whatever its size.
+bool AllDecimalDigits(const QString& text);

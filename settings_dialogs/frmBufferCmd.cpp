@@ -1,0 +1,402 @@
+#include "frmBufferCmd.h"
+
+#include "BufferOrigin.h"
+#include "DataPatternText.h"
+#include "ModalRunner.h"
+#include "ProgrammerClass.h"
+#include "ProgrammerEngine.h"
+#include "frmBufferLoad.h"
+#include "frmBufferSave.h"
+#include "frmProgram.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QLineEdit* readOnlyField(QWidget* parent, const char* name)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setReadOnly(true);
+    return field;
+}
+
+QPushButton* button(const QString& text, QWidget* parent, const char* name)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmBufferCmd::frmBufferCmd(ProgrammerEngine& engine, frmProgram& program, std::function<QVariant()> viewBuffer,
+                           QWidget* parent)
+    : QDialog(parent), m_engine(engine), m_program(program), m_viewBuffer(std::move(viewBuffer))
+{
+    setObjectName(QStringLiteral("frmBufferCmd"));
+    setWindowTitle(QStringLiteral("Data Pattern"));
+    // No system menu: the dialog ends through its buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    CreateControls();
+
+    m_savedChecksumType = m_engine.ChecksumType();
+    m_savedChecksumMethod = m_engine.ChecksumMethod();
+    ReadRadix();
+    m_filling = true;
+    CSumMethod->addItem(QStringLiteral("8  Bits"));
+    CSumMethod->addItem(QStringLiteral("16 Bits"));
+    CSumMethod->setCurrentIndex(m_engine.ChecksumMethod() == 1 ? 1 : 0);
+    CSumType->addItem(QStringLiteral("Buffer"));
+    CSumType->addItem(QStringLiteral("Device"));
+    CSumType->addItem(QStringLiteral("Compatibility"));
+    m_filling = false;
+    if (m_engine.CompatibilityChecksumAvailable()) {
+        m_filling = true;
+        const int type = m_engine.ChecksumType();
+        CSumType->setCurrentIndex(type >= 0 && type <= 2 ? type : 1);
+        m_filling = false;
+    } else {
+        // Only the device checksum exists here.
+        CSumType->setCurrentIndex(1);
+        m_engine.ChecksumType(1);
+        CSumType->setEnabled(false);
+    }
+    InitFileInfo();
+}
+
+void frmBufferCmd::CreateControls()
+{
+    auto* fraContents = new QGroupBox(QStringLiteral("Current Buffer Contents"), this);
+    fraContents->setObjectName(QStringLiteral("fraContents"));
+    FileNameText = readOnlyField(fraContents, "FileNameText");
+    DateText = readOnlyField(fraContents, "DateText");
+    SizeText = readOnlyField(fraContents, "SizeText");
+    TypeText = readOnlyField(fraContents, "TypeText");
+    CheckSumText = readOnlyField(fraContents, "CheckSumText");
+    lblCSum = plainLabel(QStringLiteral("CSUM:"), fraContents, "lblCSum");
+    auto* contents = new QGridLayout(fraContents);
+    contents->addWidget(plainLabel(QStringLiteral("Pattern:"), fraContents), 0, 0);
+    contents->addWidget(FileNameText, 0, 1, 1, 3);
+    contents->addWidget(plainLabel(QStringLiteral("Date:"), fraContents), 1, 0);
+    contents->addWidget(DateText, 1, 1);
+    contents->addWidget(plainLabel(QStringLiteral("Size:"), fraContents), 1, 2);
+    contents->addWidget(SizeText, 1, 3);
+    contents->addWidget(plainLabel(QStringLiteral("Type:"), fraContents), 2, 0);
+    contents->addWidget(TypeText, 2, 1);
+    contents->addWidget(lblCSum, 2, 2);
+    contents->addWidget(CheckSumText, 2, 3);
+
+    auto* fraCheckSum = new QGroupBox(QStringLiteral("Check Sum Options"), this);
+    fraCheckSum->setObjectName(QStringLiteral("fraCheckSum"));
+    lblCheckSum = plainLabel(QStringLiteral("Check Sum:"), fraCheckSum, "lblCheckSum");
+    CSumMethod = new QComboBox(fraCheckSum);
+    CSumMethod->setObjectName(QStringLiteral("CSumMethod"));
+    CSumMethod->setToolTip(QStringLiteral("Select the Check Sum Method"));
+    CSumType = new QComboBox(fraCheckSum);
+    CSumType->setObjectName(QStringLiteral("CSumType"));
+    CSumType->setToolTip(QStringLiteral("Select the Check Sum Mode"));
+    auto* sums = new QHBoxLayout(fraCheckSum);
+    sums->addWidget(lblCheckSum);
+    sums->addWidget(CSumMethod);
+    sums->addWidget(CSumType);
+
+    auto* fraDisplay = new QGroupBox(QStringLiteral("Display Format"), this);
+    fraDisplay->setObjectName(QStringLiteral("fraDisplayFormat"));
+    optDecimal = new QRadioButton(QStringLiteral("Decimal"), fraDisplay);
+    optDecimal->setObjectName(QStringLiteral("optDecimal"));
+    optHexadecimal = new QRadioButton(QStringLiteral("Hexadecimal"), fraDisplay);
+    optHexadecimal->setObjectName(QStringLiteral("optHexadecimal"));
+    auto* radix = new QHBoxLayout(fraDisplay);
+    radix->addWidget(optDecimal);
+    radix->addWidget(optHexadecimal);
+
+    cmdOpen = button(QStringLiteral("O&pen"), this, "cmdOpen");
+    cmdEdit = button(QStringLiteral("&Edit"), this, "cmdEdit");
+    cmdSave = button(QStringLiteral("&Save"), this, "cmdSave");
+    cmdClear = button(QStringLiteral("C&lear"), this, "cmdClear");
+    cmdOK = button(QStringLiteral("&OK"), this, "cmdOK");
+    cmdOK->setDefault(true);
+    cmdCancel = button(QStringLiteral("&Cancel"), this, "cmdCancel");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdOpen, cmdEdit, cmdSave, cmdClear})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(fraCheckSum, 1);
+    options->addWidget(fraDisplay);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraContents);
+    layout->addLayout(options);
+    layout->addLayout(buttons);
+
+    connect(CSumMethod, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            CSumMethod_Click();
+    });
+    connect(CSumType, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            CSumType_Click();
+    });
+    connect(optHexadecimal, &QRadioButton::toggled, this, [this] {
+        if (!m_filling)
+            optRadix_Click();
+    });
+    connect(cmdOpen, &QPushButton::clicked, this, &frmBufferCmd::cmdOpen_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmBufferCmd::cmdEdit_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmBufferCmd::cmdSave_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmBufferCmd::cmdClear_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmBufferCmd::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmBufferCmd::cmdCancel_Click);
+}
+
+void frmBufferCmd::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    InitFileInfo();
+}
+
+bool frmBufferCmd::hex() const
+{
+    return optHexadecimal->isChecked();
+}
+
+void frmBufferCmd::ReadRadix()
+{
+    m_filling = true;
+    const bool h = m_engine.Radix() == 1;
+    optHexadecimal->setChecked(h);
+    optDecimal->setChecked(!h);
+    m_filling = false;
+}
+
+void frmBufferCmd::CommitRadix()
+{
+    const int radix = hex() ? 1 : 0;
+    m_engine.Radix(radix);
+    m_program.pgmrData().udtRadix = radix;
+}
+
+void frmBufferCmd::showNumbers()
+{
+    SizeText->setText(SizeDisplayText(m_engine.BufferSize(), hex()));
+    CheckSumText->setText(ChecksumDisplayText(m_engine.BufferChecksum(), hex()));
+}
+
+// --- Information fields ----------------------------------------------------------------------
+
+void frmBufferCmd::InitFileInfo()
+{
+    ProgrammerClass& data = m_program.pgmrData();
+    if (data.blnFileLoaded) {
+        ShowFileInfo();
+        return;
+    }
+    for (QLineEdit* field : {FileNameText, DateText, SizeText, TypeText, CheckSumText})
+        field->clear();
+    lblCSum->setVisible(false);
+    CheckSumText->setVisible(false);
+    CSumMethod->setEnabled(false);
+    CSumType->setEnabled(false);
+    lblCheckSum->setEnabled(false);
+    const int size = m_engine.BufferSize();
+    if (size > 0) {
+        // Data that came from no file (a device read).
+        showNumbers();
+        FileNameText->setText(m_program.BufferTypeGetName());
+        DateText->setText(m_program.BufferTypeGetDate());
+        lblCSum->setVisible(true);
+        CheckSumText->setVisible(true);
+        CSumMethod->setEnabled(true);
+        CSumType->setEnabled(m_engine.CompatibilityChecksumAvailable());
+        lblCheckSum->setEnabled(true);
+    }
+    cmdSave->setEnabled(size > 0);
+    m_program.bBufferDirty = false;
+    RefreshProgramWindow();
+}
+
+void frmBufferCmd::ShowFileInfo()
+{
+    if (m_inFileInfo)
+        return;
+    m_inFileInfo = true;
+    ProgrammerClass& data = m_program.pgmrData();
+    const QString path = JoinDataFilePath(data.strFilePath, data.strFileName);
+    if (m_program.bBufferDirty) {
+        FileNameText->setText(m_program.BufferTypeGetType() == 1 ? path + QStringLiteral("*")
+                                                                  : m_program.BufferTypeGetName());
+        DateText->setText(m_engine.BufferSize() != 0 ? m_program.BufferTypeGetDate() : QString());
+        TypeText->clear();
+    } else {
+        FileNameText->setText(path);
+        const QDateTime date = m_engine.FileDate(path);
+        DateText->setText(date.isValid() ? GeneralDateText(date) : QString());
+        TypeText->setText(m_engine.FileTypeName(m_engine.DetectFileType(path)));
+        m_program.BufferType(data.strFileName, date.isValid() ? date : QDateTime::currentDateTime(),
+                             BufferOrigin::FileLoaded);
+    }
+    showNumbers();
+    for (QWidget* w : std::initializer_list<QWidget*>{CSumMethod, lblCSum, CheckSumText, lblCheckSum})
+        w->setEnabled(true), w->setVisible(true);
+    // The type list stays fixed to "Device" where nothing else exists.
+    CSumType->setEnabled(m_engine.CompatibilityChecksumAvailable());
+    cmdSave->setEnabled(true);
+    m_inFileInfo = false;
+}
+
+void frmBufferCmd::RefreshProgramWindow()
+{
+    ProgrammerClass& data = m_program.pgmrData();
+    data.lngFileCSum = int(m_engine.BufferChecksum());
+    data.lngFileSize = m_engine.BufferSize();
+    const int radix = data.udtRadix;
+    const int engineRadix = m_engine.Radix();
+    // The lines show the dialog's number format while it is open.
+    data.udtRadix = hex() ? 1 : 0;
+    m_program.SetDeviceConfigureOptions();
+    m_program.SetDisplayInfo();
+    m_program.SetButtonStates();
+    data.udtRadix = radix;
+    m_engine.Radix(engineRadix);
+}
+
+// --- Options -----------------------------------------------------------------------------------
+
+void frmBufferCmd::CSumMethod_Click()
+{
+    m_engine.ChecksumMethod(CSumMethod->currentIndex());
+    CheckSumText->setText(ChecksumDisplayText(m_engine.BufferChecksum(), hex()));
+    RefreshProgramWindow();
+}
+
+void frmBufferCmd::CSumType_Click()
+{
+    m_engine.ChecksumType(CSumType->currentIndex());
+    CheckSumText->setText(ChecksumDisplayText(m_engine.BufferChecksum(), hex()));
+    RefreshProgramWindow();
+}
+
+void frmBufferCmd::optRadix_Click()
+{
+    if (m_engine.BufferSize() > 0 || m_program.pgmrData().blnFileLoaded)
+        showNumbers();
+    RefreshProgramWindow();
+}
+
+// --- Buttons -------------------------------------------------------------------------------------
+
+void frmBufferCmd::cmdClear_Click()
+{
+    ProgrammerClass& data = m_program.pgmrData();
+    int clear = 10;
+    m_engine.RunOperation(clear, false, false);
+    data.blnBufferEmpty = true;
+    data.blnFileLoaded = false;
+    m_program.bBufferDirty = false;
+    m_program.BufferType(QString(), QDateTime::currentDateTime(), BufferOrigin::Cleared);
+    InitFileInfo();
+}
+
+void frmBufferCmd::cmdEdit_Click()
+{
+    ProgrammerClass& data = m_program.pgmrData();
+    CommitRadix();
+    const QVariant result = m_viewBuffer ? m_viewBuffer() : QVariant();
+    if (result.isValid() && result.toInt() == 1) {
+        cmdSave->setEnabled(true);
+        if (m_engine.KeepFileTypeAfterEdit())
+            m_engine.BufferDataFlags(256);
+        else
+            m_engine.CurrentFileType(0);
+        m_engine.BufferDataFlags(258);
+        m_program.bBufferDirty = true;
+        m_program.BufferType(QStringLiteral("User Input"), QDateTime::currentDateTime(), BufferOrigin::Edited);
+        if (!data.blnFileLoaded)
+            data.strFileName.clear();
+        ShowFileInfo();
+        DateText->setText(m_program.BufferTypeGetDate());
+        data.blnBufferEmpty = false;
+        data.blnFileLoaded = true;
+        m_engine.Radix(data.udtRadix);
+    }
+    ReadRadix();
+    RefreshProgramWindow();
+}
+
+void frmBufferCmd::cmdOpen_Click()
+{
+    CommitRadix();
+    // Hidden with bOpen still true: the programming window loads, then shows it again.
+    done(QDialog::Accepted);
+    QString size;
+    {
+        frmBufferLoad load(m_engine, m_program, parentWidget());
+        runModal(load);
+        size = load.SizeText->text();
+    }
+    SizeText->setText(size);
+    if (m_program.pgmrData().blnFileLoaded)
+        ShowFileInfo();
+    ReadRadix();
+}
+
+void frmBufferCmd::cmdSave_Click()
+{
+    CommitRadix();
+    {
+        frmBufferSave save(m_engine, m_program, this);
+        runModal(save);
+    }
+    ShowFileInfo();
+    ReadRadix();
+    RefreshProgramWindow();
+}
+
+void frmBufferCmd::cmdOK_Click()
+{
+    ProgrammerClass& data = m_program.pgmrData();
+    m_program.bOpen = false;
+    CommitRadix();
+    data.udtCSumMethod = CSumMethod->currentIndex();
+    data.udtCSumType = CSumType->currentIndex();
+    InitFileInfo();
+    done(QDialog::Accepted);
+}
+
+void frmBufferCmd::cmdCancel_Click()
+{
+    m_program.bOpen = false;
+    m_engine.ChecksumType(m_savedChecksumType);
+    m_engine.ChecksumMethod(m_savedChecksumMethod);
+    InitFileInfo();
+    done(QDialog::Rejected);
+}
+
+void frmBufferCmd::reject()
+{
+    // Escape and closing the window count as Cancel.
+    cmdCancel_Click();
+}

@@ -1,0 +1,475 @@
+// The Data Pattern, load and save dialogs on the demo engine: what they show,
+// what they refuse, what they store, and the programming window's load road.
+
+#include "DataPatternDialogs.h"
+#include "DataPatternFixture.h"
+#include "DataPatternText.h"
+#include "RecordingEngine.h"
+#include "frmBufferCmd.h"
+#include "frmBufferLoad.h"
+#include "frmBufferSave.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+const QString kIntelHexName = QStringLiteral("Intel HEX");
+
+} // namespace
+
+// --- Load dialog ------------------------------------------------------------------------------
+
+TEST_F(DataPatternFixture, LoadRefusesNoFileAndAFileThatIsGone)
+{
+    frmBufferLoad load(engine, form);
+    load.cmdOK_Click();
+
+    const QString path = intelHexFile("gone.hex", 0, "\x01\x02");
+    testPrompter().queueFileName(path);
+    load.cmdBrowse_Click();
+    QFile::remove(path);
+    load.cmdOK_Click();
+
+    EXPECT_EQ(messageTexts(), QStringList({"File Name Error: You must select a valid file!",
+                                           "File Name Error: You must select a valid file!"}));
+    EXPECT_FALSE(form.bOK);
+    EXPECT_TRUE(data().strFileName.isEmpty());
+}
+
+TEST_F(DataPatternFixture, LoadStartsAtHomeShowsTheChosenFileAndKeepsTheTwoAddressChecksApart)
+{
+    const QString path = intelHexFile("pattern.hex", 0x100, QByteArray(16, '\x5A'));
+    frmBufferLoad load(engine, form);
+    EXPECT_FALSE(load.LoadFileAs->isEnabled()) << "nothing to load yet";
+    EXPECT_FALSE(load.LowAddrLoad->isEnabled());
+    EXPECT_TRUE(load.DefaultValText->isEnabled());
+    EXPECT_FALSE(load.fraDisplayFormat->isVisible());
+
+    testPrompter().queueFileName(path);
+    load.cmdBrowse_Click();
+    ASSERT_EQ(testPrompter().records().size(), 1);
+    EXPECT_EQ(testPrompter().records()[0].text, QDir::homePath()) << "no folder stored: the home folder";
+    EXPECT_EQ(load.startFolder(), QFileInfo(path).absolutePath());
+
+    EXPECT_EQ(load.FileNameText->text(), path);
+    EXPECT_EQ(load.SizeText->text(), QString::number(QFileInfo(path).size()) + " bytes");
+    EXPECT_EQ(load.TypeText->text(), kIntelHexName);
+    EXPECT_EQ(load.LoadFileAs->currentText(), kIntelHexName);
+    EXPECT_FALSE(load.DateText->text().isEmpty());
+    EXPECT_TRUE(load.LoadFileAs->isEnabled());
+
+    load.AutoAddrLoad->setChecked(true);
+    EXPECT_FALSE(load.LoadEntireFile->isChecked());
+    EXPECT_EQ(load.LowAddrLoad->text(), "256") << "the file's lowest address";
+    EXPECT_FALSE(load.LowAddrLoad->isEnabled());
+    EXPECT_TRUE(load.HighAddrLoad->isEnabled());
+
+    load.LoadEntireFile->setChecked(true);
+    EXPECT_FALSE(load.AutoAddrLoad->isChecked());
+    EXPECT_EQ(load.LowAddrLoad->text(), "0");
+    EXPECT_EQ(load.HighAddrLoad->text(), "4294967295");
+    EXPECT_EQ(load.BufAddrLoad->text(), "0");
+    for (QWidget* w : std::initializer_list<QWidget*>{load.LowAddrLoad, load.HighAddrLoad, load.BufAddrLoad})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(DataPatternFixture, LoadOkStoresTheRangeAndTheFileForTheWindowToLoad)
+{
+    const QString path = intelHexFile("range.hex", 0x100, QByteArray(32, '\x11'));
+    frmBufferLoad load(engine, form);
+    testPrompter().queueFileName(path);
+    load.cmdBrowse_Click();
+    load.LoadEntireFile->setChecked(false);
+    load.AutoAddrLoad->setChecked(false);
+    load.ClearBuf->setChecked(false);
+    typeInto(load.LowAddrLoad, "300");
+    typeInto(load.HighAddrLoad, "280");
+    typeInto(load.BufAddrLoad, "16");
+
+    load.cmdOK_Click();
+    EXPECT_EQ(messageTexts(), QStringList({"Configuration Error: The lowest address is larger than the highest "
+                                           "address! Please check the configuration!"}));
+    EXPECT_FALSE(form.bOK);
+
+    // With the lowest address found automatically, the order of the typed ones does not matter.
+    load.AutoAddrLoad->setChecked(true);
+    load.cmdOK_Click();
+    EXPECT_EQ(testPrompter().messages().size(), 1);
+    ASSERT_TRUE(form.bOK);
+    EXPECT_EQ(load.result(), QDialog::Accepted);
+    EXPECT_EQ(form.FileType, 1);
+    EXPECT_EQ(data().lngLowAddrLoad, 256u);
+    EXPECT_EQ(data().lngHighAddrLoad, 280u);
+    EXPECT_EQ(data().lngBufLoadAddr, 16);
+    EXPECT_TRUE(data().blnAutoLowAddr);
+    EXPECT_FALSE(data().blnLoadEntireFile);
+    EXPECT_FALSE(data().blnClearLoad);
+    EXPECT_TRUE(engine.AutoLowAddressEnabled());
+    EXPECT_EQ(data().strFileDrive, "");
+    EXPECT_EQ(data().strFilePath, QFileInfo(path).absolutePath() + "/");
+    EXPECT_EQ(data().strFileName, "range.hex");
+    EXPECT_EQ(data().strDisplayedFileName, "range.hex");
+    EXPECT_TRUE(data().blnFileLoaded);
+    EXPECT_FALSE(data().blnBufferEmpty);
+}
+
+TEST_F(DataPatternFixture, LoadOfAFormatWithoutAddressesLocksTheOptionsAndKeepsTheirSettings)
+{
+    const QString path = writeFile("plain.bin", QByteArray(64, '\x33'));
+    data().lngLowAddrLoad = 7;
+    data().lngHighAddrLoad = 9;
+    data().lngBufLoadAddr = 11;
+    data().blnAutoLowAddr = false;
+    data().blnLoadEntireFile = false;
+    data().blnClearLoad = false;
+    frmBufferLoad load(engine, form);
+    testPrompter().queueFileName(path);
+    load.cmdBrowse_Click();
+
+    EXPECT_EQ(load.LoadFileAs->currentText(), "Binary");
+    EXPECT_TRUE(load.LoadEntireFile->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{load.LoadEntireFile, load.ClearBuf, load.AutoAddrLoad,
+                                                      load.LowAddrLoad, load.HighAddrLoad, load.BufAddrLoad})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(load.LoadFileAs->isEnabled());
+
+    load.cmdOK_Click();
+    ASSERT_TRUE(form.bOK);
+    EXPECT_EQ(form.FileType, 0);
+    EXPECT_EQ(data().lngLowAddrLoad, 7u);
+    EXPECT_EQ(data().lngHighAddrLoad, 9u);
+    EXPECT_EQ(data().lngBufLoadAddr, 11);
+    EXPECT_FALSE(data().blnAutoLowAddr);
+    EXPECT_FALSE(data().blnLoadEntireFile);
+    EXPECT_FALSE(data().blnClearLoad);
+}
+
+TEST_F(DataPatternFixture, LoadValidatesEachTypedNumberAndPutsTheLastAcceptedOneBack)
+{
+    struct Case {
+        int radix;
+        const char* field; // "low", "high" or "default"
+        QString typed;
+        QString message; // empty: accepted
+        QString shown;   // the field afterwards
+    };
+    const QList<Case> cases = {
+        {0, "low", "4294967295", "", "4294967295"},
+        {0, "low", "4294967296", "Out of Range Error: You must enter a value between 0 and 4294967295", "429496729"},
+        {0, "high", "12x", "Input Error: You must enter a valid decimal number!", "12"},
+        {1, "high", "FFFFFFFF", "", "FFFFFFFF"},
+        {1, "low", "FG", "Input Error: You must enter a valid hexadecimal number!", "F"},
+        {0, "default", "255", "", "255"},
+        {0, "default", "256", "Out of Range Error: You must enter a value between 0 and 255", "25"},
+        {1, "default", "FF", "", "FF"},
+        {1, "default", "100", "Out of Range Error: You must enter a value between 0 and FF", "10"},
+        {0, "default", "7a", "Input Error: You must enter a valid decimal number!", "7"},
+    };
+    const QString path = intelHexFile("valid.hex", 0, "\x01");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        testPrompter().reset();
+        engine.Radix(c.radix);
+        frmBufferLoad load(engine, form);
+        testPrompter().queueFileName(path);
+        load.cmdBrowse_Click();
+        load.LoadEntireFile->setChecked(false);
+        load.AutoAddrLoad->setChecked(false);
+        QLineEdit* field = QString(c.field) == "low"    ? load.LowAddrLoad
+                           : QString(c.field) == "high" ? load.HighAddrLoad
+                                                        : load.DefaultValText->lineEdit();
+        typeInto(field, c.typed);
+        EXPECT_EQ(messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(field->text(), c.shown);
+    }
+}
+
+TEST_F(DataPatternFixture, LoadApplyStoresTheDefaultValueAndTheIntelAddressSize)
+{
+    engine.Radix(1);
+    frmBufferLoad load(engine, form);
+    EXPECT_EQ(load.DefaultValText->itemText(0), "0");
+    EXPECT_EQ(load.DefaultValText->itemText(1), "FF");
+    typeInto(load.DefaultValText->lineEdit(), "A5");
+    load.optWord->setChecked(true);
+    load.cmdApply_Click();
+    EXPECT_EQ(data().lngDefBufVal, 0xA5);
+    EXPECT_EQ(engine.DefaultBufferValue(), 0xA5);
+    EXPECT_TRUE(engine.IntelWordAddress());
+    EXPECT_TRUE(load.isVisible() || load.result() == 0) << "Apply keeps the dialog open";
+}
+
+// --- Save dialog ---------------------------------------------------------------------------------
+
+TEST_F(DataPatternFixture, SaveOffersOnlyWritableFormatsWithTheCurrentOneSelected)
+{
+    engine.CurrentFileType(3);
+    data().strFileName = "old.hex";
+    data().strFilePath = TestEnvironment::tempRoot() + "/";
+    frmBufferSave save(engine, form);
+    QStringList offered;
+    for (int i = 0; i < save.SaveFileAs->count(); ++i)
+        offered << save.SaveFileAs->itemText(i);
+    EXPECT_FALSE(offered.contains("STAPL"));
+    EXPECT_EQ(offered.size(), engine.FileTypeCount() - 1);
+    EXPECT_EQ(save.SaveFileAs->currentText(), "Motorola S-Record");
+    EXPECT_EQ(save.FileNameText->text(), TestEnvironment::tempRoot() + "/old.hex");
+    EXPECT_EQ(save.GetFileTypeIndex("motorola s-record"), 3);
+    EXPECT_EQ(save.GetFileTypeIndex("No Such Format"), -1);
+
+    data().strFileName.clear();
+    frmBufferSave fresh(engine, form);
+    EXPECT_TRUE(fresh.FileNameText->text().isEmpty());
+    EXPECT_FALSE(fresh.fraSaveOptions->isEnabled()) << "nothing to save to until a file is chosen";
+}
+
+TEST_F(DataPatternFixture, SaveRefusesWhatCannotBeSavedAndAsksBeforeOverwriting)
+{
+    const QString blocker = writeFile("not-a-folder", "x");
+    const QString existing = writeFile("existing.hex", "keep me");
+    struct Case {
+        QString file; // empty: none chosen
+        bool entire;
+        QString low, high;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {"", true, "", "", "File Name Error: You must specify a file name!"},
+        {blocker + "/sub/out.hex", true, "", "", "File Name Error: You must specify a valid path!"},
+        {TestEnvironment::tempRoot() + "/order.hex", false, "20", "10",
+         "Configuration Error: Lowest address is larger than Highest address!\r\nPlease check your configuration!"},
+        {existing, true, "", "", ": Do you want to overwrite the existing file?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        testPrompter().reset();
+        frmBufferSave save(engine, form);
+        if (!c.file.isEmpty()) {
+            testPrompter().queueFileName(c.file);
+            save.cmdBrowse_Click();
+        }
+        save.SaveEntireBuf->setChecked(c.entire);
+        if (!c.entire) {
+            typeInto(save.LowAddrSave, c.low);
+            typeInto(save.HighAddrSave, c.high);
+        }
+        testPrompter().queueAnswer(PromptAnswer::No);
+        save.cmdOK_Click();
+        EXPECT_EQ(messageTexts(), QStringList{c.message});
+        EXPECT_NE(save.result(), QDialog::Accepted) << "the dialog stays open";
+    }
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me");
+    EXPECT_FALSE(QFileInfo::exists(TestEnvironment::tempRoot() + "/order.hex"));
+}
+
+TEST_F(DataPatternFixture, SaveValidatesAddressesAndConvertsThemWithTheRadix)
+{
+    engine.Radix(0);
+    frmBufferSave save(engine, form);
+    testPrompter().queueFileName(TestEnvironment::tempRoot() + "/r.hex");
+    save.cmdBrowse_Click();
+    save.SaveEntireBuf->setChecked(false);
+    typeInto(save.HighAddrSave, "268435455");
+    EXPECT_TRUE(testPrompter().messages().isEmpty());
+    typeInto(save.LowAddrSave, "268435456");
+    EXPECT_EQ(messageTexts(), QStringList({"Out of Range Error: You must enter a value between 0 and 268435455"}));
+    EXPECT_EQ(save.LowAddrSave->text(), "26843545");
+
+    typeInto(save.LowAddrSave, "255");
+    save.optHexadecimal->setChecked(true);
+    EXPECT_EQ(save.LowAddrSave->text(), "FF");
+    EXPECT_EQ(save.HighAddrSave->text(), "FFFFFFF");
+    EXPECT_EQ(save.LowAddrSave->maxLength(), 7);
+    save.optDecimal->setChecked(true);
+    EXPECT_EQ(save.LowAddrSave->text(), "255");
+}
+
+TEST_F(DataPatternFixture, AFailedSaveKeepsTheCurrentFileButStoresTheOptions)
+{
+    const QString folder = TestEnvironment::tempRoot() + "/";
+    data().strFileName = "old.hex";
+    data().strFilePath = folder;
+    data().strDisplayedFileName = "old.hex";
+    form.bBufferDirty = true;
+    engine.Radix(0);
+    frmBufferSave save(engine, form);
+    testPrompter().queueFileName(folder + "new.hex");
+    save.cmdBrowse_Click();
+    save.SaveFileAs->setCurrentText(kIntelHexName);
+    save.SaveEntireBuf->setChecked(false);
+    typeInto(save.HighAddrSave, "99999"); // beyond the 32 KiB buffer
+    save.optHexadecimal->setChecked(true);
+    save.cmdOK_Click();
+
+    EXPECT_EQ(messageTexts(), QStringList({"File Saving:     Error Saving the File!      "}));
+    EXPECT_EQ(save.result(), QDialog::Accepted) << "the dialog hides all the same";
+    EXPECT_FALSE(QFileInfo::exists(folder + "new.hex"));
+    EXPECT_EQ(data().strFileName, "old.hex");
+    EXPECT_EQ(data().strDisplayedFileName, "old.hex");
+    EXPECT_EQ(data().strFilePath, folder);
+    EXPECT_TRUE(form.bBufferDirty) << "the buffer was not written anywhere";
+    EXPECT_FALSE(data().blnSaveEntireContents);
+    EXPECT_EQ(data().udtRadix, 1);
+    EXPECT_EQ(engine.Radix(), 1);
+
+    // The same range inside the buffer is written and becomes the current file.
+    testPrompter().reset();
+    frmBufferSave again(engine, form);
+    testPrompter().queueFileName(folder + "sub/new.hex");
+    again.cmdBrowse_Click();
+    again.SaveFileAs->setCurrentText(kIntelHexName);
+    again.SaveEntireBuf->setChecked(false);
+    typeInto(again.LowAddrSave, "10");
+    typeInto(again.HighAddrSave, "1F");
+    again.cmdOK_Click();
+    EXPECT_TRUE(testPrompter().messages().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(folder + "sub/new.hex")) << "the missing folder is made";
+    EXPECT_EQ(data().strFileName, "new.hex");
+    EXPECT_EQ(data().strFilePath, folder + "sub/");
+    EXPECT_FALSE(form.bBufferDirty);
+    EXPECT_EQ(data().lngLowAddrSave, 0x10);
+    EXPECT_EQ(data().lngHighAddrSave, 0x1F);
+}
+
+// --- Data Pattern dialog --------------------------------------------------------------------------
+
+TEST_F(DataPatternFixture, DataPatternCancelRestoresTheChecksumChoiceAndOkStoresIt)
+{
+    engine.ChecksumMethod(0);
+    engine.ChecksumType(0);
+    {
+        frmBufferCmd cmd(engine, form, {});
+        EXPECT_EQ(cmd.CSumMethod->itemText(0), "8  Bits");
+        cmd.CSumMethod->setCurrentIndex(1);
+        cmd.CSumType->setCurrentIndex(2);
+        EXPECT_EQ(engine.ChecksumMethod(), 1) << "set at once";
+        EXPECT_EQ(engine.ChecksumType(), 2);
+        form.bOpen = true;
+        cmd.cmdCancel_Click();
+        EXPECT_FALSE(form.bOpen);
+        EXPECT_EQ(engine.ChecksumMethod(), 0);
+        EXPECT_EQ(engine.ChecksumType(), 0);
+    }
+    frmBufferCmd cmd(engine, form, {});
+    cmd.CSumMethod->setCurrentIndex(1);
+    cmd.CSumType->setCurrentIndex(2);
+    form.bOpen = true;
+    cmd.cmdOK_Click();
+    EXPECT_FALSE(form.bOpen);
+    EXPECT_EQ(data().udtCSumMethod, 1);
+    EXPECT_EQ(data().udtCSumType, 2);
+}
+
+TEST(DataPatternDialog, WithoutACompatibilityChecksumTheTypeIsFixedToDevice)
+{
+    RecordingEngine engine;
+    engine.setResult(DispId::CompatibilityChecksumAvailable, false);
+    DataPatternHost host(engine);
+    frmProgram form(engine, host);
+    form.Form_Load();
+    frmBufferCmd cmd(engine, form, {});
+    EXPECT_EQ(cmd.CSumType->currentText(), "Device");
+    EXPECT_FALSE(cmd.CSumType->isEnabled());
+    ASSERT_TRUE(engine.called(DispId::ChecksumType));
+    EXPECT_EQ(engine.callsOf(DispId::ChecksumType).last().args, QVariantList({1}));
+}
+
+TEST_F(DataPatternFixture, TheLoadRoadLoadsTheRangeShowsTheLineAndReportsAFailedLoad)
+{
+    const QString good = intelHexFile("road.hex", 0x10, QByteArray("\x01\x02\x03\x04", 4));
+    const QString outside = intelHexFile("outside.hex", 0xFFF0, QByteArray(4, '\x07')); // beyond 32 KiB
+    form.showDataPatternDialog = DataPatternDialogHook(engine, {});
+    auto openFile = [this](const QString& path, bool clearFirst) {
+        testModalRunner().queue([](QDialog& d) { static_cast<frmBufferCmd&>(d).cmdOpen_Click(); });
+        testModalRunner().queue([this, path, clearFirst](QDialog& d) {
+            auto& load = static_cast<frmBufferLoad&>(d);
+            testPrompter().queueFileName(path);
+            load.cmdBrowse_Click();
+            load.ClearBuf->setChecked(clearFirst);
+            load.LoadEntireFile->setChecked(false);
+            load.AutoAddrLoad->setChecked(false);
+            typeInto(load.LowAddrLoad, "16");
+            typeInto(load.HighAddrLoad, "17");
+            load.cmdOK_Click();
+        });
+    };
+    QString pattern, size;
+    openFile(good, true);
+    openFile(outside, false);
+    testModalRunner().queue([&](QDialog& d) {
+        auto& cmd = static_cast<frmBufferCmd&>(d);
+        pattern = cmd.FileNameText->text();
+        size = cmd.SizeText->text();
+        cmd.cmdOK_Click();
+    });
+    form.FileButton_Click();
+
+    EXPECT_EQ(testModalRunner().shown(), QStringList({"frmBufferCmd", "frmBufferLoad", "frmBufferCmd",
+                                                      "frmBufferLoad", "frmBufferCmd"}));
+    EXPECT_EQ(messageTexts(), QStringList({"File Loading:     Error loading the file!     "}));
+    EXPECT_EQ(engine.buffer().at(0), 0x01);
+    EXPECT_EQ(engine.buffer().at(1), 0x02);
+    EXPECT_EQ(engine.buffer().at(2), 0xFF) << "only addresses 16 and 17 of the file";
+    EXPECT_TRUE(form.FileButton->isEnabled());
+    EXPECT_EQ(data().lngHighAddrSave, engine.BufferSize() - 1);
+    EXPECT_EQ(size, "32768 bytes");
+    EXPECT_EQ(pattern, QFileInfo(good).absoluteFilePath()) << "a file that failed to load is not the data pattern";
+    EXPECT_EQ(data().strFileName, "road.hex");
+    EXPECT_TRUE(form.txtFile->text().contains("    CSUM=")) << form.txtFile->text().toStdString();
+}
+
+TEST_F(DataPatternFixture, AnAcceptedEditMarksTheBufferDirtyAndStarsTheFileName)
+{
+    const QString path = intelHexFile("edit.hex", 0, QByteArray(8, '\x01'));
+    data().strFilePath = QFileInfo(path).absolutePath() + "/";
+    data().strFileName = "edit.hex";
+    QString pathPrefix = data().strFilePath;
+    ASSERT_EQ(engine.LoadFile(path, 1), 0);
+    QVariant editorResult = 2;
+    frmBufferCmd cmd(engine, form, [&] { return editorResult; });
+    EXPECT_EQ(cmd.FileNameText->text(), path);
+
+    cmd.cmdEdit_Click(); // not accepted
+    EXPECT_FALSE(form.bBufferDirty);
+    EXPECT_EQ(cmd.FileNameText->text(), path);
+
+    editorResult = 1;
+    cmd.cmdEdit_Click();
+    EXPECT_TRUE(form.bBufferDirty);
+    EXPECT_EQ(cmd.FileNameText->text(), path + "*");
+    EXPECT_TRUE(cmd.TypeText->text().isEmpty());
+    EXPECT_EQ(engine.CurrentFileType(), 0) << "the demo devices do not keep the file type";
+    EXPECT_EQ(form.BufferTypeGetName(), "edit.hex*");
+    EXPECT_TRUE(form.txtFile->text().startsWith("edit.hex*    CSUM=")) << form.txtFile->text().toStdString();
+
+    editorResult = QVariant();
+    cmd.cmdEdit_Click(); // the buffer could not be opened: nothing changes
+    EXPECT_EQ(form.BufferTypeGetName(), "edit.hex*");
+}
+
+TEST(DataPatternText, SizesChecksumsAndPathsAsTheDialogsShowThem)
+{
+    EXPECT_EQ(SizeDisplayText(1024, false), "1024 bytes");
+    EXPECT_EQ(SizeDisplayText(1024, true), "400H bytes");
+    EXPECT_EQ(ChecksumDisplayText(0xBEEF, true), "BEEF");
+    const DataFileParts parts = SplitDataFilePath("/home/op/data/x.hex");
+    EXPECT_EQ(parts.drive, "");
+    EXPECT_EQ(parts.path, "/home/op/data/");
+    EXPECT_EQ(parts.name, "x.hex");
+}
