@@ -1,8 +1,10 @@
 // Tessaly: the operator's program for device programmers. This is the one
-// place that picks the engine: the demo engine, a simulated programmer.
+// place that picks the engine (the demo engine, a simulated programmer) and
+// the controls hosted with it (our buffer viewer).
 
 #include "DemoEngine.h"
 #include "Entry.h"
+#include "vwBufViewer.h"
 
 #include <QApplication>
 
@@ -14,5 +16,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION_STRING));
 
     DemoEngine engine;
-    return RunTessaly(engine, QApplication::arguments().mid(1));
+    // The engine shares its buffer under SharedBufferName; the viewer finds it by that name.
+    vwBufViewer viewer([&engine](const QString& name) -> std::span<std::uint8_t> {
+        if (name != engine.SharedBufferName())
+            return {};
+        return {engine.buffer().data(), engine.buffer().size()};
+    });
+    return RunTessaly(engine, QApplication::arguments().mid(1), &viewer);
 }

@@ -15,7 +15,7 @@
 
 #include <cstdlib>
 
-int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments)
+int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer)
 {
     InstanceLock instance;
     if (!instance.acquire()) {
@@ -34,6 +34,7 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments)
 
     frmSplash splash;
     frmMain main(engine, startup, &splash);
+    main.setBufferViewer(viewer);
     splash.show();
     splash.repaint();
     QApplication::processEvents();

@@ -4,8 +4,9 @@
 
 #include <QStringList>
 
+class BufferViewer;
 class ProgrammerEngine;
 
 // Runs the program on engine with the given arguments (without the program
-// name); returns the process exit code.
-int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments);
+// name), hosting viewer as the buffer viewer; returns the process exit code.
+int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer = nullptr);

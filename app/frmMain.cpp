@@ -7,6 +7,7 @@
 #include "Prompter.h"
 #include "StartupValues.h"
 #include "Twips.h"
+#include "DataPatternDialogs.h"
 #include "frmProgram.h"
 #include "frmSplash.h"
 
@@ -31,6 +32,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <optional>
 #include <limits>
 
 namespace {
@@ -98,6 +100,8 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
 frmMain::~frmMain()
 {
     CorvaneProgrammer.setNoticeSink(nullptr);
+    if (vwBufViewer)
+        vwBufViewer->setEventSink(nullptr);
     // A start-up that ended early never handed the programming window to the
     // client area, which would otherwise own it.
     if (frmP && !frmP->parent())
@@ -231,6 +235,7 @@ void frmMain::Form_Load()
     WriteLogInfo(QStringLiteral("User: ") + m_startup.UserName + QStringLiteral("\r\n"), false);
 
     frmP = new frmProgram(CorvaneProgrammer, *this);
+    frmP->showDataPatternDialog = DataPatternDialogHook(CorvaneProgrammer, [this] { return ViewBuffer_Click(); });
     // Settings: the settings object is created (and reads the store) with the programming window.
     CreateSettingsObject();
 
@@ -505,3 +510,69 @@ void frmMain::SetDataCapturePaths() {}           // data-capture paths and files
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
 // are in frmMainConfiguration.cpp.
 void frmMain::UnloadHandlerContainer() {}        // hidden automated-handler container
+
+// --- The buffer editor ------------------------------------------------------------------
+
+void frmMain::setBufferViewer(BufferViewer* viewer)
+{
+    if (vwBufViewer)
+        vwBufViewer->setEventSink(nullptr);
+    vwBufViewer = viewer;
+    if (vwBufViewer)
+        vwBufViewer->setEventSink(this);
+}
+
+QVariant frmMain::ViewBuffer_Click()
+{
+    struct BusyPointer {
+        BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    };
+    ProgrammerEngine& engine = CorvaneProgrammer;
+    std::optional<BusyPointer> busy(std::in_place);
+    const int size = engine.BufferSize();
+    engine.EditPreset(0);
+
+    // Without a viewer there is nothing to edit with: the same answer as a buffer that cannot be opened.
+    BufferViewer* viewer = vwBufViewer;
+    if (viewer) {
+        if (engine.CurrentFileType() == 2 && viewer->ModeState() == 0) {
+            // Fuse data: the editor works on the whole device.
+            viewer->UseDeviceSize(true);
+            viewer->DataSize(size);
+            viewer->DeviceSize(qMax(size, engine.DeviceSize()));
+        } else {
+            viewer->UseDeviceSize(false);
+            viewer->DataSize(size);
+        }
+        viewer->FillValue(engine.DefaultBufferValue());
+        viewer->ViewFlags(0);
+    }
+    if (!viewer || !engine.BeginBufferEdit()) {
+        busy.reset();
+        showMessage(QStringLiteral("             Can't open the buffer to edit!         "), QStringLiteral("Buffer Error"),
+                    PromptIcon::Error);
+        return QVariant();
+    }
+    viewer->AttachBuffer(engine.SharedBufferName());
+    viewer->OpenMode(1);
+    viewer->HexDisplay(pgmrData().udtRadix != 0);
+    viewer->VirginDevice(engine.AlgConfigValue(QStringLiteral("algcfg.virgin")).endsWith(QLatin1Char('0')) ? 0 : 1);
+
+    int result = 2;
+    busy.reset();
+    if (viewer->ShowEditor() == 1) {
+        busy.emplace();
+        engine.BufferSize(int(viewer->DataSize()));
+        engine.CommitBufferEdit(0);
+        if (viewer->UseDeviceSize())
+            engine.EditedDeviceSize(int(viewer->DeviceSize()));
+        const int radix = viewer->HexDisplay() ? 1 : 0;
+        pgmrData().udtRadix = radix;
+        engine.Radix(radix);
+        result = 1;
+    }
+    engine.EndBufferEdit();
+    busy.reset();
+    return result;
+}

@@ -4,6 +4,7 @@
 // session log and receives the engine's notices.
 
 #include "ConfigurationHost.h"
+#include "BufferViewer.h"
 #include "EngineNotices.h"
 #include "MainWindowSettings.h"
 #include "ProgramHost.h"
@@ -29,7 +30,11 @@ class frmProgram;
 class frmSplash;
 struct StartupValues;
 
-class frmMain : public QMainWindow, public ProgramHost, public EngineNoticeSink, public ConfigurationHost {
+class frmMain : public QMainWindow,
+               public ProgramHost,
+               public EngineNoticeSink,
+               public ConfigurationHost,
+               public BufferViewerEvents {
     Q_OBJECT
 public:
     frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* splash = nullptr);
@@ -56,6 +61,15 @@ public:
 
     // --- Public members ---------------------------------------------------------------
     ProgrammerEngine& CorvaneProgrammer;
+    // The buffer viewer control (main.cpp picks it); nullptr when none is hosted.
+    BufferViewer* vwBufViewer = nullptr;
+    void setBufferViewer(BufferViewer* viewer);
+    // Runs the buffer editor on the engine's buffer: 1 accepted, 2 not
+    // accepted, empty when the buffer cannot be opened for editing.
+    QVariant ViewBuffer_Click();
+    // Buffer viewer events 9 and 10.
+    void ViewerValueChanged(const QVariant& value, QVariant& answer) override;
+    void ViewerValueRequested(QVariant& answer) override;
     frmProgram* frmP = nullptr;
     bool blnTerminate = false;
     bool bInitialized = false;

@@ -416,6 +416,19 @@ void frmMain::QueryJobName(QString& answer)
     answer = m_pgmrData ? m_pgmrData->strJobName : QString();
 }
 
+// --- Buffer viewer events ---------------------------------------------------------------------------
+
+void frmMain::ViewerValueChanged(const QVariant& value, QVariant& answer)
+{
+    CorvaneProgrammer.BufferViewValue(value);
+    answer = 0;
+}
+
+void frmMain::ViewerValueRequested(QVariant& answer)
+{
+    answer = CorvaneProgrammer.BufferViewValue();
+}
+
 // --- Filled by the handler bridges and the job dialogs ------------------------------------------------
 // Until then there is no handler session and no job dialog to ask.
 
