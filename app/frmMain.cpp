@@ -15,12 +15,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QRegularExpression>
-#include <QDialog>
-#include <QPainter>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -64,21 +59,18 @@ void ShowAlgorithmDatabaseError(int result)
     }
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setAutoRaise(true);
-    return b;
-}
-
 } // namespace
+
+// The icons and the support desk's contact values live in the app library.
+static void initResources()
+{
+    Q_INIT_RESOURCE(tessaly);
+}
 
 frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* splash)
     : CorvaneProgrammer(engine), m_startup(startup), m_splash(splash), m_log(Paths::logFolder())
 {
+    initResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QApplication::applicationName());
     mdiArea = new QMdiArea(this);
@@ -106,93 +98,6 @@ frmMain::~frmMain()
     // client area, which would otherwise own it.
     if (frmP && !frmP->parent())
         delete frmP;
-}
-
-void frmMain::CreateMenus()
-{
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuConfigure = mnuFile->addAction(QStringLiteral("&Configure"));
-    mnuConfigure->setObjectName(QStringLiteral("mnuConfigure"));
-    connect(mnuConfigure, &QAction::triggered, this, &frmMain::mnuConfigure_Click);
-    mnuFile->addSeparator();
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-
-    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    // Settings: Tools, Options (frmMainConfiguration.cpp).
-    mnuOptions = mnuTools->addAction(QStringLiteral("&Options"));
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    connect(mnuOptions, &QAction::triggered, this, &frmMain::mnuOptions_Click);
-    mnuOptimization = mnuTools->addAction(QStringLiteral("Op&timization"));
-    mnuOptimization->setObjectName(QStringLiteral("mnuOptimization"));
-    mnuSetProgrammerID = mnuTools->addAction(QStringLiteral("Set Programmer &ID"));
-    mnuSetProgrammerID->setObjectName(QStringLiteral("mnuSetProgrammerID"));
-
-    mnuLedgerline = menuBar()->addMenu(QStringLiteral("&Ledgerline"));
-    mnuLedgerline->setObjectName(QStringLiteral("mnuLedgerline"));
-    mnuViewJob = mnuLedgerline->addAction(QStringLiteral("&View Job"));
-    mnuViewJob->setObjectName(QStringLiteral("mnuViewJob"));
-
-    mnuDataCapture = menuBar()->addMenu(QStringLiteral("DataCapt&ure"));
-    mnuDataCapture->setObjectName(QStringLiteral("mnuDataCapture"));
-
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* support = mnuHelp->addAction(QStringLiteral("&Tech Support"));
-    support->setObjectName(QStringLiteral("mnuTechSupport"));
-    connect(support, &QAction::triggered, this, &frmMain::mnuTechSupport_Click);
-    mnuHelp->addSeparator();
-    QAction* about = mnuHelp->addAction(QStringLiteral("&About Ostrand-03..."));
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-}
-
-void frmMain::CreateToolBar()
-{
-    tbToolBar = addToolBar(QStringLiteral("Toolbar"));
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setMovable(false);
-    fraButtons = new QFrame(tbToolBar);
-    fraButtons->setObjectName(QStringLiteral("fraButtons"));
-    fraButtons->setFrameShape(QFrame::NoFrame);
-    auto* row = new QHBoxLayout(fraButtons);
-    row->setContentsMargins(4, 2, 4, 2);
-
-    Label1 = new QLabel(QStringLiteral("Quantity:"), fraButtons);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txtNumCopies = new QLineEdit(QStringLiteral("100"), fraButtons);
-    txtNumCopies->setObjectName(QStringLiteral("txtNumCopies"));
-    txtNumCopies->setToolTip(QStringLiteral("This is the number of times you wish to successfully perform a DEVICE "
-                                            "command. The range is between 1 and 65535."));
-    txtNumCopies->setMaximumWidth(Twips::toPixels(900));
-    connect(txtNumCopies, &QLineEdit::textChanged, this, &frmMain::txtNumCopies_Change);
-    row->addWidget(Label1);
-    row->addWidget(txtNumCopies);
-
-    cmdLoadJob = toolButton(fraButtons, "cmdLoadJob", QStringLiteral("Load"), QStringLiteral("Load A Job"));
-    cmdSaveJob = toolButton(fraButtons, "cmdSaveJob", QStringLiteral("Save"), QStringLiteral("Save A Job"));
-    cmdDeviceMarker = toolButton(fraButtons, "cmdDeviceMarker", QStringLiteral("Marker"), QStringLiteral("Device Marker"));
-    cmdAutoCompare = toolButton(fraButtons, "cmdAutoCompare", QStringLiteral("Compare"),
-                                QStringLiteral("Data Capture Auto Compare"));
-    cmdRec = toolButton(fraButtons, "cmdRec", QStringLiteral("Record"), QStringLiteral("Data Capture Record"));
-    cmdStopDC = toolButton(fraButtons, "cmdStopDC", QStringLiteral("Stop"), QStringLiteral("Stop Data Capture"));
-    cmdStopDC->setProperty("tag", QStringLiteral("None"));
-    btnLedgerline = toolButton(fraButtons, "btnLedgerline", QStringLiteral("Ledgerline"),
-                               QStringLiteral("Ledgerline View"));
-    cmdVerify = toolButton(fraButtons, "cmdVerify", QStringLiteral("Verify"), QStringLiteral("Verify"));
-    cmdTest = toolButton(fraButtons, "cmdTest", QStringLiteral("Test"), QStringLiteral("Test"));
-    for (QToolButton* b : {cmdLoadJob, cmdSaveJob, cmdDeviceMarker, cmdAutoCompare, cmdRec, cmdStopDC, btnLedgerline,
-                           cmdVerify, cmdTest})
-        row->addWidget(b);
-    row->addStretch(1);
-    // No code shows the job and marker buttons.
-    cmdLoadJob->hide();
-    cmdSaveJob->hide();
-    cmdDeviceMarker->hide();
-    tbToolBar->addWidget(fraButtons);
 }
 
 QString frmMain::VersionLine()
@@ -337,30 +242,13 @@ void frmMain::FitProgramWindow()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == fraButtons && ToolbarFrameEvent(event))
+        return true;
     // The client area gets its final size only once the frame has been laid
     // out; follow it rather than the frame's own resize.
     if (watched == mdiArea->viewport() && event->type() == QEvent::Resize)
         FitProgramWindow();
     return QMainWindow::eventFilter(watched, event);
-}
-
-void frmMain::SetButtonMenuLogic()
-{
-    // Busy/idle rules follow the programming window's run state once it runs operations.
-    const bool alternate = CorvaneProgrammer.AlternateFamily();
-    for (QToolButton* b : {btnLedgerline, cmdVerify, cmdTest}) {
-        b->setVisible(alternate);
-        b->setEnabled(alternate);
-    }
-}
-
-void frmMain::EnableMenu(bool enable)
-{
-    for (QMenu* m : {mnuFile, mnuTools, mnuLedgerline, mnuHelp})
-        m->menuAction()->setEnabled(enable);
-    for (QToolButton* b : {cmdLoadJob, cmdSaveJob, cmdDeviceMarker})
-        b->setEnabled(enable);
-    txtNumCopies->setEnabled(enable);
 }
 
 void frmMain::ClearBuffer()
@@ -436,14 +324,23 @@ void frmMain::txtNumCopies_Change()
         lngNumCopies = 0;
         return;
     }
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    if (!number.match(text).hasMatch()) {
+    const bool skua = m_pgmrData && (m_pgmrData->udtHandlerType == 1 || m_pgmrData->udtHandlerType == 2);
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*([+-]?)(\d+\.?\d*|\.\d+)(?:[eE]([+-]?)\d+)?\s*$)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch()) {
         WriteLogInfo(QStringLiteral("Illegel key input in programmer window. Copies = ") + text, true);
         // Putting a valid text back raises the change again, which takes the numeric road.
-        txtNumCopies->setText(QStringLiteral("1"));
+        txtNumCopies->setText(skua ? QString::number(HandlerQuantity()) : QStringLiteral("1"));
         return;
     }
-    const double value = QLocale::c().toDouble(text.trimmed());
+    // Compared as a double before it is stored, so no text overflows the quantity.
+    bool ok = false;
+    double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok) // beyond the range of a double: huge, or tiny with a negative exponent
+        value = match.captured(3) == QLatin1String("-") ? 0.0
+                : match.captured(1) == QLatin1String("-") ? -HUGE_VAL
+                                                          : HUGE_VAL;
     if (value > 65535.0) {
         showMessage(QStringLiteral("The copies number should be between 1 and 65535."),
                     QStringLiteral("Copies Number Error"), PromptIcon::Error);
@@ -456,43 +353,11 @@ void frmMain::txtNumCopies_Change()
         lngNumCopies = value < -2147483648.0 ? std::numeric_limits<int>::min() : int(std::nearbyint(value));
     }
     txtNumCopies->setText(QString::number(lngNumCopies));
-}
-
-void frmMain::mnuTechSupport_Click()
-{
-    showMessage(QStringLiteral("To contact Technical support:\n\n"
-                               "Domestic:       +1 (800) 555-0142\n"
-                               "International:  +1 (503) 555-0187\n"
-                               "Fax:            +1 (503) 555-0190\n"
-                               "E-mail:         support@tessaly.example"),
-                QStringLiteral("Tech Support"), PromptIcon::None);
-}
-
-void frmMain::mnuAbout_Click()
-{
-    // The product picture and OK, nothing else.
-    class Picture : public QWidget {
-    public:
-        using QWidget::QWidget;
-        void paintEvent(QPaintEvent*) override
-        {
-            QPainter p(this);
-            PaintProductPicture(p, rect());
-        }
-    };
-    QDialog about(this);
-    about.setObjectName(QStringLiteral("frmAbout"));
-    about.setWindowTitle(QStringLiteral("About Ostrand-03"));
-    auto* picture = new Picture(&about);
-    picture->setFixedSize(Twips::toPixels(7800), Twips::toPixels(4710));
-    auto* ok = new QPushButton(QStringLiteral("OK"), &about);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
-    auto* layout = new QVBoxLayout(&about);
-    layout->addWidget(picture);
-    layout->addWidget(ok, 0, Qt::AlignRight);
-    runModal(about);
+    if (skua && HandlerQuantity() != lngNumCopies) {
+        const int caret = txtNumCopies->cursorPosition();
+        SetHandlerQuantity(lngNumCopies);
+        txtNumCopies->setCursorPosition(caret);
+    }
 }
 
 // --- Steps filled by later work --------------------------------------------------------
@@ -510,6 +375,10 @@ void frmMain::SetDataCapturePaths() {}           // data-capture paths and files
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
 // are in frmMainConfiguration.cpp.
 void frmMain::UnloadHandlerContainer() {}        // hidden automated-handler container
+void frmMain::SetHandlerQuantity(int) {}         // the handler's Quantity follows the box
+void frmMain::CloseAutoHandler() {}              // Default Configure closes the handler
+void frmMain::CloseInlineHandler() {}
+void frmMain::SetHandlerCenterOfRotation(bool) {} // Optimization reaches the handler
 
 // --- The buffer editor ------------------------------------------------------------------
 

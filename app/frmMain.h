@@ -3,6 +3,7 @@
 // menus and toolbar; runs the start-up and shutdown sequences; owns the
 // session log and receives the engine's notices.
 
+#include "CommonDialog.h"
 #include "ConfigurationHost.h"
 #include "BufferViewer.h"
 #include "EngineNotices.h"
@@ -11,6 +12,7 @@
 #include "SessionLog.h"
 #include "SettingsStore.h"
 
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -26,6 +28,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class frmExtraProgress;
 class frmProgram;
 class frmSplash;
 struct StartupValues;
@@ -75,6 +78,12 @@ public:
     bool bInitialized = false;
     bool bEnableEvent = false;
     int lngNumCopies = 1;
+    bool bVerifyFlag = false;
+    int lLgrAutoStoredCRC = 0;
+    int lLgrCRC = 0;
+    short SerialTypeDefault = 0;
+    // File and colour choices of the job and data-capture commands.
+    CommonDialog dlgCommonDialog;
     SessionLog& sessionLog() { return m_log; }
 
     // --- Settings (frmMainConfiguration.cpp) ------------------------------------------
@@ -101,6 +110,28 @@ public:
     bool HandlerSkipEmptyTrayPockets() override;
     void SetHandlerSkipEmptyTrayPockets(bool on) override;
     void HandlerSetAdvanceTapeAtStart(bool on) override;
+
+    // --- Menus, toolbar and commands (frmMainMenus.cpp) --------------------------------
+    // Runs the operation of tab nIndex (1-based) as if the operator chose the
+    // tab and pressed the action button.
+    void OperationModeAction(int nIndex);
+    void mnuDiagnostics_Click();
+    void mnuFlashBIOS_Click();
+    void mnuDefaultConfigure_Click();
+    void mnuOptimization_Click();
+    void mnuSetProgrammerID_Click();
+    void mnuPowerSupply_Click();
+    void mnuSocketModuleCounter_Click();
+    void mnuTechSupport_Click();
+    void mnuAbout_Click();
+    void mnuCopies_Click();
+    void mnuLedgerlinePopup_Click();
+    // The progress window of long engine steps (frmExtraProgress); the main
+    // window takes no input while it shows.
+    frmExtraProgress& extraProgress();
+    void ShowExtraProgress(const QString& caption) override;
+    void ExtraProgressPercentage(int percent) override;
+    void HideExtraProgress() override;
 
     // Message switches of the notice dispatch.
     void EnablePgmrWarningMessage(bool enable) { m_warningMessages = enable; }
@@ -214,11 +245,40 @@ public:
     QMenu* mnuDataCapture = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuConfigure = nullptr;
-    QAction* mnuOptions = nullptr;
+    QAction* mnuSessionLog = nullptr;
     QAction* mnuExit = nullptr;
+    QAction* mnuDiagnostics = nullptr;
+    QAction* mnuDefaultConfigure = nullptr;
+    QAction* mnuOptions = nullptr;
+    QAction* mnuDeviceMarker = nullptr;
     QAction* mnuOptimization = nullptr;
+    QAction* mnuSocketModuleCounter = nullptr;
+    QAction* mnuSerialization = nullptr;
+    QAction* mnuPowerSupply = nullptr;
     QAction* mnuSetProgrammerID = nullptr;
+    QAction* mnuFlashBIOS = nullptr;
+    QAction* mnuEnterNewMode = nullptr;
+    QAction* mnuLoadJob = nullptr;
+    QAction* mnuSaveJob = nullptr;
+    QAction* mnuSaveJobAs = nullptr;
+    QAction* mnuLgrConfigure = nullptr;
+    QAction* mnuChangePassword = nullptr;
     QAction* mnuViewJob = nullptr;
+    QAction* mnuViewNote = nullptr;
+    QAction* mnuViewNoteSeparator = nullptr;
+    QList<QAction*> mnuTasks;
+    QAction* mnuFileName = nullptr;
+    QAction* mnuCapture = nullptr;
+    QAction* mnuJobPath = nullptr;
+    QAction* mnuDataCaptureFilePath = nullptr;
+    QAction* mnuAutoCompare = nullptr;
+    QAction* mnuDCReportFile = nullptr;
+    QAction* mnuTechSupport = nullptr;
+    QAction* mnuAbout = nullptr;
+    // The toolbar's pop-up menu (right button on fraButtons, alternate family only).
+    QMenu* mnuPopup = nullptr;
+    QAction* mnuCopies = nullptr;
+    QAction* mnuLedgerlinePopup = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -232,8 +292,13 @@ private:
     void ShowAlternateFamilyMenus(bool alternate);
     // The Quantity box: keeps lngNumCopies in step with what the operator types.
     void txtNumCopies_Change();
-    void mnuTechSupport_Click();
-    void mnuAbout_Click();
+    // The right-button release on fraButtons that opens the pop-up menu.
+    bool ToolbarFrameEvent(QEvent* event);
+    // Automated-handler steps of the commands, filled with the handler bridge.
+    void SetHandlerQuantity(int quantity);
+    void CloseAutoHandler();
+    void CloseInlineHandler();
+    void SetHandlerCenterOfRotation(bool on);
 
     // Steps that later work fills; each keeps its place in the sequences.
     void CreateHandlerContainer();
@@ -260,6 +325,7 @@ private:
     SessionLog m_log;
     QMdiSubWindow* m_programSubWindow = nullptr;
     bool m_unloaded = false;
+    frmExtraProgress* m_extraProgress = nullptr;
     bool m_warningMessages = true;
     bool m_errorMessages = true;
     bool m_statusMessages = true;

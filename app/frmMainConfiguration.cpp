@@ -11,6 +11,7 @@
 #include "Twips.h"
 #include "frmProgram.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 void frmMain::CreateSettingsObject()
@@ -46,6 +47,8 @@ void frmMain::RestoreRangeSettings()
         m_pgmrData->SetEntireDeviceRange(range.blnEntireDevice);
     CorvaneProgrammer.RangeStart(range.lngLowWordRange);
     CorvaneProgrammer.RangeStop(range.lngHighWordRange);
+    if (frmP)
+        frmP->SetDisplayInfo();
 }
 
 void frmMain::ApplyOperatorModeRules()
@@ -168,6 +171,8 @@ void frmMain::SetLgrMode(bool operatorMode)
     if (!operatorMode && m_pgmrData->bOperatorMode && bInitialized && CorvaneProgrammer.PasswordEnabled())
         return;
     m_pgmrData->bOperatorMode = operatorMode;
+    mnuEnterNewMode->setText(operatorMode ? QStringLiteral("&Enter Supervisor Mode")
+                                          : QStringLiteral("&Enter Operator Mode"));
     if (operatorMode)
         ApplyOperatorModeControls();
     else

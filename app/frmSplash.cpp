@@ -81,7 +81,9 @@ void PaintProductPicture(QPainter& p, const QRect& area)
     sub.setPixelSize(height / 18);
     p.setFont(sub);
     p.setPen(QColor(0xb8, 0xc7, 0xd6));
-    p.drawText(QRectF(width * 0.38, height * 0.43, width * 0.6, height * 0.12), Qt::AlignLeft | Qt::AlignTop,
+    // Wrapped, so the line fits whatever the fonts of the machine measure.
+    p.drawText(QRectF(width * 0.38, height * 0.43, width * 0.58, height * 0.25),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Device programming for the production floor"));
     p.restore();
 }

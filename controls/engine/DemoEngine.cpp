@@ -394,13 +394,27 @@ QVariant DemoEngine::ProgrammerIdentity()
 
 int DemoEngine::ShowPowerSupplyDialog()
 {
-    status(QStringLiteral("The DEMO port has no programmable power supply."));
+    PowerSupplyDialog dialog(m_powerSupply);
+    if (runModal(dialog) == QDialog::Accepted && !(dialog.levels() == m_powerSupply)) {
+        m_powerSupply = dialog.levels();
+        status(QStringLiteral("Power supply: VCC %1 V, VPP %2 V, VIO %3 V")
+                   .arg(m_powerSupply.vcc, 0, 'f', 2)
+                   .arg(m_powerSupply.vpp, 0, 'f', 2)
+                   .arg(m_powerSupply.vio, 0, 'f', 2));
+    }
     return 0;
 }
 
 bool DemoEngine::SetProgrammerIdDialog()
 {
-    return false;
+    QList<QPair<int, QString>> models;
+    for (const Model& m : kModels)
+        models.append({m.type, QString::fromLatin1(m.name)});
+    ProgrammerIdDialog dialog(models, m_model);
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedType() == m_model)
+        return false;
+    SelectProgrammerModel(dialog.selectedType());
+    return true;
 }
 
 void DemoEngine::SetChipPinMatch(bool match)
@@ -992,6 +1006,9 @@ int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFl
     OperationRunner runner(runContext());
     const int result = runner.run(code);
     m_running = false;
+    // Every device operation is one insertion for the socket module.
+    ++m_socketModuleCount.total;
+    ++m_socketModuleCount.sinceReset;
     if (runner.chipChanged())
         SocketStore::save(chipSlotKey(), m_chip);
     if (runner.bufferRead())

@@ -491,4 +491,7 @@ private:
     OperatorPassword m_password;
     bool m_startupOperatorMode = false;
     bool m_operatorModeActive = false;
+    // Kept for the run of the program only.
+    PowerSupplyLevels m_powerSupply;
+    SocketModuleCount m_socketModuleCount;
 };

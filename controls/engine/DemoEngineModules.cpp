@@ -4,6 +4,9 @@
 
 #include "DemoEngine.h"
 
+#include "EngineDialogs.h"
+#include "ModalRunner.h"
+
 void DemoEngine::JobNote(const QString& /*note*/)
 {
 }
@@ -220,13 +223,20 @@ bool DemoEngine::SiteInstalled(int /*site*/)
     return false;
 }
 
-int DemoEngine::GetSocketModuleCounters(int /*site*/, quint32& /*total1*/, quint32& /*sinceReset1*/, quint32& /*total2*/, quint32& /*sinceReset2*/)
+int DemoEngine::GetSocketModuleCounters(int /*site*/, quint32& total1, quint32& sinceReset1, quint32& total2,
+                                        quint32& sinceReset2)
 {
+    // One module with one socket: both pairs carry its counts.
+    total1 = total2 = m_socketModuleCount.total;
+    sinceReset1 = sinceReset2 = m_socketModuleCount.sinceReset;
     return 0;
 }
 
 void DemoEngine::ShowSocketModuleCounter()
 {
+    SocketModuleCounterDialog dialog(QStringLiteral("DEMO socket %1").arg(m_socket), m_socketModuleCount);
+    if (runModal(dialog) == QDialog::Accepted && dialog.resetRequested())
+        m_socketModuleCount.sinceReset = 0;
 }
 
 QString DemoEngine::SiteResultText(int /*boxIndex*/)

@@ -1,6 +1,9 @@
 #include "EngineDialogs.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -196,4 +199,108 @@ SpecialSettingDialog::SpecialSettingDialog(const QString& deviceName, const QStr
 QString SpecialSettingDialog::value() const
 {
     return m_value->text().trimmed();
+}
+
+namespace {
+
+QDialogButtonBox* okCancel(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+QDoubleSpinBox* voltage(QWidget* parent, const char* name, double low, double high, double value)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(low, high);
+    box->setDecimals(2);
+    box->setSingleStep(0.05);
+    box->setSuffix(QStringLiteral(" V"));
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+PowerSupplyDialog::PowerSupplyDialog(const PowerSupplyLevels& levels, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PowerSupplyDialog"));
+    setWindowTitle(QStringLiteral("Power Supply"));
+    auto* layout = new QVBoxLayout(this);
+    auto* note = new QLabel(QStringLiteral("Supply levels of the DEMO programmer (simulated)."), this);
+    layout->addWidget(note);
+    auto* form = new QFormLayout;
+    // Ranges of a typical universal programmer's pin drivers.
+    spnVcc = voltage(this, "spnVcc", 1.2, 6.5, levels.vcc);
+    spnVpp = voltage(this, "spnVpp", 0.0, 25.0, levels.vpp);
+    spnVio = voltage(this, "spnVio", 1.2, 5.0, levels.vio);
+    form->addRow(QStringLiteral("V&CC:"), spnVcc);
+    form->addRow(QStringLiteral("V&PP:"), spnVpp);
+    form->addRow(QStringLiteral("V&IO:"), spnVio);
+    layout->addLayout(form);
+    layout->addWidget(okCancel(this));
+}
+
+PowerSupplyLevels PowerSupplyDialog::levels() const
+{
+    return {spnVcc->value(), spnVpp->value(), spnVio->value()};
+}
+
+ProgrammerIdDialog::ProgrammerIdDialog(const QList<QPair<int, QString>>& models, int current, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ProgrammerIdDialog"));
+    setWindowTitle(QStringLiteral("Set Programmer ID"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("&Programmer ID:"), this);
+    cboProgrammerId = new QComboBox(this);
+    cboProgrammerId->setObjectName(QStringLiteral("cboProgrammerId"));
+    for (const auto& [type, name] : models) {
+        cboProgrammerId->addItem(QStringLiteral("%1 (%2)").arg(name).arg(type), type);
+        if (type == current)
+            cboProgrammerId->setCurrentIndex(cboProgrammerId->count() - 1);
+    }
+    label->setBuddy(cboProgrammerId);
+    layout->addWidget(label);
+    layout->addWidget(cboProgrammerId);
+    layout->addWidget(okCancel(this));
+}
+
+int ProgrammerIdDialog::selectedType() const
+{
+    return cboProgrammerId->currentData().toInt();
+}
+
+SocketModuleCounterDialog::SocketModuleCounterDialog(const QString& moduleId, const SocketModuleCount& count,
+                                                     QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SocketModuleCounterDialog"));
+    setWindowTitle(QStringLiteral("Socket Module Counter"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto* id = new QLabel(moduleId, this);
+    id->setTextFormat(Qt::PlainText);
+    lblTotal = new QLabel(QString::number(count.total), this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblSinceReset = new QLabel(QString::number(count.sinceReset), this);
+    lblSinceReset->setObjectName(QStringLiteral("lblSinceReset"));
+    form->addRow(QStringLiteral("Socket module:"), id);
+    form->addRow(QStringLiteral("Insertions in all:"), lblTotal);
+    form->addRow(QStringLiteral("Insertions since reset:"), lblSinceReset);
+    layout->addLayout(form);
+    auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
+    reset->setObjectName(QStringLiteral("btnReset"));
+    reset->setAutoDefault(false);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        m_reset = true;
+        lblSinceReset->setText(QStringLiteral("0"));
+    });
+    layout->addWidget(reset, 0, Qt::AlignLeft);
+    layout->addWidget(okCancel(this));
 }

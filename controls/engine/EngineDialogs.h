@@ -1,15 +1,22 @@
 #pragma once
 // The DEMO programmer's own dialogs: device selection (with the socket menu
-// that puts good or faulty chips in the socket) and the special-setting editor.
-// Both are shown through runModal so tests can fill them.
+// that puts good or faulty chips in the socket), the special-setting editor,
+// the power supply levels, the programmer ID and the socket module counter.
+// All are shown through runModal so tests can fill them.
 
 #include "DeviceDatabase.h"
+#include "EngineState.h"
 #include "VirtualChip.h"
 
 #include <QDialog>
 
+#include <QList>
+#include <QPair>
+
 #include <functional>
 
+class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -50,4 +57,41 @@ public:
 
 private:
     QLineEdit* m_value = nullptr;
+};
+
+class PowerSupplyDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PowerSupplyDialog(const PowerSupplyLevels& levels, QWidget* parent = nullptr);
+    PowerSupplyLevels levels() const;
+
+    QDoubleSpinBox* spnVcc = nullptr;
+    QDoubleSpinBox* spnVpp = nullptr;
+    QDoubleSpinBox* spnVio = nullptr;
+};
+
+// Chooses the identity the programmer reports: one of the models (type code
+// and name) it can be set to.
+class ProgrammerIdDialog : public QDialog {
+    Q_OBJECT
+public:
+    ProgrammerIdDialog(const QList<QPair<int, QString>>& models, int current, QWidget* parent = nullptr);
+    int selectedType() const;
+
+    QComboBox* cboProgrammerId = nullptr;
+};
+
+// Shows the module's counters; "Reset" clears the since-reset count when the
+// dialog is closed with OK.
+class SocketModuleCounterDialog : public QDialog {
+    Q_OBJECT
+public:
+    SocketModuleCounterDialog(const QString& moduleId, const SocketModuleCount& count, QWidget* parent = nullptr);
+    bool resetRequested() const { return m_reset; }
+
+    QLabel* lblTotal = nullptr;
+    QLabel* lblSinceReset = nullptr;
+
+private:
+    bool m_reset = false;
 };

@@ -3,6 +3,7 @@
 // program transfers, and the operation options it pushes before each run.
 
 #include <QString>
+#include <QtGlobal>
 
 struct DeviceSettings {
     bool clearBufferBeforeRead = true;
@@ -80,3 +81,17 @@ enum : int {
     FileBadRange = 93,
 };
 }
+
+// Supply levels of the simulated programmer.
+struct PowerSupplyLevels {
+    double vcc = 5.0;  // device supply, volts
+    double vpp = 12.5; // programming voltage, volts
+    double vio = 3.3;  // logic level of the pin drivers, volts
+    bool operator==(const PowerSupplyLevels&) const = default;
+};
+
+// Insertions counted by a socket module: in all, and since the last reset.
+struct SocketModuleCount {
+    quint32 total = 0;
+    quint32 sinceReset = 0;
+};

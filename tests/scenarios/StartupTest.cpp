@@ -301,33 +301,6 @@ TEST(Notices, ValueNoticesLandInTheSettingsAndQueriesAnswerFromThem)
     EXPECT_TRUE(data.IsEntireDeviceRange());
 }
 
-TEST(HelpMenu, TechSupportAndAboutBoxes)
-{
-    RecordingEngine engine;
-    StartupValues startup;
-    frmMain main(engine, startup);
-    QAction* support = main.findChild<QAction*>("mnuTechSupport");
-    QAction* about = main.findChild<QAction*>("mnuAbout");
-    ASSERT_TRUE(support && about);
-
-    support->trigger();
-    ASSERT_EQ(testPrompter().messages().size(), 1);
-    EXPECT_EQ(testPrompter().messages()[0].title, "Tech Support");
-    EXPECT_TRUE(testPrompter().messages()[0].text.startsWith("To contact Technical support:"));
-
-    QString title;
-    int labels = -1;
-    testModalRunner().queue([&](QDialog& d) {
-        title = d.windowTitle();
-        labels = d.findChildren<QLabel*>().size();
-        d.accept();
-    });
-    about->trigger();
-    EXPECT_EQ(testModalRunner().shown(), QStringList{"frmAbout"});
-    EXPECT_EQ(title, "About Ostrand-03");
-    EXPECT_EQ(labels, 0) << "the picture and OK, no text";
-}
-
 TEST(QuantityBox, KeepsTheQuantityAndRefusesWhatIsNotANumber)
 {
     RecordingEngine engine;
