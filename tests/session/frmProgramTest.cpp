@@ -325,7 +325,17 @@ TEST(frmProgram, DataPatternButtonLoadsAWholeFileAndShowsIt)
     ASSERT_TRUE(hex.open(QIODevice::WriteOnly));
     hex.write(":0100000001FE\n:017FFF00027F\n:00000001FF\n");
     hex.close();
-    testPrompter().queueFileName(path);
+    w.form.showDataPatternDialog = [&](frmProgram& f) {
+        // As the load dialog leaves a whole file for the window to load.
+        f.bOpen = false;
+        f.bOK = true;
+        f.FileType = engine->DetectFileType(path);
+        f.pgmrData().strFilePath = TestEnvironment::tempRoot() + "/";
+        f.pgmrData().strFileName = "pattern.hex";
+        f.pgmrData().lngLowAddrLoad = 0;
+        f.pgmrData().lngHighAddrLoad = 0xFFFFFFFFu;
+        f.pgmrData().lngBufLoadAddr = 0;
+    };
     w.form.FileButton_Click();
     engine->setNoticeSink(nullptr);
 
