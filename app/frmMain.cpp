@@ -11,6 +11,7 @@
 #include "frmProgram.h"
 #include "frmSplash.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -360,6 +361,17 @@ void frmMain::txtNumCopies_Change()
     }
 }
 
+void frmMain::SetDataCapturePaths()
+{
+    if (!m_pgmrData)
+        return;
+    CorvaneProgrammer.DataCaptureFilePath(m_pgmrData->strDataCaptureFilePath);
+    // Four blanks before the folder at start-up.
+    mnuJobPath->setText(QStringLiteral("&Job Path    ") + m_pgmrData->strDataCaptureJobPath);
+    mnuDataCaptureFilePath->setText(QStringLiteral("File &Path    ") + m_pgmrData->strDataCaptureFilePath);
+    SetDataCaptureFiles();
+}
+
 // --- Steps filled by later work --------------------------------------------------------
 // Each is called at its place in the start-up or shutdown sequence.
 
@@ -370,7 +382,7 @@ void frmMain::AutoLoadJobAtStart() {}            // automatic job load and job m
 void frmMain::OpenStartupJobFile(const QString&) {} // job named after "-Lgr"
 void frmMain::PushMasterSiteId() {}              // master site of a concurrent programmer
 void frmMain::JobConversionPrompt() {}           // conversion of older job files
-void frmMain::SetDataCapturePaths() {}           // data-capture paths and files
+void frmMain::SetDataCaptureFiles() {}           // data-capture file name and report file
 // Settings steps (ReadMainWindowSettings, RestoreRangeSettings, ApplyOperatorModeRules,
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
 // are in frmMainConfiguration.cpp.

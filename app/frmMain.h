@@ -313,6 +313,7 @@ private:
     void PushMasterSiteId();
     void JobConversionPrompt();
     void SetDataCapturePaths();
+    void SetDataCaptureFiles();
     void CopyShutdownSettings();
     void CreateSettingsObject();
     void ReleaseSettingsObject();

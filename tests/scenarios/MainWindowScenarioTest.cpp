@@ -116,7 +116,7 @@ TEST(MainMenus, CaptionsAccessKeysShortcutsAndVisibilityFollowTheTable)
                      "&View Job||hidden", "View &Note||shown", "(-)"}
              + tasks},
         {w.mnuDataCapture,
-         {"&File Name||shown", "&Capture||shown", "-", "&Job Path||shown", "File &Path||shown",
+         {"&File Name||shown", "&Capture||shown", "-", "&Job Path    ||shown", "File &Path    ||shown",
           "&Auto Compare||shown", "-", "&Report File||shown"}},
         {w.mnuHelp, {"&Tech Support||shown", "-", "&About Ostrand-03...||shown"}},
         {w.mnuPopup, {"&Copies||shown", "&Ledgerline||shown"}},
@@ -126,6 +126,20 @@ TEST(MainMenus, CaptionsAccessKeysShortcutsAndVisibilityFollowTheTable)
     EXPECT_FALSE(w.mnuOptimization->isEnabled());
     EXPECT_FALSE(w.mnuViewNoteSeparator->isEnabled());
     EXPECT_FALSE(w.menuBar()->actions().contains(w.mnuPopup->menuAction())) << "never in the menu bar";
+}
+
+TEST(MainMenus, DataCaptureFoldersFollowTheirCaptionsAfterFourBlanks)
+{
+    {
+        SettingsStore store;
+        store.writeText("Data Capture", "Job Path", "/capture/jobs");
+        store.writeText("Data Capture", "File Path", "/capture/files");
+        store.sync();
+    }
+    LoadedMain m;
+    EXPECT_EQ(m.main->mnuJobPath->text(), "&Job Path    /capture/jobs");
+    EXPECT_EQ(m.main->mnuDataCaptureFilePath->text(), "File &Path    /capture/files");
+    EXPECT_EQ(m.engine.callsOf(DispId::DataCaptureFilePath).last().args, QVariantList{"/capture/files"});
 }
 
 TEST(MainMenus, AlternateFamilyShowsItsEntriesAndButtons)
