@@ -400,6 +400,29 @@ TEST(ToolsMenu, DiagnosticsOnTheDemoEngineSelectTheDevice)
     w.Form_Unload();
 }
 
+TEST(ToolbarButtons, OperationModeActionRunsTheTabsOperationAndNothingForAMissingTab)
+{
+    DemoEngine engine;
+    StartupValues startup;
+    frmMain w(engine, startup);
+    w.Form_Load();
+    w.txtNumCopies->setText("1");
+    w.frmP->SelectDevice("27C256");
+    QTabBar* tabs = w.frmP->tabOperation;
+    ASSERT_GE(tabs->count(), 2);
+    ASSERT_EQ(tabs->currentIndex(), 0);
+
+    w.OperationModeAction(2);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Verify");
+    EXPECT_EQ(w.frmP->lngNumPassed + w.frmP->lngNumFailed, 1) << "one device verified";
+
+    const int statusLines = w.frmP->cboStatus->count();
+    w.OperationModeAction(tabs->count() + 1);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Verify");
+    EXPECT_EQ(w.frmP->cboStatus->count(), statusLines) << "no other operation runs in its place";
+    w.Form_Unload();
+}
+
 TEST(ToolsMenu, SetProgrammerIdRereadsTheTypeOnlyWhenTheDialogSaysSo)
 {
     LoadedMain m(true);
