@@ -305,10 +305,8 @@ void frmMain::mnuDiagnostics_Click()
     // Only the diagnostics device may run here, never the device that stayed
     // selected because the engine refused the change.
     if (!m_pgmrData->blnDeviceSelected
-        || CorvaneProgrammer.DeviceName().compare(device, Qt::CaseInsensitive) != 0) {
-        WriteLogInfo(QStringLiteral("The device ") + device + QStringLiteral(" could not be selected."), true);
+        || CorvaneProgrammer.DeviceName().compare(device, Qt::CaseInsensitive) != 0)
         return;
-    }
     frmP->btnAction_Click();
 }
 
