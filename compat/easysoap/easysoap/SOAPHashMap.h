@@ -58,8 +58,9 @@ class SOAPHashMap {
   };
   typedef Iterator ConstIterator;
 
-  SOAPHashMap() : m_buckets(31, nullptr) {}
-  SOAPHashMap(const SOAPHashMap& o) : m_buckets(31, nullptr) { CopyFrom(o); }
+  // Buckets are made on the first insert: most parameters never get an attribute.
+  SOAPHashMap() = default;
+  SOAPHashMap(const SOAPHashMap& o) { CopyFrom(o); }
   SOAPHashMap& operator=(const SOAPHashMap& o) {
     if (this != &o) {
       Clear();
@@ -79,6 +80,7 @@ class SOAPHashMap {
 
   template <typename X>
   Iterator Find(const X& key) const {
+    if (m_buckets.empty()) return End();
     unsigned int h = H()(key);
     size_t b = h % m_buckets.size();
     for (Elem* e = m_buckets[b]; e; e = e->next)
@@ -99,6 +101,7 @@ class SOAPHashMap {
   }
   template <typename X>
   bool Remove(const X& key) {
+    if (m_buckets.empty()) return false;
     unsigned int h = H()(key);
     size_t b = h % m_buckets.size();
     for (Elem** p = &m_buckets[b]; *p; p = &(*p)->next) {
@@ -125,6 +128,7 @@ class SOAPHashMap {
 
  private:
   V& Insert(K&& key, V&& item) {
+    if (m_buckets.empty()) m_buckets.assign(31, nullptr);
     if (m_size + 1 > m_buckets.size() * 3 / 4) Rehash(m_buckets.size() * 2 + 1);
     unsigned int h = H()(key);
     size_t b = h % m_buckets.size();
