@@ -254,21 +254,39 @@ bool HexView::focusNextPrevChild(bool)
 
 void HexView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint() + QPoint(horizontalScrollBar()->value(), 0);
+    const qint64 address = addressAt(event->position().toPoint(), &m_ascii);
+    if (address >= 0)
+        setCursor(address, event->modifiers() & Qt::ShiftModifier);
+}
+
+void HexView::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging with the button held selects a range.
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    bool ascii = m_ascii;
+    const qint64 address = addressAt(event->position().toPoint(), &ascii);
+    if (address >= 0 && address != m_cursor)
+        setCursor(address, true);
+}
+
+qint64 HexView::addressAt(QPoint point, bool* asciiColumn) const
+{
+    const QPoint pos = point + QPoint(horizontalScrollBar()->value(), 0);
     const qint64 row = topRow() + pos.y() / m_rowHeight;
     int column = -1;
-    bool ascii = false;
+    bool inAscii = false;
     if (pos.x() >= asciiLeft()) {
         column = (pos.x() - asciiLeft()) / m_charWidth;
-        ascii = true;
+        inAscii = true;
     } else if (pos.x() >= hexLeft()) {
         column = (pos.x() - hexLeft()) / (3 * m_charWidth);
     }
     if (column < 0 || column >= kRow)
-        return;
+        return -1;
     const qint64 address = row * kRow + column;
     if (address >= m_model.length())
-        return;
-    m_ascii = ascii;
-    setCursor(address, event->modifiers() & Qt::ShiftModifier);
+        return -1;
+    *asciiColumn = inAscii;
+    return address;
 }

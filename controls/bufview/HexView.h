@@ -39,6 +39,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Tab switches between the hex and ASCII columns instead of leaving the grid.
     bool focusNextPrevChild(bool next) override;
@@ -51,6 +52,8 @@ private:
     void typeHexDigit(int digit);
     void typeAscii(char c);
     void moveBy(qint64 delta, bool extend);
+    // The byte under a viewport point and whether it is in the ASCII column; -1 for none.
+    qint64 addressAt(QPoint point, bool* asciiColumn) const;
 
     HexEditModel& m_model;
     qint64 m_cursor = 0;

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -243,4 +245,33 @@ TEST(vwBufViewer, SixteenMebibytesScrollToTheEndWithoutAWidgetPerByte)
         d.accept();
     });
     EXPECT_EQ(v.bytes.back(), 0x7F);
+}
+
+TEST(HexView, ClickingAndDraggingSelectsBytesInEitherColumn)
+{
+    std::vector<std::uint8_t> bytes(256, 0);
+    HexEditModel model;
+    model.attach(bytes);
+    HexView view(model);
+    view.resize(700, 300);
+    view.show();
+    // Find the points of two bytes by their drawn cells: the grid is a fixed-width font.
+    const QFontMetrics fm(view.font());
+    const int cw = fm.horizontalAdvance(QLatin1Char('0'));
+    const int hexLeft = 4 + 10 * cw, asciiLeft = hexLeft + 49 * cw;
+    const QPoint byte0x13(hexLeft + 3 * 3 * cw + cw / 2, fm.height() + fm.height() / 2);
+    const QPoint byte0x25Ascii(asciiLeft + 5 * cw + cw / 2, 2 * fm.height() + fm.height() / 2);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, byte0x13);
+    EXPECT_EQ(view.cursor(), 0x13);
+    EXPECT_FALSE(view.asciiColumn());
+    QMouseEvent drag(QEvent::MouseMove, byte0x25Ascii, view.viewport()->mapToGlobal(byte0x25Ascii), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drag);
+    EXPECT_EQ(view.selectionFirst(), 0x13);
+    EXPECT_EQ(view.selectionLast(), 0x25);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, byte0x25Ascii);
+    EXPECT_TRUE(view.asciiColumn());
+    QTest::keyClicks(&view, "Hi");
+    EXPECT_EQ(bytes[0x25], 'H');
+    EXPECT_EQ(bytes[0x26], 'i');
 }
