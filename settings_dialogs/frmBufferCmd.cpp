@@ -259,8 +259,10 @@ void frmBufferCmd::ShowFileInfo()
                              BufferOrigin::FileLoaded);
     }
     showNumbers();
-    for (QWidget* w : std::initializer_list<QWidget*>{CSumMethod, lblCSum, CheckSumText, lblCheckSum})
-        w->setEnabled(true), w->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{CSumMethod, lblCSum, CheckSumText, lblCheckSum}) {
+        w->setEnabled(true);
+        w->setVisible(true);
+    }
     // The type list stays fixed to "Device" where nothing else exists.
     CSumType->setEnabled(m_engine.CompatibilityChecksumAvailable());
     cmdSave->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "frmBufferLoad.h"
 
+#include "BufferOrigin.h"
 #include "DataPatternText.h"
 #include "DialogButtons.h"
 #include "ModuleHelpers.h"
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include "BufferOrigin.h"
 
 namespace {
 
@@ -54,7 +53,6 @@ frmBufferLoad::frmBufferLoad(ProgrammerEngine& engine, frmProgram& program, QWid
 
     ProgrammerClass& data = m_program.pgmrData();
     m_rule = true;
-    m_lastDefault = data.lngDefBufVal;
     m_startFolder = data.strFileName.isEmpty() || data.strFilePath.isEmpty() ? QDir::homePath() : data.strFilePath;
     const int defaultValue = m_engine.DefaultBufferValue();
 
