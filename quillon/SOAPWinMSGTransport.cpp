@@ -38,7 +38,7 @@ CSOAPWinMSGTransport::CSOAPWinMSGTransport(BSTR bstrText)
     m_strBuffer = CString(bstrText, static_cast<int>(::SysStringByteLen(bstrText)));
     ::SysFreeString(bstrText);
   }
-  ::OutputDebugString(m_strBuffer + "\n");
+  if (::AfxIsDebugOutputOn()) ::OutputDebugString(m_strBuffer + "\n");
 }
 
 CSOAPWinMSGTransport::CSOAPWinMSGTransport(DWORD nThreadID)

@@ -111,7 +111,7 @@ SOAPEnvelope& SOAPParser::Parse(SOAPEnvelope& env, SOAPTransport& trans) {
   return env;
 }
 
-const char* SOAPParser::LookupPrefix(const std::string& prefix) const {
+const char* SOAPParser::LookupPrefix(std::string_view prefix) const {
   for (auto it = m_ns.rbegin(); it != m_ns.rend(); ++it)
     if (it->first == prefix) return it->second.c_str();
   return nullptr;
@@ -131,7 +131,7 @@ void SOAPParser::SetAttributes(SOAPParameter& param, const char** attrs) {
     const char* value = attrs[1];
     SOAPQName& slot = param.AddAttribute(key);
     const char* colon = std::strchr(value, ':');
-    const char* uri = colon ? LookupPrefix(std::string(value, static_cast<size_t>(colon - value))) : nullptr;
+    const char* uri = colon ? LookupPrefix(std::string_view(value, static_cast<size_t>(colon - value))) : nullptr;
     if (uri) slot.Set(colon + 1, uri);
     else slot = value;
   }

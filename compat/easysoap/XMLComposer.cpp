@@ -59,16 +59,20 @@ void XMLComposer::AttrSeparator() { m_buffer += g_addWhiteSpace ? "\r\n\t" : " "
 
 void XMLComposer::WriteEscaped(const char* val) {
   if (!val) return;
-  for (; *val; ++val) {
+  for (;;) {
+    size_t plain = std::strcspn(val, "&<>'\"\r");
+    m_buffer.append(val, plain);
+    val += plain;
     switch (*val) {
+      case '\0': return;
       case '&': m_buffer += "&amp;"; break;
       case '<': m_buffer += "&lt;"; break;
       case '>': m_buffer += "&gt;"; break;
       case '\'': m_buffer += "&apos;"; break;
       case '"': m_buffer += "&quot;"; break;
-      case '\r': m_buffer += "&#xd;"; break;
-      default: m_buffer += *val; break;
+      default: m_buffer += "&#xd;"; break;
     }
+    ++val;
   }
 }
 

@@ -97,6 +97,11 @@ void AfxSetDebugOutputHook(AFX_DEBUG_OUTPUT_HOOK hook, void* context) {
   g_debugContext = context;
 }
 
+BOOL AfxIsDebugOutputOn() {
+  std::lock_guard lock(g_hookMutex);
+  return g_debugHook != nullptr;
+}
+
 void OutputDebugString(LPCTSTR lpOutputString) {
   AFX_DEBUG_OUTPUT_HOOK hook;
   void* context;

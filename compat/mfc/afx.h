@@ -82,6 +82,8 @@ AFX_API void SysFreeString(BSTR bstr);
 typedef void (*AFX_DEBUG_OUTPUT_HOOK)(const char* text, void* context);
 AFX_API void AfxSetDebugOutputHook(AFX_DEBUG_OUTPUT_HOOK hook, void* context);
 AFX_API void OutputDebugString(LPCTSTR lpOutputString);
+// Whether a debug hook is installed, so that callers can skip building the text.
+AFX_API BOOL AfxIsDebugOutputOn();
 
 // Message boxes.
 #define MB_OK 0x00000000u

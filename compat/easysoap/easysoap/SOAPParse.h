@@ -5,6 +5,7 @@
 #include "XMLParser.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ class EASYSOAP_EXPORT SOAPParser : protected XMLParser {
   enum class Section { None, Header, Body };
   void SetAttributes(SOAPParameter& param, const char** attrs);
   SOAPQName Expand(const char* name) const;
-  const char* LookupPrefix(const std::string& prefix) const;
+  const char* LookupPrefix(std::string_view prefix) const;
 
   SOAPEnvelope* m_env = nullptr;
   std::vector<SOAPParameter*> m_stack;  // open parameters
