@@ -6,6 +6,7 @@
 
 #include "frmMain.h"
 
+#include "EventPump.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
@@ -40,7 +41,7 @@ void frmMain::OperationProgress(int stepCode, int percent)
         return;
     if (frmP)
         frmP->SetOperationProgress(stepCode, percent);
-    QCoreApplication::processEvents();
+    EventPump::LetWaitingEventsRun();
 }
 
 void frmMain::OperationComplete(int stepCode)
@@ -49,7 +50,7 @@ void frmMain::OperationComplete(int stepCode)
         return;
     if (frmP)
         frmP->SetOperationComplete(stepCode);
-    QCoreApplication::processEvents();
+    EventPump::LetWaitingEventsRun();
 }
 
 void frmMain::StatusMessage(const QString& text)
@@ -58,7 +59,7 @@ void frmMain::StatusMessage(const QString& text)
     if (bEnableEvent && m_statusMessages && frmP)
         frmP->AddStatusTextLine(text); // lets waiting events run too
     else
-        QCoreApplication::processEvents();
+        EventPump::LetWaitingEventsRun();
 }
 
 void frmMain::ErrorMessage(const QString& text)

@@ -5,6 +5,7 @@
 #include "frmProgram.h"
 
 #include "DisplayText.h"
+#include "EventPump.h"
 #include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
@@ -460,7 +461,7 @@ void frmProgram::AddStatusTextLine(const QString& text)
         cboStatus->addItem(text);
         cboStatus->setCurrentIndex(cboStatus->count() - 1);
     }
-    QCoreApplication::processEvents();
+    EventPump::LetWaitingEventsRun();
 }
 
 // --- The Data Pattern and Device Config buttons ---------------------------------------------------

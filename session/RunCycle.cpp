@@ -470,7 +470,15 @@ void frmProgram::setBar(int row, int value)
 {
     // The panel keeps the value too, so that a redraw of the rows shows it.
     panel().rows[row].progress = value;
-    ProgressBar1[row]->setValue(value);
+    QProgressBar* bar = ProgressBar1[row];
+    if (bar->value() == value)
+        return;
+    // A progress bar repaints at once when its value changes; the engine
+    // reports steps far faster than that is worth, so the bar is drawn with
+    // the next waiting events instead.
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
 }
 
 void frmProgram::setAllBars(int value)

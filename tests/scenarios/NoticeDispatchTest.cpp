@@ -1,0 +1,249 @@
+// The engine's notices on the main window: their gates and switches, the
+// questions they ask, the site, run and job notices.
+
+#include "ProgrammerClass.h"
+#include "RecordingEngine.h"
+#include "ScriptedPrompter.h"
+#include "SettingsStore.h"
+#include "StartupValues.h"
+#include "TestEnvironment.h"
+#include "frmMain.h"
+#include "frmProgram.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList logLines()
+{
+    QFile f(TestEnvironment::dataRoot() + "/Corvane/DATALOG/BlackBox.log");
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split("\r\n");
+}
+
+qsizetype logged(const QString& text)
+{
+    return logLines().filter(QRegularExpression("  " + QRegularExpression::escape(text) + "$")).size();
+}
+
+struct Main {
+    RecordingEngine engine;
+    StartupValues startup;
+    frmMain main{engine, startup};
+    Main()
+    {
+        engine.setResult(DispId::DeviceName, "27C256");
+        engine.setResult(DispId::CanProgram, true);
+        engine.setResult(DispId::HasContinuity, true);
+        engine.setResult(DispId::SiteCount, 4);
+        main.Form_Load();
+    }
+    ProgrammerClass& data() { return main.pgmrData(); }
+};
+
+} // namespace
+
+TEST(NoticeDispatch, MessageBoxesFollowTheirSwitchesAndTextsAreAlwaysLogged)
+{
+    Main m;
+    m.main.ErrorMessage("Programmer not responding");
+    m.main.WarningMessage("Supply low");
+    m.main.EnablePgmrErrorMessage(false);
+    m.main.EnablePgmrWarningMessage(false);
+    m.main.ErrorMessage("Second error");
+    m.main.WarningMessage("Second warning");
+    m.main.LogMessage("Only for the log");
+
+    const QList<PromptRecord> boxes = testPrompter().messages();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].title, "SysInfo");
+    EXPECT_EQ(boxes[0].icon, PromptIcon::Error);
+    EXPECT_EQ(boxes[1].title, "Warning");
+    EXPECT_EQ(boxes[1].icon, PromptIcon::Warning);
+    for (const char* text : {"Programmer not responding", "Supply low", "Second error", "Second warning",
+                             "Only for the log"})
+        EXPECT_EQ(logged(text), 1) << text;
+
+    m.main.StatusMessagesEnabled(false);
+    m.main.StatusMessage("Quiet line");
+    EXPECT_EQ(m.main.frmP->cboStatus->findText("Quiet line"), -1);
+    EXPECT_EQ(logged("Quiet line"), 1);
+}
+
+TEST(NoticeDispatch, OnceTheProgrammingWindowClosesOnlyTheLogIsWritten)
+{
+    Main m;
+    m.main.EnableEngineEvents(false);
+    m.main.StatusMessage("Late status");
+    m.main.ErrorMessage("Late error");
+    m.main.OperationProgress(5, 50);
+    QVariant value = 7;
+    m.main.SiteStatus(99, value);
+    EXPECT_TRUE(testPrompter().messages().isEmpty());
+    EXPECT_EQ(m.main.frmP->cboStatus->findText("Late status"), -1);
+    EXPECT_EQ(m.main.frmP->ProgressBar1[2]->value(), 0);
+    EXPECT_EQ(logged("Late status"), 1);
+    EXPECT_EQ(logged("Late error"), 1);
+}
+
+TEST(NoticeDispatch, SiteNoticesReachTheirBoxOrAreRefused)
+{
+    Main m;
+    QVariant master = "master";
+    m.main.SiteStatus(0, master);
+    EXPECT_EQ(m.main.frmP->siteBox(0).siteValue(), "master");
+    QVariant first = "first";
+    m.main.SiteStatus(1, first);
+    EXPECT_EQ(m.main.frmP->siteBox(0).siteValue(), "first") << "site 0 and site 1 share the first box";
+
+    for (int site : {-1, 5}) {
+        testPrompter().reset();
+        QVariant value = "x";
+        m.main.SiteStatus(site, value);
+        ASSERT_EQ(testPrompter().messages().size(), 1);
+        EXPECT_EQ(testPrompter().messages()[0].text, "Wrong site info! Site: " + QString::number(site));
+        EXPECT_EQ(testPrompter().messages()[0].title, "SiteBox");
+    }
+    EXPECT_EQ(m.main.frmP->siteBox(0).siteValue(), "first");
+
+    int active = -1;
+    m.main.QueryActiveSiteCount(active);
+    EXPECT_EQ(active, 0);
+    m.main.frmP->siteBox(0).setDisplayState(2);
+    m.main.QueryActiveSiteCount(active);
+    EXPECT_EQ(active, 1);
+}
+
+TEST(NoticeDispatch, QuestionsAreAnsweredFromTheWindowsAndSettings)
+{
+    Main m;
+    struct Case {
+        QString typed;
+        double quantity;
+    } cases[] = {{"25", 25}, {"", 0}, {"0", 0}};
+    for (const Case& c : cases) {
+        m.main.txtNumCopies->setText(c.typed);
+        double answer = -1;
+        m.main.QueryQuantity(answer);
+        EXPECT_EQ(answer, c.quantity) << c.typed.toStdString();
+    }
+
+    m.main.frmP->lngNumPassed = 7;
+    m.main.frmP->lngNumFailed = 2;
+    m.main.frmP->lngNumLeft = 3;
+    int passed = 0, failed = 0, left = 0, requested = 0;
+    m.main.QueryPassedCount(passed);
+    m.main.QueryFailedCount(failed);
+    m.main.QueryRemainingCount(left);
+    m.main.txtNumCopies->setText("12");
+    m.main.QueryRequestedCount(requested);
+    EXPECT_EQ(QList<int>({passed, failed, left, requested}), QList<int>({7, 2, 3, 12}));
+
+    m.main.settingsStore().writeText("Application", "AutoSaveLgr_Dir", "/jobs/auto");
+    QString folder;
+    m.main.QueryAutoSaveJobFolder(folder);
+    EXPECT_EQ(folder, "/jobs/auto");
+    m.data().strJobName = "Lot 7";
+    QString job;
+    m.main.QueryJobName(job);
+    EXPECT_EQ(job, "Lot 7");
+    int yielded = -1;
+    m.main.Yield(yielded);
+    EXPECT_EQ(yielded, 0);
+}
+
+TEST(NoticeDispatch, JobNotesFollowTheirKind)
+{
+    Main m;
+    m.main.JobNoteChanged("manual note", 1);
+    m.main.JobNoteChanged("handler note", 2);
+    m.main.JobNoteChanged("inline note", 3);
+    m.main.JobNoteChanged("nobody's", 4);
+    EXPECT_EQ(m.data().strJobNote, "manual note");
+    EXPECT_EQ(m.data().strLgrAutoNote, "handler note");
+    EXPECT_EQ(m.data().strLgrInlineNote, "inline note");
+
+    for (int kind : {3, 1, 2, 0}) {
+        m.engine.clearCalls();
+        m.data().lgrType = kind;
+        m.main.JobNoteRequested();
+        const QList<EngineCall> notes = m.engine.callsOf(DispId::JobNote);
+        if (kind == 0) {
+            EXPECT_TRUE(notes.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1);
+        const QString expected = kind == 1 ? "manual note" : kind == 2 ? "handler note" : "inline note";
+        EXPECT_EQ(notes[0].args[0].toString(), expected);
+    }
+}
+
+TEST(NoticeDispatch, JobLoadResultAndOperatorModeRequests)
+{
+    Main m;
+    m.main.JobLoadFinished(0);
+    EXPECT_EQ(m.main.frmP->cboStatus->currentText(),
+              "Failed to load the job. It is not a job file or the file is corrupted.");
+    m.engine.clearCalls();
+    m.main.JobLoadFinished(-1);
+    ASSERT_TRUE(m.engine.called(DispId::RunOperation)) << "a loaded job clears the buffer";
+    EXPECT_EQ(m.engine.callsOf(DispId::RunOperation).first().args[0].toInt(), 10);
+
+    // Asked for the mode it is in, it switches to the other one and says no.
+    m.data().bOperatorMode = false;
+    bool answer = true;
+    m.main.OperatorModeRequest(false, answer);
+    EXPECT_TRUE(m.data().bOperatorMode);
+    EXPECT_FALSE(answer);
+    m.main.OperatorModeRequest(false, answer);
+    EXPECT_TRUE(m.data().bOperatorMode);
+    EXPECT_FALSE(answer);
+    m.main.OperatorModeRequest(true, answer);
+    EXPECT_FALSE(m.data().bOperatorMode);
+    EXPECT_FALSE(answer);
+    // Leaving operator mode needs the password: refused, the mode stays and the answer is yes.
+    m.data().bOperatorMode = true;
+    m.engine.setResult(DispId::PasswordEnabled, true);
+    m.main.OperatorModeRequest(true, answer);
+    EXPECT_TRUE(m.data().bOperatorMode);
+    EXPECT_TRUE(answer);
+}
+
+TEST(NoticeDispatch, TheEngineSwitchesTheRunStateAndStopsARun)
+{
+    Main m;
+    frmProgram& program = *m.main.frmP;
+    program.blnStopClicked = true;
+    m.main.ActionStateChanged(-1);
+    EXPECT_TRUE(m.data().blnInAction);
+    EXPECT_FALSE(program.blnStopClicked);
+    EXPECT_TRUE(program.btnStop->isEnabled());
+
+    m.main.StopRequested();
+    EXPECT_TRUE(program.blnStopClicked);
+    EXPECT_TRUE(m.engine.called(DispId::StopOperation));
+
+    m.main.ActionStateChanged(0);
+    EXPECT_FALSE(m.data().blnInAction);
+    EXPECT_FALSE(program.btnStop->isEnabled());
+}
+
+TEST(NoticeDispatch, ProgressNoticesMoveTheBarsOfTheRunningOperation)
+{
+    Main m;
+    frmProgram& program = *m.main.frmP;
+    program.SelectDevice("27C256");
+    ASSERT_EQ(program.btnAction->text(), "PROGRA&M");
+    m.main.OperationProgress(5, 60);
+    EXPECT_EQ(program.ProgressBar1[2]->value(), 60);
+    m.main.OperationComplete(5);
+    EXPECT_EQ(program.ProgressBar1[2]->value(), 100);
+}
