@@ -235,9 +235,11 @@ SOAPParameter& SOAPParameter::AddParameter(const char* name, const char* ns) {
   return AddParameter(SOAPQName(name, ns));
 }
 
-SOAPParameter& SOAPParameter::AddParameter(const SOAPQName& name) {
+SOAPParameter& SOAPParameter::AddParameter(const SOAPQName& name) { return AddParameter(SOAPQName(name)); }
+
+SOAPParameter& SOAPParameter::AddParameter(SOAPQName&& name) {
   SOAPParameter* child = new SOAPParameter;
-  child->SetName(name);
+  child->SetName(std::move(name));
   m_array.Add(child);
   m_isStruct = true;
   m_structDirty = true;

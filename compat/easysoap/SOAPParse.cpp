@@ -127,9 +127,8 @@ SOAPQName SOAPParser::Expand(const char* name) const {
 
 void SOAPParser::SetAttributes(SOAPParameter& param, const char** attrs) {
   for (; attrs && attrs[0]; attrs += 2) {
-    SOAPQName key = Expand(attrs[0]);
     const char* value = attrs[1];
-    SOAPQName& slot = param.AddAttribute(key);
+    SOAPQName& slot = param.AddAttribute(Expand(attrs[0]));
     const char* colon = std::strchr(value, ':');
     const char* uri = colon ? LookupPrefix(std::string_view(value, static_cast<size_t>(colon - value))) : nullptr;
     if (uri) slot.Set(colon + 1, uri);
@@ -169,7 +168,7 @@ void SOAPParser::startElement(const char* name, const char** attrs) {
   SOAPParameter* param = nullptr;
   if (depth == 3 && m_section == Section::Header) {
     param = &m_env->GetHeader().AddHeader();
-    param->SetName(qname);
+    param->SetName(std::move(qname));
   } else if (depth == 3) {
     bool notRoot = false;
     for (const char** a = attrs; a && a[0]; a += 2)
@@ -182,12 +181,12 @@ void SOAPParser::startElement(const char* name, const char** attrs) {
         param = &body.GetFault();
       } else {
         body.GetMethod() = SOAPMethod();
-        body.GetMethod().SetName(qname);
+        body.GetMethod().SetName(std::move(qname));
         param = &body.GetMethod();
       }
     } else {
       param = &body.AddParameter();
-      param->SetName(qname);
+      param->SetName(std::move(qname));
     }
   } else {
     SOAPParameter* parent = m_stack.back();
@@ -195,7 +194,7 @@ void SOAPParser::startElement(const char* name, const char** attrs) {
       m_hasChild.back() = true;
       parent->GetStringRef() = "";  // an element with children keeps no text of its own
     }
-    param = &parent->AddParameter(qname);
+    param = &parent->AddParameter(std::move(qname));
   }
   SetAttributes(*param, attrs);
   m_stack.push_back(param);
@@ -205,7 +204,7 @@ void SOAPParser::startElement(const char* name, const char** attrs) {
 void SOAPParser::endElement(const char*) {
   size_t depth = m_depth--;
   if (depth >= 3 && !m_stack.empty()) {
-    if (!m_hasChild.back()) m_stack.back()->GetStringRef() = m_text.c_str();
+    if (!m_hasChild.back()) m_stack.back()->GetStringRef().Adopt(std::move(m_text));
     m_stack.pop_back();
     m_hasChild.pop_back();
   }

@@ -93,6 +93,12 @@ class SOAPHashMap {
     if (it) return *it;
     return Insert(K(key), V());
   }
+  // Finds or inserts, taking the key over when it is new.
+  V& Emplace(K&& key) {
+    Iterator it = Find(key);
+    if (it) return *it;
+    return Insert(std::move(key), V());
+  }
   template <typename X, typename Y>
   V& Add(const X& key, const Y& item) {
     Iterator it = Find(key);

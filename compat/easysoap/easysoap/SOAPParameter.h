@@ -31,6 +31,7 @@ class EASYSOAP_EXPORT SOAPParameter {
   SOAPQName& GetName() { return m_name; }
   const SOAPQName& GetName() const { return m_name; }
   void SetName(const SOAPQName& name) { m_name = name; }
+  void SetName(SOAPQName&& name) { m_name = std::move(name); }
   void SetName(const char* name, const char* ns = nullptr) { m_name.Set(name, ns); }
   void SetType(const char* name, const char* ns = nullptr);
   void SetType(const SOAPQName& type);
@@ -39,6 +40,7 @@ class EASYSOAP_EXPORT SOAPParameter {
   const Attrs& GetAttributes() const { return m_attrs; }
   const Attrs& GetAccessorAttributes() const { return m_attrs; }
   SOAPQName& AddAttribute(const SOAPQName& name) { return m_attrs[name]; }
+  SOAPQName& AddAttribute(SOAPQName&& name) { return m_attrs.Emplace(std::move(name)); }
 
   void SetValue(bool val);
   void SetValue(int val);
@@ -69,6 +71,7 @@ class EASYSOAP_EXPORT SOAPParameter {
 
   SOAPParameter& AddParameter(const char* name = "item", const char* ns = nullptr);
   SOAPParameter& AddParameter(const SOAPQName& name);
+  SOAPParameter& AddParameter(SOAPQName&& name);
   SOAPParameter& AddParameter(const SOAPParameter& param);
   const SOAPParameter& GetParameter(const char* name) const;
   const SOAPParameter& GetParameter(size_t i) const;

@@ -16,6 +16,11 @@ class EASYSOAP_EXPORT SOAPString {
   SOAPString& operator=(const SOAPString&) = default;
   SOAPString& operator=(SOAPString&&) noexcept = default;
   SOAPString& operator=(const char* str) { Assign(str); return *this; }
+  // Takes the text over (never null).
+  void Adopt(std::string&& text) {
+    m_str = std::move(text);
+    m_null = false;
+  }
 
   SOAPString& Append(const char* str);
   SOAPString& Append(const char* str, size_t len);
