@@ -284,3 +284,30 @@ TEST(Router, TheLastReleaseOnTheRouterThreadStopsItWithoutWaitingForItself) {
   fresh->Register("Again", receiver.Window());
   ASSERT_TRUE(WaitUntilRegistered(fresh, "Again"));
 }
+
+TEST(Router, RoutingFailuresReachTheSenderOrTheRouterThreadsReport) {
+  ReportCapture capture;
+  CSOAPRouter router;
+  SOAPEnvelope bare;  // no routing headers
+  bare.GetBody().SetMethod(TextMethod("Bare", "x"));
+  try {
+    router->SendMessage(bare);
+    FAIL();
+  } catch (const CCorvaneException& e) {
+    EXPECT_STREQ(e.what(),
+                 "SOAPRouter: Error while routing Envelope.\nCould not find header {urn:ferrule:soap-types}:Method");
+  }
+
+  // A window that went away after registering: the post fails on the router thread.
+  HWND gone;
+  {
+    ReceiverThread receiver;
+    router->Register("Gone", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Gone"));
+    gone = receiver.Window()->GetSafeHwnd();
+  }
+  EXPECT_FALSE(::IsWindow(gone));
+  router->PostMessage(TextMethod("Gone", "lost"));
+  ASSERT_TRUE(capture.WaitForCount(1));
+  EXPECT_EQ(capture.Texts()[0], "Win32 Error (1400) \"Invalid window handle.\"");
+}
