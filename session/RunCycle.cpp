@@ -5,6 +5,7 @@
 
 #include "frmProgram.h"
 
+#include "EventPump.h"
 #include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
@@ -338,7 +339,9 @@ void frmProgram::SingleSiteRun()
             ++lngNumPassed;
         }
 
-        QCoreApplication::processEvents();
+        // STOP and the window get their turn; a run of fast devices is not
+        // slowed by a repaint after every one of them.
+        EventPump::LetWaitingEventsRun();
         if (blnStopClicked)
             break;
         setAllBars(0);
@@ -410,7 +413,9 @@ void frmProgram::ExecuteListRun()
             ++lngNumPassed;
         }
 
-        QCoreApplication::processEvents();
+        // STOP and the window get their turn; a run of fast devices is not
+        // slowed by a repaint after every one of them.
+        EventPump::LetWaitingEventsRun();
         if (blnStopClicked)
             break;
         setAllBars(0);

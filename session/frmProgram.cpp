@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 
 namespace {
@@ -135,6 +137,11 @@ void frmProgram::CreateControls()
     fraProgressBar = new QFrame(fraOperation);
     fraProgressBar->setObjectName(QStringLiteral("fraProgressBar"));
     fraProgressBar->setFrameShape(QFrame::NoFrame);
+    // The bars are flat: plain chunks, which also draw far faster than the
+    // rounded gradients of the default style while the engine reports steps.
+    QStyle* flatBars = QStyleFactory::create(QStringLiteral("Windows"));
+    if (flatBars)
+        flatBars->setParent(this);
     for (int i = 0; i < kOptionRows; ++i) {
         Check1[i] = new QCheckBox(fraOperation);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
@@ -145,6 +152,8 @@ void frmProgram::CreateControls()
         ProgressBar1[i]->setRange(0, 100);
         ProgressBar1[i]->setValue(0);
         ProgressBar1[i]->setTextVisible(false);
+        if (flatBars)
+            ProgressBar1[i]->setStyle(flatBars);
         Check1[i]->hide();
         cboOperation[i]->hide();
         ProgressBar1[i]->hide();

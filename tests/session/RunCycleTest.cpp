@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
+#include <QShortcut>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +253,23 @@ TEST_F(RunWindow, StopDuringAnOperationCountsOneFailureAndConcludesTheRun)
     EXPECT_EQ(host.menus, (QList<bool>{false, true}));
 }
 
+TEST_F(RunWindow, EscapePressesStopOnlyWhileItCanBePressed)
+{
+    auto* escape = form.findChild<QShortcut*>();
+    ASSERT_TRUE(escape);
+    EXPECT_EQ(escape->key(), QKeySequence(Qt::Key_Escape));
+    emit escape->activated();
+    EXPECT_FALSE(form.blnStopClicked) << "STOP is disabled while nothing runs";
+
+    engine.operation = [&](int&) {
+        emit escape->activated();
+        return 0;
+    };
+    form.btnAction_Click();
+    EXPECT_TRUE(form.blnStopClicked);
+    EXPECT_EQ(form.lngNumFailed, 1);
+}
+
 TEST_F(RunWindow, StopIsIgnoredWhileNothingRuns)
 {
     form.btnStop_Click();
@@ -312,29 +329,26 @@ TEST_F(RunWindow, TheFirstPassFillsTheCheckedBarsLaterPassesLeaveThemEmpty)
 {
     host.copies = 2;
     form.panel().setRowCheck(0, CheckOff);
-    QList<QList<int>> seen;
+    // Every value each bar takes, by device.
+    QList<QList<int>> values(kOptionRows);
+    int device = 0;
+    for (int i = 0; i < kOptionRows; ++i)
+        QObject::connect(form.ProgressBar1[i], &QProgressBar::valueChanged, &form,
+                         [&values, &device, i](int value) { values[i] << device * 1000 + value; });
     engine.operation = [&](int&) {
-        // Runs while the program lets events run after the device.
-        QTimer::singleShot(0, [&] {
-            QList<int> bars;
-            for (QProgressBar* b : form.ProgressBar1)
-                bars << b->value();
-            seen << bars;
-        });
+        ++device;
         return 0;
     };
     form.btnAction_Click();
-    ASSERT_EQ(seen.size(), 2);
+    ASSERT_EQ(device, 2);
     const OptionRows& rows = form.panel().rows;
-    QList<int> full;
-    for (const OptionRow& r : rows)
-        full << (r.check != CheckOff ? 100 : 0);
-    EXPECT_EQ(full[0], 0);
-    EXPECT_EQ(full[2], 100);
-    EXPECT_EQ(seen[0], full);
-    EXPECT_EQ(seen[1], (QList<int>{0, 0, 0, 0, 0}));
-    for (QProgressBar* b : form.ProgressBar1)
-        EXPECT_EQ(b->value(), 0);
+    EXPECT_EQ(rows[0].check, CheckOff);
+    for (int i = 0; i < kOptionRows; ++i) {
+        // The first device fills a checked row's bar and clears it again; the second leaves it alone.
+        const QList<int> expected = rows[i].check != CheckOff ? QList<int>{1100, 1000} : QList<int>{};
+        EXPECT_EQ(values[i], expected) << "row " << i;
+        EXPECT_EQ(form.ProgressBar1[i]->value(), 0);
+    }
 }
 
 TEST_F(RunWindow, EngineStepsMoveTheBarsOfTheirRows)
