@@ -4,7 +4,9 @@
 //   the same 1,000 engine calls made directly with no notice receiver;
 // - 32,000 lines added to the status list, against the same lines added to a
 //   bare QComboBox.
-// The ratio counters are the program's mean time / the baseline's mean time.
+// The ratio counters are the program's mean time / the baseline's mean time;
+// the engine writes every chip to disk, so the run also reports processor time,
+// which the disk's mood does not change.
 
 #include "DemoEngine.h"
 #include "Prompter.h"
@@ -24,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -58,8 +61,14 @@ struct Program {
     }
 };
 
-// Mean seconds per iteration of each benchmark.
+// Mean seconds per iteration of each benchmark, wall clock and processor.
 double g_runSeconds = 0, g_engineSeconds = 0, g_statusSeconds = 0, g_comboSeconds = 0;
+double g_runCpu = 0, g_engineCpu = 0;
+
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
 
 void addSample(double& mean, int& count, double seconds)
 {
@@ -78,6 +87,7 @@ void BM_EngineCallsAlone(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const double cpu = cpuSeconds();
         p.engine.ResetRunState();
         for (int d = 0; d < kDevices; ++d) {
             p.engine.DataPosition(0);
@@ -88,6 +98,7 @@ void BM_EngineCallsAlone(benchmark::State& state)
         }
         p.engine.ConcludeRun();
         const double seconds = timer.nsecsElapsed() / 1e9;
+        g_engineCpu = (g_engineCpu * runs + cpuSeconds() - cpu) / (runs + 1);
         addSample(g_engineSeconds, runs, seconds);
         state.SetIterationTime(seconds);
     }
@@ -101,15 +112,19 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const double cpu = cpuSeconds();
         p.main->frmP->btnAction->click();
         const double seconds = timer.nsecsElapsed() / 1e9;
+        g_runCpu = (g_runCpu * runs + cpuSeconds() - cpu) / (runs + 1);
         addSample(g_runSeconds, runs, seconds);
         state.SetIterationTime(seconds);
         if (p.main->frmP->lngNumPassed != kDevices)
             state.SkipWithError("not every device passed");
     }
-    if (g_engineSeconds > 0)
+    if (g_engineSeconds > 0 && g_engineCpu > 0) {
         state.counters["ratio"] = g_runSeconds / g_engineSeconds;
+        state.counters["cpu_ratio"] = g_runCpu / g_engineCpu;
+    }
 }
 
 void BM_BareComboBoxLines(benchmark::State& state)
@@ -175,10 +190,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_engineSeconds > 0 && g_comboSeconds > 0)
-        std::printf("1,000 devices: run %.1f ms, engine calls alone %.1f ms (ratio %.3f); "
-                    "32,000 status lines: %.1f ms, bare QComboBox %.1f ms (ratio %.2f)\n",
-                    g_runSeconds * 1e3, g_engineSeconds * 1e3, g_runSeconds / g_engineSeconds, g_statusSeconds * 1e3,
-                    g_comboSeconds * 1e3, g_statusSeconds / g_comboSeconds);
+        std::printf("1,000 devices: run %.1f ms, engine calls alone %.1f ms (ratio %.3f); processor time %.1f ms "
+                    "against %.1f ms (ratio %.3f); 32,000 status lines: %.1f ms, bare QComboBox %.1f ms (ratio %.2f)\n",
+                    g_runSeconds * 1e3, g_engineSeconds * 1e3, g_runSeconds / g_engineSeconds, g_runCpu * 1e3,
+                    g_engineCpu * 1e3, g_runCpu / g_engineCpu, g_statusSeconds * 1e3, g_comboSeconds * 1e3,
+                    g_statusSeconds / g_comboSeconds);
     Prompter::install(nullptr);
     return 0;
 }
