@@ -1,5 +1,7 @@
 #include "DataPatternText.h"
 
+#include "ProgrammerClass.h"
+
 #include <QStringList>
 
 QString SizeDisplayText(qint64 size, bool hex)
@@ -26,6 +28,15 @@ DataFileParts SplitDataFilePath(const QString& fullPath)
     parts.name = components.last();
     parts.path = fullPath.left(fullPath.size() - parts.name.size());
     return parts;
+}
+
+void StoreDataFilePath(ProgrammerClass& data, const QString& fullPath)
+{
+    const DataFileParts parts = SplitDataFilePath(fullPath);
+    data.strFileDrive = parts.drive;
+    data.strFileName = parts.name;
+    data.strDisplayedFileName = parts.name;
+    data.strFilePath = parts.path;
 }
 
 QString JoinDataFilePath(const QString& folder, const QString& name)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class ProgrammerClass;
+
 // "1024 bytes" in decimal, "400H bytes" in hexadecimal.
 QString SizeDisplayText(qint64 size, bool hex);
 // A checksum as decimal digits or upper-case hexadecimal digits without prefix.
@@ -22,6 +24,8 @@ struct DataFileParts {
 DataFileParts SplitDataFilePath(const QString& fullPath);
 // Folder and name joined again, with one "/" between them.
 QString JoinDataFilePath(const QString& folder, const QString& name);
+// Makes the file at fullPath the current data file of the settings object.
+void StoreDataFilePath(ProgrammerClass& data, const QString& fullPath);
 
 // True when text is a whole number in decimal digits, whatever its size.
 bool AllDecimalDigits(const QString& text);

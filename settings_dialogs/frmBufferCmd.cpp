@@ -2,6 +2,7 @@
 
 #include "BufferOrigin.h"
 #include "DataPatternText.h"
+#include "DialogWidgets.h"
 #include "ModalRunner.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
@@ -19,35 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QLineEdit* readOnlyField(QWidget* parent, const char* name)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setReadOnly(true);
-    return field;
-}
-
-QPushButton* button(const QString& text, QWidget* parent, const char* name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 frmBufferCmd::frmBufferCmd(ProgrammerEngine& engine, frmProgram& program, std::function<QVariant()> viewBuffer,
                            QWidget* parent)
@@ -109,26 +81,14 @@ void frmBufferCmd::CreateControls()
     auto* fraCheckSum = new QGroupBox(QStringLiteral("Check Sum Options"), this);
     fraCheckSum->setObjectName(QStringLiteral("fraCheckSum"));
     lblCheckSum = plainLabel(QStringLiteral("Check Sum:"), fraCheckSum, "lblCheckSum");
-    CSumMethod = new QComboBox(fraCheckSum);
-    CSumMethod->setObjectName(QStringLiteral("CSumMethod"));
-    CSumMethod->setToolTip(QStringLiteral("Select the Check Sum Method"));
-    CSumType = new QComboBox(fraCheckSum);
-    CSumType->setObjectName(QStringLiteral("CSumType"));
-    CSumType->setToolTip(QStringLiteral("Select the Check Sum Mode"));
+    CSumMethod = comboBox(fraCheckSum, "CSumMethod", QStringLiteral("Select the Check Sum Method"));
+    CSumType = comboBox(fraCheckSum, "CSumType", QStringLiteral("Select the Check Sum Mode"));
     auto* sums = new QHBoxLayout(fraCheckSum);
     sums->addWidget(lblCheckSum);
     sums->addWidget(CSumMethod);
     sums->addWidget(CSumType);
 
-    auto* fraDisplay = new QGroupBox(QStringLiteral("Display Format"), this);
-    fraDisplay->setObjectName(QStringLiteral("fraDisplayFormat"));
-    optDecimal = new QRadioButton(QStringLiteral("Decimal"), fraDisplay);
-    optDecimal->setObjectName(QStringLiteral("optDecimal"));
-    optHexadecimal = new QRadioButton(QStringLiteral("Hexadecimal"), fraDisplay);
-    optHexadecimal->setObjectName(QStringLiteral("optHexadecimal"));
-    auto* radix = new QHBoxLayout(fraDisplay);
-    radix->addWidget(optDecimal);
-    radix->addWidget(optHexadecimal);
+    QGroupBox* fraDisplay = displayFormatFrame(this, optDecimal, optHexadecimal);
 
     cmdOpen = button(QStringLiteral("O&pen"), this, "cmdOpen");
     cmdEdit = button(QStringLiteral("&Edit"), this, "cmdEdit");
@@ -152,18 +112,9 @@ void frmBufferCmd::CreateControls()
     layout->addLayout(options);
     layout->addLayout(buttons);
 
-    connect(CSumMethod, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_filling)
-            CSumMethod_Click();
-    });
-    connect(CSumType, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_filling)
-            CSumType_Click();
-    });
-    connect(optHexadecimal, &QRadioButton::toggled, this, [this] {
-        if (!m_filling)
-            optRadix_Click();
-    });
+    connectUnlessBusy(CSumMethod, &QComboBox::currentIndexChanged, this, m_filling, &frmBufferCmd::CSumMethod_Click);
+    connectUnlessBusy(CSumType, &QComboBox::currentIndexChanged, this, m_filling, &frmBufferCmd::CSumType_Click);
+    connectUnlessBusy(optHexadecimal, &QRadioButton::toggled, this, m_filling, &frmBufferCmd::optRadix_Click);
     connect(cmdOpen, &QPushButton::clicked, this, &frmBufferCmd::cmdOpen_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmBufferCmd::cmdEdit_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmBufferCmd::cmdSave_Click);

@@ -3,7 +3,9 @@
 #include "BufferOrigin.h"
 #include "DataPatternText.h"
 #include "DialogButtons.h"
+#include "DialogWidgets.h"
 #include "ModuleHelpers.h"
+#include "NumberFields.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
@@ -22,23 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QLineEdit* readOnlyField(QWidget* parent, const char* name)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setReadOnly(true);
-    return field;
-}
 
 constexpr quint32 kMaxLoadAddress = 0xFFFFFFFFu;
 
@@ -107,10 +92,8 @@ frmBufferLoad::frmBufferLoad(ProgrammerEngine& engine, frmProgram& program, QWid
 void frmBufferLoad::CreateControls()
 {
     FileNameText = readOnlyField(this, "FileNameText");
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse"), this);
-    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    cmdBrowse = button(QStringLiteral("&Browse"), this, "cmdBrowse");
     cmdBrowse->setToolTip(QStringLiteral("Select A File"));
-    cmdBrowse->setAutoDefault(false);
     DateText = readOnlyField(this, "DateText");
     SizeText = readOnlyField(this, "SizeText");
     SizeText->setToolTip(QStringLiteral("Selected File Size"));
@@ -120,40 +103,24 @@ void frmBufferLoad::CreateControls()
     fraLoadOptions = new QGroupBox(QStringLiteral("Buffer Load Options"), this);
     fraLoadOptions->setObjectName(QStringLiteral("fraLoadOptions"));
     lblLoadFileAs = plainLabel(QStringLiteral("Load File As:"), fraLoadOptions, "lblLoadFileAs");
-    LoadFileAs = new QComboBox(fraLoadOptions);
-    LoadFileAs->setObjectName(QStringLiteral("LoadFileAs"));
-    LoadFileAs->setToolTip(QStringLiteral("Select A File Type"));
-    auto check = [this](const QString& text, const char* name) {
-        auto* box = new QCheckBox(text, fraLoadOptions);
-        box->setObjectName(QLatin1String(name));
-        return box;
-    };
-    LoadEntireFile = check(QStringLiteral("Load Entire File:"), "LoadEntireFile");
-    ClearBuf = check(QStringLiteral("Clear Buffer Before Loading:"), "ClearBuf");
-    AutoAddrLoad = check(QStringLiteral("Automatic Lowest Address To Load:"), "AutoAddrLoad");
-    auto field = [this](const char* name) {
-        auto* f = new QLineEdit(fraLoadOptions);
-        f->setObjectName(QLatin1String(name));
-        return f;
-    };
+    LoadFileAs = comboBox(fraLoadOptions, "LoadFileAs", QStringLiteral("Select A File Type"));
+    LoadEntireFile = checkBox(QStringLiteral("Load Entire File:"), fraLoadOptions, "LoadEntireFile");
+    ClearBuf = checkBox(QStringLiteral("Clear Buffer Before Loading:"), fraLoadOptions, "ClearBuf");
+    AutoAddrLoad = checkBox(QStringLiteral("Automatic Lowest Address To Load:"), fraLoadOptions, "AutoAddrLoad");
     lblLowAddrLoad = plainLabel(QStringLiteral("Lowest Address From File To Load:"), fraLoadOptions, "lblLowAddrLoad");
-    LowAddrLoad = field("LowAddrLoad");
+    LowAddrLoad = editField(fraLoadOptions, "LowAddrLoad");
     lblHighAddrLoad = plainLabel(QStringLiteral("Highest Address From File To Load:"), fraLoadOptions, "lblHighAddrLoad");
-    HighAddrLoad = field("HighAddrLoad");
+    HighAddrLoad = editField(fraLoadOptions, "HighAddrLoad");
     lblBufAddrLoad = plainLabel(QStringLiteral("Address In Buffer To Place Data:"), fraLoadOptions, "lblBufAddrLoad");
-    BufAddrLoad = field("BufAddrLoad");
+    BufAddrLoad = editField(fraLoadOptions, "BufAddrLoad");
     lblDefaultValText = plainLabel(QStringLiteral("Default Buffer Value:"), fraLoadOptions, "lblDefaultValText");
     DefaultValText = new QComboBox(fraLoadOptions);
     DefaultValText->setObjectName(QStringLiteral("DefaultValText"));
     DefaultValText->setEditable(true);
     DefaultValText->setInsertPolicy(QComboBox::NoInsert);
-    cmdApply = new QPushButton(QStringLiteral("&Apply"), fraLoadOptions);
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    cmdApply->setAutoDefault(false);
-    optByte = new QRadioButton(QStringLiteral("BYTE"), fraLoadOptions);
-    optByte->setObjectName(QStringLiteral("optByte"));
-    optWord = new QRadioButton(QStringLiteral("WORD"), fraLoadOptions);
-    optWord->setObjectName(QStringLiteral("optWord"));
+    cmdApply = button(QStringLiteral("&Apply"), fraLoadOptions, "cmdApply");
+    optByte = radioButton(QStringLiteral("BYTE"), fraLoadOptions, "optByte");
+    optWord = radioButton(QStringLiteral("WORD"), fraLoadOptions, "optWord");
 
     auto* grid = new QGridLayout(fraLoadOptions);
     grid->addWidget(lblLoadFileAs, 0, 0);
@@ -178,15 +145,7 @@ void frmBufferLoad::CreateControls()
     sizeRow->addWidget(optWord);
     grid->addLayout(sizeRow, 8, 1);
 
-    fraDisplayFormat = new QGroupBox(QStringLiteral("Display Format"), this);
-    fraDisplayFormat->setObjectName(QStringLiteral("fraDisplayFormat"));
-    optDecimal = new QRadioButton(QStringLiteral("Decimal"), fraDisplayFormat);
-    optDecimal->setObjectName(QStringLiteral("optDecimal"));
-    optHexadecimal = new QRadioButton(QStringLiteral("Hexadecimal"), fraDisplayFormat);
-    optHexadecimal->setObjectName(QStringLiteral("optHexadecimal"));
-    auto* radixRow = new QHBoxLayout(fraDisplayFormat);
-    radixRow->addWidget(optDecimal);
-    radixRow->addWidget(optHexadecimal);
+    fraDisplayFormat = displayFormatFrame(this, optDecimal, optHexadecimal);
     fraDisplayFormat->setVisible(false);
 
     const OkCancelButtons buttons = createOkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
@@ -213,34 +172,17 @@ void frmBufferLoad::CreateControls()
     connect(cmdApply, &QPushButton::clicked, this, &frmBufferLoad::cmdApply_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmBufferLoad::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBufferLoad::cmdCancel_Click);
-    connect(LoadFileAs, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_rule)
-            LoadFileAs_Click();
-    });
-    connect(LoadEntireFile, &QCheckBox::toggled, this, [this] {
-        if (!m_rule)
-            LoadEntireFile_Click();
-    });
-    connect(AutoAddrLoad, &QCheckBox::toggled, this, [this] {
-        if (!m_rule)
-            AutoAddrLoad_Click();
-    });
-    connect(LowAddrLoad, &QLineEdit::textEdited, this, [this] { AddressChanged(LowAddrLoad, m_lastLow); });
-    connect(HighAddrLoad, &QLineEdit::textEdited, this, [this] { AddressChanged(HighAddrLoad, m_lastHigh); });
-    connect(BufAddrLoad, &QLineEdit::textEdited, this, [this] { AddressChanged(BufAddrLoad, m_lastBuf); });
-    // A field emptied to type afresh gets its last value back when the operator leaves it.
+    connectUnlessBusy(LoadFileAs, &QComboBox::currentIndexChanged, this, m_rule, &frmBufferLoad::LoadFileAs_Click);
+    connectUnlessBusy(LoadEntireFile, &QCheckBox::toggled, this, m_rule, &frmBufferLoad::LoadEntireFile_Click);
+    connectUnlessBusy(AutoAddrLoad, &QCheckBox::toggled, this, m_rule, &frmBufferLoad::AutoAddrLoad_Click);
     for (auto [field, last] : {std::pair{LowAddrLoad, &m_lastLow}, std::pair{HighAddrLoad, &m_lastHigh},
                                std::pair{BufAddrLoad, &m_lastBuf}})
-        connect(field, &QLineEdit::editingFinished, this, [this, field = field, last = last] {
-            if (field->text().trimmed().isEmpty())
-                field->setText(hex() ? AddressText(*last, true) : m_engine.UnsignedToText(*last));
-        });
-    connect(DefaultValText->lineEdit(), &QLineEdit::textEdited, this, &frmBufferLoad::DefaultValueChanged);
+        watchNumberField(
+            field, this, [this, field = field, last = last] { AddressChanged(field, *last); },
+            [this, last = last] { return addressText(*last); });
+    watchNumberField(DefaultValText->lineEdit(), this, [this] { DefaultValueChanged(); },
+                     [this] { return AddressText(quint32(m_lastDefault), hex()); });
     connect(DefaultValText, &QComboBox::activated, this, &frmBufferLoad::DefaultValueChanged);
-    connect(DefaultValText->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (DefaultValText->currentText().trimmed().isEmpty())
-            DefaultValText->setEditText(AddressText(quint32(m_lastDefault), hex()));
-    });
 }
 
 bool frmBufferLoad::hex() const
@@ -372,84 +314,55 @@ void frmBufferLoad::AutoAddrLoad_Click()
 
 // --- Validation of typed numbers -------------------------------------------------------------
 
+QString frmBufferLoad::addressText(quint32 value) const
+{
+    return hex() ? AddressText(value, true) : m_engine.UnsignedToText(value);
+}
+
 void frmBufferLoad::AddressChanged(QLineEdit* field, quint32& lastAccepted)
 {
-    const QString text = field->text();
-    if (m_rule || text.trimmed().isEmpty())
+    if (m_rule)
         return;
-    const bool h = hex();
-    auto restore = [&] { field->setText(h ? AddressText(lastAccepted, true) : m_engine.UnsignedToText(lastAccepted)); };
-    if (!h) {
+    TypedNumberRule rule;
+    rule.judgeDecimal = [this](const QString& text, qint64& value) {
         if (m_engine.IsDecimalText(text)) {
-            const quint32 value = m_engine.TextToUnsigned(text);
-            if (m_engine.UnsignedGreater(value, kMaxLoadAddress)) {
-                restore();
-                showMessage(QStringLiteral("You must enter a value between 0 and 4294967295"),
-                            QStringLiteral("Out of Range Error"), PromptIcon::Error);
-                return;
-            }
-            lastAccepted = value;
-            return;
+            const quint32 typed = m_engine.TextToUnsigned(text);
+            if (m_engine.UnsignedGreater(typed, kMaxLoadAddress))
+                return DecimalEntry::OutOfRange;
+            value = typed;
+            return DecimalEntry::Accepted;
         }
-        if (AllDecimalDigits(text)) {
-            // A number, but more than 32 bits hold.
-            restore();
-            showMessage(QStringLiteral("You must enter a value between 0 and 4294967295"),
-                        QStringLiteral("Out of Range Error"), PromptIcon::Error);
-            return;
-        }
-        restore();
-        showMessage(QStringLiteral("You must enter a valid decimal number!"), QStringLiteral("Input Error"),
-                    PromptIcon::Error);
-        return;
-    }
-    if (m_engine.IsHexText(text)) {
-        lastAccepted = quint32(HexTextToLong(QStringLiteral("&H") + text.trimmed()));
-        return;
-    }
-    restore();
-    showMessage(QStringLiteral("You must enter a valid hexadecimal number!"), QStringLiteral("Input Error"),
-                PromptIcon::Error);
+        // A number, but more than 32 bits hold.
+        return AllDecimalDigits(text) ? DecimalEntry::OutOfRange : DecimalEntry::NotDecimal;
+    };
+    rule.decimalRangeText = QStringLiteral("You must enter a value between 0 and 4294967295");
+    if (const auto value = checkTypedNumber(m_engine, field->text(), hex(), rule,
+                                            [&] { field->setText(addressText(lastAccepted)); }))
+        lastAccepted = quint32(*value);
 }
 
 void frmBufferLoad::DefaultValueChanged()
 {
-    const QString text = DefaultValText->currentText();
-    if (m_rule || text.trimmed().isEmpty())
+    if (m_rule)
         return;
+    TypedNumberRule rule;
+    rule.judgeDecimal = [this](const QString& text, qint64& value) {
+        if (!m_engine.IsDecimalText(text) && !AllDecimalDigits(text))
+            return DecimalEntry::NotDecimal;
+        const bool fits = m_engine.IsDecimalText(text) && m_engine.TextToUnsigned(text) <= 255;
+        if (!fits)
+            return DecimalEntry::OutOfRange;
+        value = m_engine.TextToUnsigned(text);
+        return DecimalEntry::Accepted;
+    };
+    rule.decimalRangeText = QStringLiteral("You must enter a value between 0 and 255");
+    rule.hexLimit = 255;
+    rule.hexRangeText = QStringLiteral("You must enter a value between 0 and FF");
     const bool h = hex();
-    auto restore = [&] { DefaultValText->setEditText(AddressText(quint32(m_lastDefault), h)); };
-    if (!h) {
-        if (m_engine.IsDecimalText(text) || AllDecimalDigits(text)) {
-            const bool fits = m_engine.IsDecimalText(text) && m_engine.TextToUnsigned(text) <= 255;
-            if (!fits) {
-                restore();
-                showMessage(QStringLiteral("You must enter a value between 0 and 255"),
-                            QStringLiteral("Out of Range Error"), PromptIcon::Error);
-                return;
-            }
-            m_lastDefault = int(m_engine.TextToUnsigned(text));
-            return;
-        }
-        restore();
-        showMessage(QStringLiteral("You must enter a valid decimal number!"), QStringLiteral("Input Error"),
-                    PromptIcon::Error);
-        return;
-    }
-    if (m_engine.IsHexText(text)) {
-        const qint64 value = HexTextToLong(QStringLiteral("&H") + text.trimmed());
-        if (value >= 256) {
-            restore();
-            showMessage(QStringLiteral("You must enter a value between 0 and FF"), QStringLiteral("Out of Range Error"),
-                        PromptIcon::Error);
-            return;
-        }
-        m_lastDefault = int(value);
-        return;
-    }
-    restore();
-    showMessage(QStringLiteral("You must enter a valid hexadecimal number!"), QStringLiteral("Input Error"),
-                PromptIcon::Error);
+    if (const auto value = checkTypedNumber(m_engine, DefaultValText->currentText(), h, rule, [&] {
+            DefaultValText->setEditText(AddressText(quint32(m_lastDefault), h));
+        }))
+        m_lastDefault = int(*value);
 }
 
 int frmBufferLoad::defaultValue() const
@@ -524,11 +437,7 @@ void frmBufferLoad::cmdOK_Click()
     cmdApply_Click();
     m_engine.Radix(h ? 1 : 0);
     data.udtRadix = h ? 1 : 0;
-    const DataFileParts parts = SplitDataFilePath(path);
-    data.strFileDrive = parts.drive;
-    data.strFileName = parts.name;
-    data.strDisplayedFileName = parts.name;
-    data.strFilePath = parts.path;
+    StoreDataFilePath(data, path);
     m_program.bBufferDirty = false;
     m_program.bOK = true;
     m_program.FileType = format;

@@ -63,6 +63,8 @@ private:
     void CreateControls();
     bool hex() const;
     QString maxAddressText() const;
+    // How an address field shows value in the shown radix.
+    QString addressText(quint32 value) const;
     void ShowChosenFile(const QString& path);
     void LoadFileAs_Click();
     void LoadEntireFile_Click();

@@ -2,7 +2,9 @@
 
 #include "DataPatternText.h"
 #include "DialogButtons.h"
+#include "DialogWidgets.h"
 #include "ModuleHelpers.h"
+#include "NumberFields.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
@@ -25,15 +27,6 @@
 namespace {
 
 constexpr qint64 kMaxSaveAddress = 268435455; // FFFFFFF
-
-QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 const QString kRangeMessage = QStringLiteral("The number you input is out of range.  Please reenter the number!")
                               + QStringLiteral("\r\n")
@@ -93,28 +86,19 @@ frmBufferSave::frmBufferSave(ProgrammerEngine& engine, frmProgram& program, QWid
 
 void frmBufferSave::CreateControls()
 {
-    FileNameText = new QLineEdit(this);
-    FileNameText->setObjectName(QStringLiteral("FileNameText"));
-    FileNameText->setReadOnly(true);
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse"), this);
-    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    FileNameText = readOnlyField(this, "FileNameText");
+    cmdBrowse = button(QStringLiteral("&Browse"), this, "cmdBrowse");
     cmdBrowse->setToolTip(QStringLiteral("Select A File"));
-    cmdBrowse->setAutoDefault(false);
 
     fraSaveOptions = new QGroupBox(QStringLiteral("Buffer Save Options"), this);
     fraSaveOptions->setObjectName(QStringLiteral("fraSaveOptions"));
     lblSaveFileAs = plainLabel(QStringLiteral("Save File As:"), fraSaveOptions, "lblSaveFileAs");
-    SaveFileAs = new QComboBox(fraSaveOptions);
-    SaveFileAs->setObjectName(QStringLiteral("SaveFileAs"));
-    SaveFileAs->setToolTip(QStringLiteral("Select A File Type"));
-    SaveEntireBuf = new QCheckBox(QStringLiteral("Save Entire Buffer:"), fraSaveOptions);
-    SaveEntireBuf->setObjectName(QStringLiteral("SaveEntireBuf"));
+    SaveFileAs = comboBox(fraSaveOptions, "SaveFileAs", QStringLiteral("Select A File Type"));
+    SaveEntireBuf = checkBox(QStringLiteral("Save Entire Buffer:"), fraSaveOptions, "SaveEntireBuf");
     lblLowAddrSave = plainLabel(QStringLiteral("Lowest Buffer Address to Save:"), fraSaveOptions, "lblLowAddrSave");
-    LowAddrSave = new QLineEdit(fraSaveOptions);
-    LowAddrSave->setObjectName(QStringLiteral("LowAddrSave"));
+    LowAddrSave = editField(fraSaveOptions, "LowAddrSave");
     lblHighAddrSave = plainLabel(QStringLiteral("Highest Buffer Address to Save:"), fraSaveOptions, "lblHighAddrSave");
-    HighAddrSave = new QLineEdit(fraSaveOptions);
-    HighAddrSave->setObjectName(QStringLiteral("HighAddrSave"));
+    HighAddrSave = editField(fraSaveOptions, "HighAddrSave");
     auto* grid = new QGridLayout(fraSaveOptions);
     grid->addWidget(lblSaveFileAs, 0, 0);
     grid->addWidget(SaveFileAs, 0, 1);
@@ -124,15 +108,7 @@ void frmBufferSave::CreateControls()
     grid->addWidget(lblHighAddrSave, 3, 0);
     grid->addWidget(HighAddrSave, 3, 1);
 
-    fraDisplayFormat = new QGroupBox(QStringLiteral("Display Format"), this);
-    fraDisplayFormat->setObjectName(QStringLiteral("fraDisplayFormat"));
-    optDecimal = new QRadioButton(QStringLiteral("Decimal"), fraDisplayFormat);
-    optDecimal->setObjectName(QStringLiteral("optDecimal"));
-    optHexadecimal = new QRadioButton(QStringLiteral("Hexadecimal"), fraDisplayFormat);
-    optHexadecimal->setObjectName(QStringLiteral("optHexadecimal"));
-    auto* radixRow = new QHBoxLayout(fraDisplayFormat);
-    radixRow->addWidget(optDecimal);
-    radixRow->addWidget(optHexadecimal);
+    fraDisplayFormat = displayFormatFrame(this, optDecimal, optHexadecimal);
 
     const OkCancelButtons buttons = createOkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
     cmdOK = buttons.ok;
@@ -151,25 +127,13 @@ void frmBufferSave::CreateControls()
     connect(cmdBrowse, &QPushButton::clicked, this, &frmBufferSave::cmdBrowse_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmBufferSave::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBufferSave::cmdCancel_Click);
-    connect(SaveFileAs, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_rule)
-            SaveFileAs_Click();
-    });
-    connect(SaveEntireBuf, &QCheckBox::toggled, this, [this] {
-        if (!m_rule)
-            SaveEntireBuf_Click();
-    });
-    connect(optHexadecimal, &QRadioButton::toggled, this, [this] {
-        if (!m_rule)
-            Radix_Click();
-    });
-    connect(LowAddrSave, &QLineEdit::textEdited, this, [this] { AddressChanged(LowAddrSave, m_lastLow); });
-    connect(HighAddrSave, &QLineEdit::textEdited, this, [this] { AddressChanged(HighAddrSave, m_lastHigh); });
+    connectUnlessBusy(SaveFileAs, &QComboBox::currentIndexChanged, this, m_rule, &frmBufferSave::SaveFileAs_Click);
+    connectUnlessBusy(SaveEntireBuf, &QCheckBox::toggled, this, m_rule, &frmBufferSave::SaveEntireBuf_Click);
+    connectUnlessBusy(optHexadecimal, &QRadioButton::toggled, this, m_rule, &frmBufferSave::Radix_Click);
     for (auto [field, last] : {std::pair{LowAddrSave, &m_lastLow}, std::pair{HighAddrSave, &m_lastHigh}})
-        connect(field, &QLineEdit::editingFinished, this, [this, field = field, last = last] {
-            if (field->text().trimmed().isEmpty())
-                field->setText(AddressText(quint64(*last), hex()));
-        });
+        watchNumberField(
+            field, this, [this, field = field, last = last] { AddressChanged(field, *last); },
+            [this, last = last] { return AddressText(quint64(*last), hex()); });
 }
 
 bool frmBufferSave::hex() const
@@ -267,36 +231,22 @@ void frmBufferSave::Radix_Click()
 
 void frmBufferSave::AddressChanged(QLineEdit* field, qint64& lastAccepted)
 {
-    const QString text = field->text();
-    if (m_rule || text.trimmed().isEmpty())
+    if (m_rule)
         return;
+    TypedNumberRule rule;
+    rule.judgeDecimal = [this](const QString& text, qint64& value) {
+        if (!m_engine.IsDecimalText(text) && !AllDecimalDigits(text))
+            return DecimalEntry::NotDecimal;
+        value = m_engine.IsDecimalText(text) ? qint64(m_engine.TextToUnsigned(text)) : kMaxSaveAddress + 1;
+        return value > kMaxSaveAddress ? DecimalEntry::OutOfRange : DecimalEntry::Accepted;
+    };
+    rule.decimalRangeText = QStringLiteral("You must enter a value between 0 and 268435455");
+    // The field holds at most seven hex digits: no further range check.
     const bool h = hex();
-    auto restore = [&] { field->setText(AddressText(quint64(qMax<qint64>(0, lastAccepted)), h)); };
-    if (!h) {
-        if (m_engine.IsDecimalText(text) || AllDecimalDigits(text)) {
-            const qint64 value = m_engine.IsDecimalText(text) ? qint64(m_engine.TextToUnsigned(text)) : kMaxSaveAddress + 1;
-            if (value > kMaxSaveAddress) {
-                restore();
-                showMessage(QStringLiteral("You must enter a value between 0 and 268435455"),
-                            QStringLiteral("Out of Range Error"), PromptIcon::Error);
-                return;
-            }
-            lastAccepted = value;
-            return;
-        }
-        restore();
-        showMessage(QStringLiteral("You must enter a valid decimal number!"), QStringLiteral("Input Error"),
-                    PromptIcon::Error);
-        return;
-    }
-    if (m_engine.IsHexText(text)) {
-        // The field holds at most seven digits: no further range check.
-        lastAccepted = HexTextToLong(QStringLiteral("&H") + text.trimmed());
-        return;
-    }
-    restore();
-    showMessage(QStringLiteral("You must enter a valid hexadecimal number!"), QStringLiteral("Input Error"),
-                PromptIcon::Error);
+    if (const auto value = checkTypedNumber(m_engine, field->text(), h, rule, [&] {
+            field->setText(AddressText(quint64(qMax<qint64>(0, lastAccepted)), h));
+        }))
+        lastAccepted = *value;
 }
 
 qint64 frmBufferSave::readAddress(QLineEdit* field, qint64 last) const
@@ -361,11 +311,7 @@ void frmBufferSave::cmdOK_Click()
                         PromptIcon::Error);
         } else {
             // Only a file that was written becomes the current data file.
-            const DataFileParts parts = SplitDataFilePath(path);
-            data.strFileDrive = parts.drive;
-            data.strFileName = parts.name;
-            data.strDisplayedFileName = parts.name;
-            data.strFilePath = parts.path;
+            StoreDataFilePath(data, path);
             m_program.bBufferDirty = false;
         }
         data.blnSaveEntireContents = entire;

@@ -4,6 +4,7 @@
 
 #include "DemoEngine.h"
 #include "HexView.h"
+#include "IntelHexText.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
@@ -32,19 +33,9 @@ namespace {
 
 QString writeIntelHex(const QString& path, quint16 address, const QByteArray& bytes)
 {
-    QByteArray record;
-    record.append(char(bytes.size()));
-    record.append(char(address >> 8));
-    record.append(char(address & 0xFF));
-    record.append(char(0));
-    record.append(bytes);
-    quint8 sum = 0;
-    for (const char c : record)
-        sum = quint8(sum + quint8(c));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(":" + record.toHex().toUpper() + QByteArray::number(quint8(-sum), 16).rightJustified(2, '0').toUpper()
-            + "\n:00000001FF\n");
+    f.write(intelHexText(address, bytes));
     return path;
 }
 

@@ -9,8 +9,10 @@
 #include "frmBufferLoad.h"
 #include "frmBufferSave.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -211,6 +213,59 @@ TEST_F(DataPatternFixture, LoadApplyStoresTheDefaultValueAndTheIntelAddressSize)
     EXPECT_EQ(engine.DefaultBufferValue(), 0xA5);
     EXPECT_TRUE(engine.IntelWordAddress());
     EXPECT_TRUE(load.isVisible() || load.result() == 0) << "Apply keeps the dialog open";
+}
+
+// An operator who empties a number field to type afresh and then leaves it finds the last
+// accepted value back, in the radix shown, in both dialogs.
+TEST_F(DataPatternFixture, ANumberFieldLeftEmptyGetsItsLastAcceptedValueBack)
+{
+    auto emptyAndLeave = [](QLineEdit* field) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_TRUE(field->text().isEmpty());
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &leave);
+    };
+    struct Case {
+        bool save;
+        int radix;
+        const char* field;
+        QString typed;
+    };
+    const QList<Case> cases = {
+        {false, 0, "LowAddrLoad", "300"},  {false, 1, "HighAddrLoad", "1F0"}, {false, 0, "BufAddrLoad", "16"},
+        {false, 0, "DefaultValText", "7"}, {false, 1, "DefaultValText", "A5"}, {true, 0, "LowAddrSave", "10"},
+        {true, 1, "HighAddrSave", "1F"},
+    };
+    const QString path = intelHexFile("refill.hex", 0, "\x01");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed.toStdString());
+        testPrompter().reset();
+        engine.Radix(c.radix);
+        std::unique_ptr<QDialog> dialog;
+        if (c.save) {
+            auto* save = new frmBufferSave(engine, form);
+            dialog.reset(save);
+            testPrompter().queueFileName(TestEnvironment::tempRoot() + "/refill-out.hex");
+            save->cmdBrowse_Click();
+            save->SaveEntireBuf->setChecked(false);
+        } else {
+            auto* load = new frmBufferLoad(engine, form);
+            dialog.reset(load);
+            testPrompter().queueFileName(path);
+            load->cmdBrowse_Click();
+            load->LoadEntireFile->setChecked(false);
+            load->AutoAddrLoad->setChecked(false);
+        }
+        QLineEdit* field = QString(c.field) == "DefaultValText"
+                               ? dialog->findChild<QComboBox*>(c.field)->lineEdit()
+                               : dialog->findChild<QLineEdit*>(c.field);
+        ASSERT_NE(field, nullptr);
+        typeInto(field, c.typed);
+        emptyAndLeave(field);
+        EXPECT_EQ(field->text(), c.typed);
+        EXPECT_TRUE(testPrompter().messages().isEmpty()) << messageTexts().join("\n").toStdString();
+    }
 }
 
 // --- Save dialog ---------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // data files written for each test.
 
 #include "DemoEngine.h"
+#include "IntelHexText.h"
 #include "NullNoticeSink.h"
 #include "ProgramHost.h"
 #include "ProgrammerClass.h"
@@ -62,18 +63,7 @@ protected:
     // An Intel HEX file holding bytes at address.
     QString intelHexFile(const QString& name, quint16 address, const QByteArray& bytes)
     {
-        QByteArray record;
-        record.append(char(bytes.size()));
-        record.append(char(address >> 8));
-        record.append(char(address & 0xFF));
-        record.append(char(0));
-        record.append(bytes);
-        quint8 sum = 0;
-        for (const char c : record)
-            sum = quint8(sum + quint8(c));
-        const QByteArray text = ":" + record.toHex().toUpper() + QByteArray::number(quint8(-sum), 16)
-                                    .rightJustified(2, '0').toUpper() + "\n:00000001FF\n";
-        return writeFile(name, text);
+        return writeFile(name, intelHexText(address, bytes));
     }
 
     QString writeFile(const QString& name, const QByteArray& content)
