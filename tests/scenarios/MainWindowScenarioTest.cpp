@@ -40,13 +40,7 @@
 
 namespace {
 
-QStringList logLines()
-{
-    QFile f(TestEnvironment::dataRoot() + "/Corvane/DATALOG/BlackBox.log");
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split("\r\n");
-}
+using TestEnvironment::logLines;
 
 // A loaded main window on a recording engine.
 struct LoadedMain {

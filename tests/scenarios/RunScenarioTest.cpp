@@ -30,13 +30,7 @@
 
 namespace {
 
-QStringList logLines()
-{
-    QFile f(TestEnvironment::dataRoot() + "/Corvane/DATALOG/BlackBox.log");
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split("\r\n");
-}
+using TestEnvironment::logLines;
 
 QStringList messageTexts()
 {

@@ -34,13 +34,7 @@ QString logFolder()
     return TestEnvironment::dataRoot() + "/Corvane/DATALOG";
 }
 
-QStringList logLines(const QString& name = "BlackBox.log")
-{
-    QFile f(logFolder() + "/" + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split("\r\n");
-}
+using TestEnvironment::logLines;
 
 frmMain* findMainWindow()
 {

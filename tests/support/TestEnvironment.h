@@ -5,6 +5,7 @@
 // all inside a temporary folder that is removed afterwards.
 
 #include <QString>
+#include <QStringList>
 
 namespace TestEnvironment {
 
@@ -12,5 +13,7 @@ QString tempRoot();      // the per-test temporary folder
 QString dataRoot();      // $TESSALY_ROOT
 QString configFolder();  // $XDG_CONFIG_HOME
 QString algorithmFolder(); // folder holding the generated corvanealg.db
+// The lines of a session-log file of the data root (empty when it does not exist).
+QStringList logLines(const QString& name = QStringLiteral("BlackBox.log"));
 
 } // namespace TestEnvironment

@@ -81,6 +81,14 @@ QString algorithmFolder()
     return QStringLiteral(TESSALY_TEST_ALGO_DIR);
 }
 
+QStringList logLines(const QString& name)
+{
+    QFile f(dataRoot() + QStringLiteral("/Corvane/DATALOG/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+}
+
 } // namespace TestEnvironment
 
 int main(int argc, char** argv)
