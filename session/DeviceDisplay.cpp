@@ -414,6 +414,9 @@ void frmProgram::BufferLoaded()
     ProgrammerClass& data = pgmrData();
     data.blnBufferEmpty = false;
     data.lngFileCSum = m_engine.MainOperationIsTest() ? 0 : int(m_engine.BufferChecksum());
+    // The size belongs with the checksum: the line is shown at once, while the
+    // Data Pattern dialog may still be open.
+    data.lngFileSize = int(m_engine.BufferSize());
 
     QString full = data.strFilePath;
     if (!full.isEmpty() && !full.endsWith(QLatin1Char('/')) && !full.endsWith(QLatin1Char('\\')))

@@ -267,6 +267,7 @@ TEST(frmProgram, BufferLoadedWithAMissingFileUsesTheCurrentDate)
 {
     RecordingEngine engine;
     engine.setResult(DispId::BufferChecksum, 0x1234);
+    engine.setResult(DispId::BufferSize, 32768);
     Window<RecordingEngine> w(engine);
     w.form.bEnableStatusTextUpdate = true;
     w.host.data.strFilePath = TestEnvironment::dataRoot();
@@ -278,6 +279,7 @@ TEST(frmProgram, BufferLoadedWithAMissingFileUsesTheCurrentDate)
     EXPECT_TRUE(w.host.data.blnFileLoaded);
     EXPECT_EQ(w.form.BufferTypeGetType(), 1);
     EXPECT_TRUE(w.form.txtFile->text().startsWith("missing.hex    CSUM=1234    ")) << w.form.txtFile->text().toStdString();
+    EXPECT_TRUE(w.form.txtFile->text().endsWith("    Buffer Size= 32768 bytes")) << w.form.txtFile->text().toStdString();
     EXPECT_LE(qAbs(w.host.data.dtmFileDate.secsTo(QDateTime::currentDateTime())), 5);
 
     w.form.ShowBufferCleared();
