@@ -67,8 +67,8 @@ struct Bench {
         program->DeviceButton->click();
     }
 
-    // Until the Data Pattern dialog exists the file goes in through the engine;
-    // its notices tell the windows.
+    // The file goes in through the engine (the Data Pattern dialog has a
+    // scenario of its own); its notices tell the windows.
     void loadDataFile(const QByteArray& intelHex)
     {
         const QString path = TestEnvironment::tempRoot() + "/pattern.hex";
