@@ -7,13 +7,27 @@
 #include <QLocale>
 
 SessionLog::SessionLog(QString folder)
-    : m_folder(std::move(folder)), m_clock([] { return QDateTime::currentDateTime(); })
+    : m_folder(std::move(folder))
 {
 }
 
 void SessionLog::setClock(std::function<QDateTime()> clock)
 {
     m_clock = std::move(clock);
+}
+
+QString SessionLog::timeStampNow()
+{
+    if (m_clock)
+        return generalDate(m_clock());
+    // An engine writes many lines a second; the stamp only changes with the
+    // second, and the local time and the locale's texts are costly to build.
+    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (second != m_stampSecond || m_stamp.isEmpty()) {
+        m_stamp = generalDate(QDateTime::fromSecsSinceEpoch(second));
+        m_stampSecond = second;
+    }
+    return m_stamp;
 }
 
 void SessionLog::StartNewRun()
@@ -51,29 +65,43 @@ void SessionLog::WriteLogInfo(const QString& text, bool timeStamp)
     writeLine(text, timeStamp);
 }
 
-void SessionLog::writeLine(const QString& text, bool timeStamp)
+void SessionLog::makeFolder()
 {
     if (!QFileInfo(m_folder).isDir())
         QDir().mkpath(m_folder); // creates the parent folder too; errors show up as a failed open
+}
 
-    if (m_rotationSlot == -1)
+void SessionLog::writeLine(const QString& text, bool timeStamp)
+{
+    if (m_rotationSlot == -1) {
+        makeFolder();
         rotate();
+    }
 
-    const QString line = (timeStamp ? generalDate(m_clock()) + QStringLiteral("  ") + text : text)
-                         + QStringLiteral("\r\n");
+    const QString line = (timeStamp ? timeStampNow() + QStringLiteral("  ") + text : text) + QStringLiteral("\r\n");
     const QByteArray bytes = line.toUtf8();
 
     QFile log(currentLogPath());
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    bool opened = log.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!opened) {
+        // The folder may have gone since the last line.
+        makeFolder();
+        opened = log.open(QIODevice::WriteOnly | QIODevice::Append);
+    }
+    qint64 size = 0;
+    if (opened) {
         log.write(bytes);
+        log.flush();
+        size = log.size(); // from the open file: no second look-up of the path
         log.close();
     } else {
         QFile fallback(m_folder + QStringLiteral("/Corvane.dat"));
         if (fallback.open(QIODevice::WriteOnly | QIODevice::Append))
             fallback.write(bytes);
+        size = QFileInfo(currentLogPath()).size();
     }
 
-    if (QFileInfo(currentLogPath()).size() > kRotateSize)
+    if (size > kRotateSize)
         m_rotationSlot = -1;
     ++m_lineCount;
 }
@@ -81,7 +109,7 @@ void SessionLog::writeLine(const QString& text, bool timeStamp)
 void SessionLog::rotate()
 {
     m_lineCount = 0;
-    QDateTime reference = m_clock();
+    QDateTime reference = m_clock ? m_clock() : QDateTime::currentDateTime();
     int slot = 0;
     for (int n = 0; n < kArchiveCount; ++n) {
         const QFileInfo archive(m_folder + QLatin1Char('/') + archiveName(n));

@@ -30,7 +30,7 @@ public:
     void WriteLogInfo(const QString& text, bool timeStamp);
 
     void setJobStartLines(std::function<JobStartLines()> provider) { m_jobStartLines = std::move(provider); }
-    // The clock used for time stamps (tests fix it).
+    // The clock used for time stamps (tests fix it); none is the system's.
     void setClock(std::function<QDateTime()> clock);
 
     QString folder() const { return m_folder; }
@@ -43,11 +43,16 @@ public:
 
 private:
     void writeLine(const QString& text, bool timeStamp);
+    void makeFolder();
     void rotate();
+    QString timeStampNow();
 
     QString m_folder;
     int m_rotationSlot = -1;
     quint32 m_lineCount = 0;
     std::function<JobStartLines()> m_jobStartLines;
     std::function<QDateTime()> m_clock;
+    // The last time stamp text and the second it was made for.
+    QString m_stamp;
+    qint64 m_stampSecond = 0;
 };
