@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -142,6 +143,9 @@ void frmProgram::CreateControls()
     QStyle* flatBars = QStyleFactory::create(QStringLiteral("Windows"));
     if (flatBars)
         flatBars->setParent(this);
+    // A bar builds its (hidden) text with every new value; the system locale
+    // asks the system for each number, a copy of its data does not.
+    const QLocale barLocale(QLocale::system().name());
     for (int i = 0; i < kOptionRows; ++i) {
         Check1[i] = new QCheckBox(fraOperation);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
@@ -152,6 +156,7 @@ void frmProgram::CreateControls()
         ProgressBar1[i]->setRange(0, 100);
         ProgressBar1[i]->setValue(0);
         ProgressBar1[i]->setTextVisible(false);
+        ProgressBar1[i]->setLocale(barLocale);
         if (flatBars)
             ProgressBar1[i]->setStyle(flatBars);
         Check1[i]->hide();
