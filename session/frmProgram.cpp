@@ -62,6 +62,9 @@ frmProgram::frmProgram(ProgrammerEngine& engine, ProgramHost& host, QWidget* par
 {
     setObjectName(QStringLiteral("frmProgram"));
     setWindowTitle(QStringLiteral("Tessaly"));
+    // The window fills its own background, so a changed status line or bar
+    // does not send the repaint through the frame of the window around it.
+    setAutoFillBackground(true);
     m_siteBoxes.push_back(std::make_unique<SiteBox>(1));
     CreateControls();
 }
