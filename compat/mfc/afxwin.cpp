@@ -127,6 +127,18 @@ void HandleSent(const std::shared_ptr<SentMessage>& sent) {
   Complete(sent, true, result);
 }
 
+// Runs the oldest message another thread sent to this queue, if any, with the
+// queue unlocked meanwhile. Returns false when nothing was waiting.
+bool HandleNextSent(ThreadQueue& queue, std::unique_lock<std::mutex>& lock) {
+  if (queue.sent.empty()) return false;
+  auto sent = queue.sent.front();
+  queue.sent.pop_front();
+  lock.unlock();
+  HandleSent(sent);
+  lock.lock();
+  return true;
+}
+
 void CloseQueue(const std::shared_ptr<ThreadQueue>& queue) {
   {
     std::lock_guard lock(registry().mutex);
@@ -177,14 +189,7 @@ bool NextMessage(LPMSG lpMsg, HWND hWnd, UINT wMin, UINT wMax, bool remove, bool
   auto queue = EnsureQueue();
   std::unique_lock lock(queue->mutex);
   for (;;) {
-    if (!queue->sent.empty()) {
-      auto sent = queue->sent.front();
-      queue->sent.pop_front();
-      lock.unlock();
-      HandleSent(sent);
-      lock.lock();
-      continue;
-    }
+    if (HandleNextSent(*queue, lock)) continue;
     for (auto it = queue->posted.begin(); it != queue->posted.end(); ++it) {
       if (Matches(*it, hWnd, wMin, wMax)) {
         *lpMsg = *it;
@@ -269,15 +274,7 @@ LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   // call-backs into this thread cannot deadlock.
   std::unique_lock lock(me->mutex);
   while (!sent->done) {
-    if (!me->sent.empty()) {
-      auto incoming = me->sent.front();
-      me->sent.pop_front();
-      lock.unlock();
-      HandleSent(incoming);
-      lock.lock();
-      continue;
-    }
-    me->cv.wait(lock);
+    if (!HandleNextSent(*me, lock)) me->cv.wait(lock);
   }
   if (!sent->delivered) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);

@@ -29,11 +29,6 @@
 
 namespace {
 
-QString logFolder()
-{
-    return TestEnvironment::dataRoot() + "/Corvane/DATALOG";
-}
-
 using TestEnvironment::logLines;
 
 frmMain* findMainWindow()
