@@ -27,8 +27,7 @@ void RunConfigureCommand(ProgrammerEngine& engine, ProgrammerClass& pgmrData, Se
     engine.NoviceMode(pgmrData.bNoviceMode);
 }
 
-void RunOptionsCommand(ProgrammerEngine& engine, ProgrammerClass& pgmrData, ConfigurationHost& host,
-                       QWidget* parent)
+void RunOptionsCommand(ProgrammerEngine& engine, ProgrammerClass& pgmrData, ConfigurationHost& host, QWidget* parent)
 {
     frmOptions dialog(&host, parent);
     dialog.bBeepOn = engine.BeepOn();

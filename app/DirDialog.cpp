@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
-DirDialog::DirDialog(QWidget* parent) : QDialog(parent)
+DirDialog::DirDialog(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("DirDialog"));
     setWindowTitle(QStringLiteral("Path"));

@@ -14,9 +14,9 @@ QString TechSupportText()
     QSettings contact(QStringLiteral(":/support.ini"), QSettings::IniFormat);
     contact.beginGroup(QStringLiteral("Support"));
     const auto value = [&](const char* key) { return contact.value(QLatin1String(key)).toString(); };
-    return QStringLiteral("To contact Technical support:\n\n")
-           + QStringLiteral("Domestic: %1\nInternational: %2\nFax: %3\nE-mail: %4")
-                 .arg(value("Domestic"), value("International"), value("Fax"), value("EMail"));
+    return QStringLiteral("To contact Technical support:\n\n") +
+        QStringLiteral("Domestic: %1\nInternational: %2\nFax: %3\nE-mail: %4")
+            .arg(value("Domestic"), value("International"), value("Fax"), value("EMail"));
 }
 
 namespace {
@@ -44,7 +44,8 @@ protected:
 
 } // namespace
 
-frmTechSupport::frmTechSupport(QWidget* parent) : QDialog(parent)
+frmTechSupport::frmTechSupport(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTechSupport"));
     setWindowTitle(QStringLiteral("Tech Support"));
@@ -59,7 +60,8 @@ frmTechSupport::frmTechSupport(QWidget* parent) : QDialog(parent)
     cmdOK->setFocus();
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Ostrand-03"));

@@ -19,9 +19,9 @@ bool parseHexDigits(const QString& digits, qint64& out)
         return false;
     qint64 value = 0;
     for (QChar c : digits) {
-        const int d = c.isDigit() ? c.unicode() - '0'
-                      : (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ? c.unicode() - 'A' + 10
-                                                                           : -1;
+        const int d = c.isDigit()                              ? c.unicode() - '0'
+            : (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ? c.unicode() - 'A' + 10
+                                                               : -1;
         if (d < 0)
             return false;
         value = value * 16 + d;

@@ -17,8 +17,7 @@ class SecretBytes {
 public:
     explicit SecretBytes(const QString& password)
         : m_bytes(password.left(PasswordHash::kMaxPasswordLength).toUtf8())
-    {
-    }
+    { }
     ~SecretBytes() { sodium_memzero(m_bytes.data(), size_t(m_bytes.size())); }
     SecretBytes(const SecretBytes&) = delete;
     SecretBytes& operator=(const SecretBytes&) = delete;
@@ -42,8 +41,7 @@ QString hash(const QString& password)
     char out[crypto_pwhash_STRBYTES];
     // The interactive limits: checked once per mode switch or password change.
     if (crypto_pwhash_str(out, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return {};
     return QString::fromLatin1(out);
 }

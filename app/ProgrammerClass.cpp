@@ -30,7 +30,9 @@ bool inGrid(int tabVal, int boxVal)
 } // namespace
 
 ProgrammerClass::ProgrammerClass(ProgrammerEngine& engine, SettingsStore& store, std::function<int()> numCopies)
-    : m_engine(engine), m_store(store), m_numCopies(std::move(numCopies))
+    : m_engine(engine)
+    , m_store(store)
+    , m_numCopies(std::move(numCopies))
 {
     strDeviceName.clear();
     strDeviceSize.clear();
@@ -156,8 +158,9 @@ void ProgrammerClass::LoadConfigData()
     strDataCaptureFileName = s.readText(kDataCapture, QStringLiteral("File Name"));
     strDataCaptureJobPath = s.readText(kDataCapture, QStringLiteral("Job Path"));
     strDataCaptureFilePath = s.readText(kDataCapture, QStringLiteral("File Path"));
-    strDataCaptureReportFileName = s.readText(kDataCapture, QStringLiteral("Report File"),
-                                              Paths::mapWindowsPath(QStringLiteral("C:\\Corvane\\DataCaptureReport.Txt")));
+    strDataCaptureReportFileName =
+        s.readText(kDataCapture, QStringLiteral("Report File"),
+                   Paths::mapWindowsPath(QStringLiteral("C:\\Corvane\\DataCaptureReport.Txt")));
     lngDCDiffColor = s.readInt(kDataCapture, QStringLiteral("Error Color"), 255);
 }
 

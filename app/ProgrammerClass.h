@@ -82,7 +82,7 @@ public:
     bool blnLoadEntireFile = true;
     int lngLowAddrSave = 0;
     int lngHighAddrSave = 0;
-    quint32 lngLowAddrLoad = 0;  // unsigned use: up to FFFFFFFF
+    quint32 lngLowAddrLoad = 0; // unsigned use: up to FFFFFFFF
     quint32 lngHighAddrLoad = 0;
     int lngBufLoadAddr = 0;
     int lngDefBufVal = 0; // 0..255

@@ -8,8 +8,7 @@
 
 SessionLog::SessionLog(QString folder)
     : m_folder(std::move(folder))
-{
-}
+{ }
 
 void SessionLog::setClock(std::function<QDateTime()> clock)
 {
@@ -49,8 +48,8 @@ QString SessionLog::archiveName(int n)
 QString SessionLog::generalDate(const QDateTime& when)
 {
     const QLocale locale = QLocale::system();
-    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-           + locale.toString(when.time(), QLocale::LongFormat);
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+        locale.toString(when.time(), QLocale::LongFormat);
 }
 
 void SessionLog::WriteLogInfo(const QString& text, bool timeStamp)

@@ -38,10 +38,13 @@ QString variantText(const QVariant& value)
 
 } // namespace
 
-SettingsStore::SettingsStore() : SettingsStore(userFilePath()) {}
+SettingsStore::SettingsStore()
+    : SettingsStore(userFilePath())
+{ }
 
 SettingsStore::SettingsStore(const QString& filePath)
-    : m_filePath(filePath), m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    : m_filePath(filePath)
+    , m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
     // Never fall back to rewriting the file in place: a crash then would leave
     // a torn file behind.
@@ -56,8 +59,8 @@ SettingsStore::~SettingsStore()
 
 QString SettingsStore::userFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Tessaly/Tessaly.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/Tessaly/Tessaly.ini");
 }
 
 void SettingsStore::buildIndex() const
@@ -122,8 +125,8 @@ int SettingsStore::readInt(const QString& section, const QString& key, int defau
     if (!m_settings->contains(path))
         return defaultValue;
     const std::optional<qint64> number = parseNumber(variantText(m_settings->value(path)));
-    if (!number || *number < minValue || *number > maxValue || *number < std::numeric_limits<qint32>::min()
-        || *number > std::numeric_limits<qint32>::max())
+    if (!number || *number < minValue || *number > maxValue || *number < std::numeric_limits<qint32>::min() ||
+        *number > std::numeric_limits<qint32>::max())
         return defaultValue;
     return int(*number);
 }

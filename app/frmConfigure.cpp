@@ -48,8 +48,11 @@ QString checkText(const QCheckBox* box)
 
 frmConfigure::frmConfigure(ProgrammerEngine& engine, ProgrammerClass& data, SettingsStore& store,
                            ConfigurationHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_engine(engine), pgmrData(data), m_store(store), m_host(host)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_engine(engine)
+    , pgmrData(data)
+    , m_store(store)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmConfigure"));
     setWindowTitle(QStringLiteral("Configure"));
@@ -65,7 +68,8 @@ void frmConfigure::CreateControls()
     auto* portLabel = new QLabel(QStringLiteral("&LPT Port:"), this);
     cboLPTPort = new QComboBox(this);
     cboLPTPort->setObjectName(QStringLiteral("cboLPTPort"));
-    cboLPTPort->addItems({QStringLiteral("DEMO"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3")});
+    cboLPTPort->addItems(
+        {QStringLiteral("DEMO"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3")});
     portLabel->setBuddy(cboLPTPort);
 
     auto* modelLabel = new QLabel(QStringLiteral("&Programmer Model:"), this);

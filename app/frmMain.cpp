@@ -43,9 +43,10 @@ void ShowAlgorithmDatabaseError(int result)
 {
     switch (result) {
     case 0x71:
-        showMessage(QStringLiteral("CorvaneEng.dll and CorvaneAlg.db versions mismatched (0x71).  Exiting the software, "
-                                   "contact Corvane Technical Support."),
-                    QStringLiteral("Version Mismatch"), PromptIcon::Error);
+        showMessage(
+            QStringLiteral("CorvaneEng.dll and CorvaneAlg.db versions mismatched (0x71).  Exiting the software, "
+                           "contact Corvane Technical Support."),
+            QStringLiteral("Version Mismatch"), PromptIcon::Error);
         break;
     case 0x7E:
         showMessage(QStringLiteral("CorvanePgmr.ocx internal error (0x7E).  Exiting the software, contact Corvane "
@@ -69,7 +70,10 @@ static void initResources()
 }
 
 frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* splash)
-    : CorvaneProgrammer(engine), m_startup(startup), m_splash(splash), m_log(Paths::logFolder())
+    : CorvaneProgrammer(engine)
+    , m_startup(startup)
+    , m_splash(splash)
+    , m_log(Paths::logFolder())
 {
     initResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -104,9 +108,9 @@ frmMain::~frmMain()
 QString frmMain::VersionLine()
 {
     const int v = CorvaneProgrammer.EngineVersion();
-    return (CorvaneProgrammer.AlternateFamily() ? QStringLiteral("DTessaly ") : QStringLiteral("Tessaly "))
-           + hex(v / 65536) + QLatin1Char('.') + hex((v & 0xFFFF) / 256) + QLatin1Char('.') + hex(v & 0xFF)
-           + QStringLiteral("  Algo DB Rev. ") + hex(CorvaneProgrammer.AlgorithmDbRevision());
+    return (CorvaneProgrammer.AlternateFamily() ? QStringLiteral("DTessaly ") : QStringLiteral("Tessaly ")) +
+        hex(v / 65536) + QLatin1Char('.') + hex((v & 0xFFFF) / 256) + QLatin1Char('.') + hex(v & 0xFF) +
+        QStringLiteral("  Algo DB Rev. ") + hex(CorvaneProgrammer.AlgorithmDbRevision());
 }
 
 void frmMain::WriteLogInfo(const QString& text, bool timeStamp)
@@ -126,10 +130,8 @@ void frmMain::Form_Load()
     cmdStopDC->show();
     cmdStopDC->setEnabled(false);
 
-    CorvaneProgrammer.ApplicationVersion(QStringLiteral("%1.%2.%3")
-                                             .arg(TESSALY_VERSION_MAJOR)
-                                             .arg(TESSALY_VERSION_MINOR)
-                                             .arg(TESSALY_VERSION_PATCH));
+    CorvaneProgrammer.ApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(TESSALY_VERSION_MAJOR).arg(TESSALY_VERSION_MINOR).arg(TESSALY_VERSION_PATCH));
     WriteLogInfo(VersionLine(), false);
     ShowAlternateFamilyMenus(CorvaneProgrammer.AlternateFamily());
 
@@ -326,8 +328,7 @@ void frmMain::txtNumCopies_Change()
         return;
     }
     const bool skua = m_pgmrData && (m_pgmrData->udtHandlerType == 1 || m_pgmrData->udtHandlerType == 2);
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*([+-]?)(\d+\.?\d*|\.\d+)(?:[eE]([+-]?)\d+)?\s*$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\s*([+-]?)(\d+\.?\d*|\.\d+)(?:[eE]([+-]?)\d+)?\s*$)"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch()) {
         WriteLogInfo(QStringLiteral("Illegel key input in programmer window. Copies = ") + text, true);
@@ -340,8 +341,8 @@ void frmMain::txtNumCopies_Change()
     double value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok) // beyond the range of a double: huge, or tiny with a negative exponent
         value = match.captured(3) == QLatin1String("-") ? 0.0
-                : match.captured(1) == QLatin1String("-") ? -HUGE_VAL
-                                                          : HUGE_VAL;
+            : match.captured(1) == QLatin1String("-")   ? -HUGE_VAL
+                                                        : HUGE_VAL;
     if (value > 65535.0) {
         showMessage(QStringLiteral("The copies number should be between 1 and 65535."),
                     QStringLiteral("Copies Number Error"), PromptIcon::Error);
@@ -375,22 +376,22 @@ void frmMain::SetDataCapturePaths()
 // --- Steps filled by later work --------------------------------------------------------
 // Each is called at its place in the start-up or shutdown sequence.
 
-void frmMain::CreateHandlerContainer() {}        // hidden automated-handler container
-void frmMain::PushHandlerSettings() {}           // handler locations, marker, package
-void frmMain::SetHandlerStateInfo() {}           // handler state in the programming window
-void frmMain::AutoLoadJobAtStart() {}            // automatic job load and job mode
-void frmMain::OpenStartupJobFile(const QString&) {} // job named after "-Lgr"
-void frmMain::PushMasterSiteId() {}              // master site of a concurrent programmer
-void frmMain::JobConversionPrompt() {}           // conversion of older job files
-void frmMain::SetDataCaptureFiles() {}           // data-capture file name and report file
+void frmMain::CreateHandlerContainer() { }           // hidden automated-handler container
+void frmMain::PushHandlerSettings() { }              // handler locations, marker, package
+void frmMain::SetHandlerStateInfo() { }              // handler state in the programming window
+void frmMain::AutoLoadJobAtStart() { }               // automatic job load and job mode
+void frmMain::OpenStartupJobFile(const QString&) { } // job named after "-Lgr"
+void frmMain::PushMasterSiteId() { }                 // master site of a concurrent programmer
+void frmMain::JobConversionPrompt() { }              // conversion of older job files
+void frmMain::SetDataCaptureFiles() { }              // data-capture file name and report file
 // Settings steps (ReadMainWindowSettings, RestoreRangeSettings, ApplyOperatorModeRules,
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
 // are in frmMainConfiguration.cpp.
-void frmMain::UnloadHandlerContainer() {}        // hidden automated-handler container
-void frmMain::SetHandlerQuantity(int) {}         // the handler's Quantity follows the box
-void frmMain::CloseAutoHandler() {}              // Default Configure closes the handler
-void frmMain::CloseInlineHandler() {}
-void frmMain::SetHandlerCenterOfRotation(bool) {} // Optimization reaches the handler
+void frmMain::UnloadHandlerContainer() { } // hidden automated-handler container
+void frmMain::SetHandlerQuantity(int) { }  // the handler's Quantity follows the box
+void frmMain::CloseAutoHandler() { }       // Default Configure closes the handler
+void frmMain::CloseInlineHandler() { }
+void frmMain::SetHandlerCenterOfRotation(bool) { } // Optimization reaches the handler
 
 // --- The buffer editor ------------------------------------------------------------------
 
@@ -431,8 +432,8 @@ QVariant frmMain::ViewBuffer_Click()
     }
     if (!viewer || !engine.BeginBufferEdit()) {
         busy.reset();
-        showMessage(QStringLiteral("             Can't open the buffer to edit!         "), QStringLiteral("Buffer Error"),
-                    PromptIcon::Error);
+        showMessage(QStringLiteral("             Can't open the buffer to edit!         "),
+                    QStringLiteral("Buffer Error"), PromptIcon::Error);
         return QVariant();
     }
     viewer->AttachBuffer(engine.SharedBufferName());

@@ -34,10 +34,10 @@ class frmSplash;
 struct StartupValues;
 
 class frmMain : public QMainWindow,
-               public ProgramHost,
-               public EngineNoticeSink,
-               public ConfigurationHost,
-               public BufferViewerEvents {
+                public ProgramHost,
+                public EngineNoticeSink,
+                public ConfigurationHost,
+                public BufferViewerEvents {
     Q_OBJECT
 public:
     frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* splash = nullptr);

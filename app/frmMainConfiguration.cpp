@@ -183,8 +183,8 @@ void frmMain::SetLgrMode(bool operatorMode)
 }
 
 // The control sets of the two Ledgerline modes come with the mode switch.
-void frmMain::ApplyOperatorModeControls() {}
-void frmMain::ApplySupervisorModeControls() {}
+void frmMain::ApplyOperatorModeControls() { }
+void frmMain::ApplySupervisorModeControls() { }
 
 bool frmMain::ForeignTitle() const
 {
@@ -217,6 +217,6 @@ bool frmMain::HandlerSkipEmptyTrayPockets()
     return false;
 }
 
-void frmMain::SetHandlerSkipEmptyTrayPockets(bool) {}
+void frmMain::SetHandlerSkipEmptyTrayPockets(bool) { }
 
-void frmMain::HandlerSetAdvanceTapeAtStart(bool) {}
+void frmMain::HandlerSetAdvanceTapeAtStart(bool) { }

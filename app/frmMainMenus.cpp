@@ -184,8 +184,8 @@ void frmMain::CreateToolBar()
     cmdLoadJob = pictureButton(fraButtons, "cmdLoadJob", "loadjob", QStringLiteral("Load A Job"));
     cmdSaveJob = pictureButton(fraButtons, "cmdSaveJob", "savejob", QStringLiteral("Save A Job"));
     cmdDeviceMarker = pictureButton(fraButtons, "cmdDeviceMarker", "devicemarker", QStringLiteral("Device Marker"));
-    cmdAutoCompare = pictureButton(fraButtons, "cmdAutoCompare", "autocompare",
-                                   QStringLiteral("Data Capture Auto Compare"));
+    cmdAutoCompare =
+        pictureButton(fraButtons, "cmdAutoCompare", "autocompare", QStringLiteral("Data Capture Auto Compare"));
     cmdRec = pictureButton(fraButtons, "cmdRec", "record", QStringLiteral("Data Capture Record"));
     cmdStopDC = pictureButton(fraButtons, "cmdStopDC", "stop", QStringLiteral("Stop Data Capture"));
     cmdStopDC->setProperty("tag", QStringLiteral("None"));
@@ -299,13 +299,12 @@ void frmMain::mnuDiagnostics_Click()
 {
     if (!frmP || !m_pgmrData)
         return;
-    const QString device = m_pgmrData->udtPgmrType == 20 ? QStringLiteral("Brisco Diagnostics")
-                                                         : QStringLiteral("Corvane Diagnostics");
+    const QString device =
+        m_pgmrData->udtPgmrType == 20 ? QStringLiteral("Brisco Diagnostics") : QStringLiteral("Corvane Diagnostics");
     frmP->SelectDevice(device);
     // Only the diagnostics device may run here, never the device that stayed
     // selected because the engine refused the change.
-    if (!m_pgmrData->blnDeviceSelected
-        || CorvaneProgrammer.DeviceName().compare(device, Qt::CaseInsensitive) != 0)
+    if (!m_pgmrData->blnDeviceSelected || CorvaneProgrammer.DeviceName().compare(device, Qt::CaseInsensitive) != 0)
         return;
     frmP->btnAction_Click();
 }
@@ -322,8 +321,7 @@ void frmMain::mnuDefaultConfigure_Click()
 {
     if (Prompter::instance().message(QStringLiteral("The default configure will be set!"),
                                      QStringLiteral("Default Configure"), PromptIcon::Question,
-                                     PromptButtons::OkCancel)
-        != PromptAnswer::Ok)
+                                     PromptButtons::OkCancel) != PromptAnswer::Ok)
         return;
     if (!m_pgmrData)
         return;

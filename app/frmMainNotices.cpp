@@ -123,7 +123,6 @@ void frmMain::Yield(int& answer)
     answer = 0;
 }
 
-
 void frmMain::BufferCleared()
 {
     ClearBuffer();
@@ -191,25 +190,101 @@ void frmMain::JobClosed()
 // --- Values the engine changed or asks for, kept in the settings object ----------------------
 // Each stores or answers one value; before the settings object exists they do nothing.
 
-void frmMain::FilePathChanged(const QString& value) { if (m_pgmrData) m_pgmrData->strFilePath = value; }
-void frmMain::FileNameChanged(const QString& value) { if (m_pgmrData) m_pgmrData->strFileName = value; }
-void frmMain::LoadedFileNameChanged(const QString& value) { if (m_pgmrData) m_pgmrData->strFileName = value; }
-void frmMain::DefaultBufferValueChanged(int value) { if (m_pgmrData) m_pgmrData->lngDefBufVal = value; }
-void frmMain::BufferLoadAddressChanged(int value) { if (m_pgmrData) m_pgmrData->lngBufLoadAddr = value; }
-void frmMain::LowLoadAddressChanged(int value) { if (m_pgmrData) m_pgmrData->lngLowAddrLoad = quint32(value); }
-void frmMain::HighLoadAddressChanged(int value) { if (m_pgmrData) m_pgmrData->lngHighAddrLoad = quint32(value); }
-void frmMain::BufferOffsetChanged(int value) { if (m_pgmrData) m_pgmrData->lngBufferOffset = value; }
-void frmMain::ClearBeforeReadChanged(int value) { if (m_pgmrData) m_pgmrData->bClearBeforeRead = value != 0; }
-void frmMain::ByteOrderChanged(int value) { if (m_pgmrData) m_pgmrData->udtByteOrder = value == 0 ? 1 : 0; }
-void frmMain::SetWidthChanged(int value) { if (m_pgmrData) m_pgmrData->lngSetWidth = value; }
-void frmMain::SetBanksChanged(int value) { if (m_pgmrData) m_pgmrData->lngSetBanks = value; }
-void frmMain::SetModeChanged(int value) { if (m_pgmrData) m_pgmrData->udtSetMode = value; }
-void frmMain::VectorDisplayChanged(int value) { if (m_pgmrData) m_pgmrData->udtVectorDisplay = value; }
-void frmMain::VectorSeedChanged(int value) { if (m_pgmrData) m_pgmrData->lngVectorSeed = value; }
-void frmMain::VectorXValueChanged(int value) { if (m_pgmrData) m_pgmrData->udtVectorXValue = value; }
-void frmMain::RadixChanged(int value) { if (m_pgmrData) m_pgmrData->udtRadix = value == -1 ? 1 : 0; }
-void frmMain::BankChanged(int value) { if (m_pgmrData) m_pgmrData->lngBankSingle = value; }
-void frmMain::PositionChanged(int value) { if (m_pgmrData) m_pgmrData->lngPosSingle = value; }
+void frmMain::FilePathChanged(const QString& value)
+{
+    if (m_pgmrData)
+        m_pgmrData->strFilePath = value;
+}
+void frmMain::FileNameChanged(const QString& value)
+{
+    if (m_pgmrData)
+        m_pgmrData->strFileName = value;
+}
+void frmMain::LoadedFileNameChanged(const QString& value)
+{
+    if (m_pgmrData)
+        m_pgmrData->strFileName = value;
+}
+void frmMain::DefaultBufferValueChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngDefBufVal = value;
+}
+void frmMain::BufferLoadAddressChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngBufLoadAddr = value;
+}
+void frmMain::LowLoadAddressChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngLowAddrLoad = quint32(value);
+}
+void frmMain::HighLoadAddressChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngHighAddrLoad = quint32(value);
+}
+void frmMain::BufferOffsetChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngBufferOffset = value;
+}
+void frmMain::ClearBeforeReadChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->bClearBeforeRead = value != 0;
+}
+void frmMain::ByteOrderChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->udtByteOrder = value == 0 ? 1 : 0;
+}
+void frmMain::SetWidthChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngSetWidth = value;
+}
+void frmMain::SetBanksChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngSetBanks = value;
+}
+void frmMain::SetModeChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->udtSetMode = value;
+}
+void frmMain::VectorDisplayChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->udtVectorDisplay = value;
+}
+void frmMain::VectorSeedChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngVectorSeed = value;
+}
+void frmMain::VectorXValueChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->udtVectorXValue = value;
+}
+void frmMain::RadixChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->udtRadix = value == -1 ? 1 : 0;
+}
+void frmMain::BankChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngBankSingle = value;
+}
+void frmMain::PositionChanged(int value)
+{
+    if (m_pgmrData)
+        m_pgmrData->lngPosSingle = value;
+}
 
 void frmMain::FileLocationChanged(const QString& value)
 {
@@ -240,11 +315,26 @@ void frmMain::QueryFileName(QString& answer)
         answer = QStringLiteral("<Unknown>");
 }
 
-void frmMain::QueryFilePath(QString& answer) { answer = m_pgmrData ? m_pgmrData->strFilePath : QString(); }
-void frmMain::QuerySetMode(int& answer) { answer = m_pgmrData ? m_pgmrData->udtSetMode : 0; }
-void frmMain::QueryLowLoadAddress(int& answer) { answer = m_pgmrData ? int(m_pgmrData->lngLowAddrLoad) : 0; }
-void frmMain::QueryHighLoadAddress(int& answer) { answer = m_pgmrData ? int(m_pgmrData->lngHighAddrLoad) : 0; }
-void frmMain::QueryBufferLoadAddress(int& answer) { answer = m_pgmrData ? m_pgmrData->lngBufLoadAddr : 0; }
+void frmMain::QueryFilePath(QString& answer)
+{
+    answer = m_pgmrData ? m_pgmrData->strFilePath : QString();
+}
+void frmMain::QuerySetMode(int& answer)
+{
+    answer = m_pgmrData ? m_pgmrData->udtSetMode : 0;
+}
+void frmMain::QueryLowLoadAddress(int& answer)
+{
+    answer = m_pgmrData ? int(m_pgmrData->lngLowAddrLoad) : 0;
+}
+void frmMain::QueryHighLoadAddress(int& answer)
+{
+    answer = m_pgmrData ? int(m_pgmrData->lngHighAddrLoad) : 0;
+}
+void frmMain::QueryBufferLoadAddress(int& answer)
+{
+    answer = m_pgmrData ? m_pgmrData->lngBufLoadAddr : 0;
+}
 
 // --- The run, the sites and the counters --------------------------------------------------------
 
@@ -332,7 +422,8 @@ void frmMain::JobLoadFinished(int okFlag)
     if (okFlag == -1)
         ClearBuffer();
     else if (frmP)
-        frmP->AddStatusTextLine(QStringLiteral("Failed to load the job. It is not a job file or the file is corrupted."));
+        frmP->AddStatusTextLine(
+            QStringLiteral("Failed to load the job. It is not a job file or the file is corrupted."));
 }
 
 void frmMain::JobNoteRequested()
@@ -340,17 +431,10 @@ void frmMain::JobNoteRequested()
     if (!m_pgmrData)
         return;
     switch (m_pgmrData->lgrType) {
-    case 1:
-        CorvaneProgrammer.JobNote(m_pgmrData->strJobNote);
-        break;
-    case 2:
-        CorvaneProgrammer.JobNote(m_pgmrData->strLgrAutoNote);
-        break;
-    case 3:
-        CorvaneProgrammer.JobNote(m_pgmrData->strLgrInlineNote);
-        break;
-    default:
-        break;
+    case 1: CorvaneProgrammer.JobNote(m_pgmrData->strJobNote); break;
+    case 2: CorvaneProgrammer.JobNote(m_pgmrData->strLgrAutoNote); break;
+    case 3: CorvaneProgrammer.JobNote(m_pgmrData->strLgrInlineNote); break;
+    default: break;
     }
 }
 
@@ -433,12 +517,36 @@ void frmMain::ViewerValueRequested(QVariant& answer)
 // --- Filled by the handler bridges and the job dialogs ------------------------------------------------
 // Until then there is no handler session and no job dialog to ask.
 
-QVariant frmMain::HandlerEngineQueryFlag() { return false; }              // automated handler's EngineQueryFlag
-int frmMain::HandlerPassedCount() { return 0; }                            // automated handler's PassedCount
-int frmMain::HandlerFailedCount() { return 0; }                            // automated handler's FailedCount
-int frmMain::HandlerActiveSiteCount() { return 0; }                        // automated handler's ActiveSiteCount
-int frmMain::HandlerRemainingCount() { return 0; }                         // automated handler's RemainingCount
-int frmMain::HandlerQuantity() { return lngNumCopies; }                    // automated handler's Quantity, kept equal
-int frmMain::LgrJobLoaded(int) { return 0; }                               // job integrity check and job report
-bool frmMain::ShowJobHistory(const QString&) { return true; }              // job history dialog
-void frmMain::ShowSerialization() {}                                       // Serialization dialog
+QVariant frmMain::HandlerEngineQueryFlag()
+{
+    return false;
+} // automated handler's EngineQueryFlag
+int frmMain::HandlerPassedCount()
+{
+    return 0;
+} // automated handler's PassedCount
+int frmMain::HandlerFailedCount()
+{
+    return 0;
+} // automated handler's FailedCount
+int frmMain::HandlerActiveSiteCount()
+{
+    return 0;
+} // automated handler's ActiveSiteCount
+int frmMain::HandlerRemainingCount()
+{
+    return 0;
+} // automated handler's RemainingCount
+int frmMain::HandlerQuantity()
+{
+    return lngNumCopies;
+} // automated handler's Quantity, kept equal
+int frmMain::LgrJobLoaded(int)
+{
+    return 0;
+} // job integrity check and job report
+bool frmMain::ShowJobHistory(const QString&)
+{
+    return true;
+} // job history dialog
+void frmMain::ShowSerialization() { } // Serialization dialog

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmOptimization::frmOptimization(QWidget* parent) : QDialog(parent)
+frmOptimization::frmOptimization(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOptimization"));
     setWindowTitle(QStringLiteral("Optimization"));

@@ -25,7 +25,8 @@ void showChoice(const frmOptions::Row& row, bool on)
 } // namespace
 
 frmOptions::frmOptions(ConfigurationHost* host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(host)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("User Options"));

@@ -10,8 +10,7 @@ namespace {
 
 class WidgetPrompter final : public Prompter {
 public:
-    PromptAnswer message(const QString& text, const QString& title, PromptIcon icon,
-                         PromptButtons buttons) override
+    PromptAnswer message(const QString& text, const QString& title, PromptIcon icon, PromptButtons buttons) override
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title);
@@ -49,8 +48,7 @@ public:
     {
         bool ok = false;
         const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                   secret ? QLineEdit::Password : QLineEdit::Normal,
-                                                   initial, &ok);
+                                                   secret ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
         if (!ok)
             return std::nullopt;
         return text;

@@ -17,8 +17,8 @@ public:
     virtual PromptAnswer message(const QString& text, const QString& title, PromptIcon icon,
                                  PromptButtons buttons = PromptButtons::Ok) = 0;
     // A one-line input prompt; nullopt when cancelled.
-    virtual std::optional<QString> input(const QString& prompt, const QString& title,
-                                         const QString& initial = {}, bool secret = false) = 0;
+    virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial = {},
+                                         bool secret = false) = 0;
     // File and folder choosers; empty text when cancelled. Filters use Qt's form
     // ("Text Files (*.txt);;All Files (*)").
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;

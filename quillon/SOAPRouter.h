@@ -17,85 +17,85 @@ class CSOAPRouterThread;
 typedef std::unordered_map<std::string, CSOAPReceiversArray> CSOAPReceiverTable;
 
 class QUILLON_API CSOAPRouterSingleton {
- public:
-  // Stands for "no parameter" in the name-plus-parameters overloads.
-  static const EasySoap::SOAPParameter NoParameter;
+public:
+    // Stands for "no parameter" in the name-plus-parameters overloads.
+    static const EasySoap::SOAPParameter NoParameter;
 
-  // Posting returns at once; the router thread routes the envelope later.
-  void PostMessage(const EasySoap::SOAPEnvelope& envelope);
-  void PostMessage(const EasySoap::SOAPMethod& method);
-  void PostMessage(const char* szMethod, const EasySoap::SOAPParameter& first = NoParameter,
-                   const EasySoap::SOAPParameter& second = NoParameter);
-  // Sending routes in the calling thread to exactly one window and returns its answer.
-  EasySoap::SOAPMethod SendMessage(const EasySoap::SOAPEnvelope& envelope);
-  EasySoap::SOAPMethod SendMessage(const EasySoap::SOAPMethod& method);
-  EasySoap::SOAPMethod SendMessage(const char* szMethod, const EasySoap::SOAPParameter& first = NoParameter,
-                                   const EasySoap::SOAPParameter& second = NoParameter);
+    // Posting returns at once; the router thread routes the envelope later.
+    void PostMessage(const EasySoap::SOAPEnvelope& envelope);
+    void PostMessage(const EasySoap::SOAPMethod& method);
+    void PostMessage(const char* szMethod, const EasySoap::SOAPParameter& first = NoParameter,
+                     const EasySoap::SOAPParameter& second = NoParameter);
+    // Sending routes in the calling thread to exactly one window and returns its answer.
+    EasySoap::SOAPMethod SendMessage(const EasySoap::SOAPEnvelope& envelope);
+    EasySoap::SOAPMethod SendMessage(const EasySoap::SOAPMethod& method);
+    EasySoap::SOAPMethod SendMessage(const char* szMethod, const EasySoap::SOAPParameter& first = NoParameter,
+                                     const EasySoap::SOAPParameter& second = NoParameter);
 
-  // Takes effect when the router thread has handled the registration.
-  void Register(const char* szMethod, CWnd* pWnd);
-  void UnRegister(const char* szMethod, CWnd* pWnd);
-  void UnRegister(const char* szMethod, CWinThread* pThread);
+    // Takes effect when the router thread has handled the registration.
+    void Register(const char* szMethod, CWnd* pWnd);
+    void UnRegister(const char* szMethod, CWnd* pWnd);
+    void UnRegister(const char* szMethod, CWinThread* pThread);
 
-  // Id of the router thread of this instance.
-  DWORD GetRouterThreadID() const;
+    // Id of the router thread of this instance.
+    DWORD GetRouterThreadID() const;
 
- protected:
-  static CSOAPRouterSingleton* GetInstance();
-  static void ReleaseInstance();
-  void RouteSOAPMessage(const EasySoap::SOAPEnvelope& envelope, EasySoap::SOAPMethod* pResult);
-  bool HandleRouterRequest(CString strMethod, const EasySoap::SOAPEnvelope& envelope);
-  void OnRegisterRequest(const EasySoap::SOAPEnvelope& envelope);
-  void Dispatch(CString strMethod, const EasySoap::SOAPEnvelope& envelope, CSOAPReceiversArray& receivers,
-                EasySoap::SOAPMethod* pResult);
+protected:
+    static CSOAPRouterSingleton* GetInstance();
+    static void ReleaseInstance();
+    void RouteSOAPMessage(const EasySoap::SOAPEnvelope& envelope, EasySoap::SOAPMethod* pResult);
+    bool HandleRouterRequest(CString strMethod, const EasySoap::SOAPEnvelope& envelope);
+    void OnRegisterRequest(const EasySoap::SOAPEnvelope& envelope);
+    void Dispatch(CString strMethod, const EasySoap::SOAPEnvelope& envelope, CSOAPReceiversArray& receivers,
+                  EasySoap::SOAPMethod* pResult);
 
- private:
-  friend class CSOAPRouter;
-  friend class CSOAPRouterThread;
+private:
+    friend class CSOAPRouter;
+    friend class CSOAPRouterThread;
 
-  CSOAPRouterSingleton();
-  ~CSOAPRouterSingleton();
-  CSOAPRouterSingleton(const CSOAPRouterSingleton&) = delete;
-  CSOAPRouterSingleton& operator=(const CSOAPRouterSingleton&) = delete;
+    CSOAPRouterSingleton();
+    ~CSOAPRouterSingleton();
+    CSOAPRouterSingleton(const CSOAPRouterSingleton&) = delete;
+    CSOAPRouterSingleton& operator=(const CSOAPRouterSingleton&) = delete;
 
-  // An acquisition for the router thread's own routing: only of the instance that owns
-  // that thread, never a new one; null when it is gone.
-  static CSOAPRouterSingleton* AcquireFor(const CSOAPRouterThread* pThread);
-  static EasySoap::SOAPEnvelope MakeRoutedEnvelope(const EasySoap::SOAPMethod& method, bool bBlocking);
-  static EasySoap::SOAPMethod MakeMethod(const char* szMethod, const EasySoap::SOAPParameter& first,
-                                         const EasySoap::SOAPParameter& second);
-  // Stops the router thread and frees it with the table once it has ended (or leaves both
-  // when it does not end in time, never freeing them under a running thread).
-  static void StopThread(CSOAPRouterThread* pThread, CSOAPReceiverTable* pTable);
+    // An acquisition for the router thread's own routing: only of the instance that owns
+    // that thread, never a new one; null when it is gone.
+    static CSOAPRouterSingleton* AcquireFor(const CSOAPRouterThread* pThread);
+    static EasySoap::SOAPEnvelope MakeRoutedEnvelope(const EasySoap::SOAPMethod& method, bool bBlocking);
+    static EasySoap::SOAPMethod MakeMethod(const char* szMethod, const EasySoap::SOAPParameter& first,
+                                           const EasySoap::SOAPParameter& second);
+    // Stops the router thread and frees it with the table once it has ended (or leaves both
+    // when it does not end in time, never freeing them under a running thread).
+    static void StopThread(CSOAPRouterThread* pThread, CSOAPReceiverTable* pTable);
 
-  CSOAPRouterThread* m_pRouterThread;
-  EasySoap::SOAPProxy* m_pRouterProxy;
-  CSOAPReceiverTable* m_pReceivers;
-  long m_nRefCount;
-  std::mutex m_proxyMutex;  // the proxy composes into one buffer
-  std::mutex m_tableMutex;
+    CSOAPRouterThread* m_pRouterThread;
+    EasySoap::SOAPProxy* m_pRouterProxy;
+    CSOAPReceiverTable* m_pReceivers;
+    long m_nRefCount;
+    std::mutex m_proxyMutex; // the proxy composes into one buffer
+    std::mutex m_tableMutex;
 
-  static CSOAPRouterSingleton* _instance;
-  static bool bThreadWasUpOnceAlready;
+    static CSOAPRouterSingleton* _instance;
+    static bool bThreadWasUpOnceAlready;
 };
 
 // What components hold: one acquisition of the router for the handle's lifetime.
 class QUILLON_API CSOAPRouter {
- public:
-  CSOAPRouter();
-  CSOAPRouter(const CSOAPRouter& other);  // a second acquisition
-  CSOAPRouter(CSOAPRouter&&) = delete;
-  ~CSOAPRouter();
-  // Both handles already hold an acquisition of the one instance: only the pointer is copied.
-  CSOAPRouter& operator=(const CSOAPRouter& other);
-  CSOAPRouter& operator=(CSOAPRouter&&) = delete;
+public:
+    CSOAPRouter();
+    CSOAPRouter(const CSOAPRouter& other); // a second acquisition
+    CSOAPRouter(CSOAPRouter&&) = delete;
+    ~CSOAPRouter();
+    // Both handles already hold an acquisition of the one instance: only the pointer is copied.
+    CSOAPRouter& operator=(const CSOAPRouter& other);
+    CSOAPRouter& operator=(CSOAPRouter&&) = delete;
 
-  CSOAPRouterSingleton* operator->() const { return get(); }
+    CSOAPRouterSingleton* operator->() const { return get(); }
 
- private:
-  friend class CSOAPRouterThread;
-  explicit CSOAPRouter(CSOAPRouterSingleton* pAcquired);  // adopts an acquisition (may be null)
-  CSOAPRouterSingleton* get() const { return m_pRouter; }
+private:
+    friend class CSOAPRouterThread;
+    explicit CSOAPRouter(CSOAPRouterSingleton* pAcquired); // adopts an acquisition (may be null)
+    CSOAPRouterSingleton* get() const { return m_pRouter; }
 
-  CSOAPRouterSingleton* m_pRouter;
+    CSOAPRouterSingleton* m_pRouter;
 };

@@ -6,89 +6,114 @@
 namespace {
 
 // Posted envelopes that can no longer be delivered still own their text.
-void FreeDroppedEnvelope(const MSG& msg) {
-  if (msg.message == EasySoap::CSOAPWinMSGTransport::wm_SOAPMessage && msg.wParam)
-    ::SysFreeString(reinterpret_cast<BSTR>(msg.wParam));
+void FreeDroppedEnvelope(const MSG& msg)
+{
+    if (msg.message == EasySoap::CSOAPWinMSGTransport::wm_SOAPMessage && msg.wParam)
+        ::SysFreeString(reinterpret_cast<BSTR>(msg.wParam));
 }
 
-BSTR MakeText(const char* payload, size_t payloadsize) {
-  BSTR text = ::SysAllocStringByteLen(payload, static_cast<UINT>(payloadsize));
-  if (!text) throw CWin32StlException(ERROR_NOT_ENOUGH_MEMORY, __FILE__, __LINE__);
-  return text;
+BSTR MakeText(const char* payload, size_t payloadsize)
+{
+    BSTR text = ::SysAllocStringByteLen(payload, static_cast<UINT>(payloadsize));
+    if (!text)
+        throw CWin32StlException(ERROR_NOT_ENOUGH_MEMORY, __FILE__, __LINE__);
+    return text;
 }
 
-[[noreturn]] void ThrowAfterFree(BSTR text, const char* file, int line) {
-  DWORD error = ::GetLastError();
-  ::SysFreeString(text);  // never delivered, so still ours
-  throw CWin32StlException(error, file, line);
+[[noreturn]] void ThrowAfterFree(BSTR text, const char* file, int line)
+{
+    DWORD error = ::GetLastError();
+    ::SysFreeString(text); // never delivered, so still ours
+    throw CWin32StlException(error, file, line);
 }
 
-}  // namespace
+} // namespace
 
 namespace EasySoap {
 
 const UINT CSOAPWinMSGTransport::wm_SOAPMessage = [] {
-  ::AfxSetDroppedMessageHook(&FreeDroppedEnvelope);
-  return ::RegisterWindowMessage(namespaceURI_SOAPMethods);
+    ::AfxSetDroppedMessageHook(&FreeDroppedEnvelope);
+    return ::RegisterWindowMessage(namespaceURI_SOAPMethods);
 }();
 
 CSOAPWinMSGTransport::CSOAPWinMSGTransport(BSTR bstrText)
-    : m_bBlocking(false), m_nThreadID(0), m_hWnd(nullptr) {
-  if (bstrText) {
-    m_strBuffer = CString(bstrText, static_cast<int>(::SysStringByteLen(bstrText)));
-    ::SysFreeString(bstrText);
-  }
-  if (::AfxIsDebugOutputOn()) ::OutputDebugString(m_strBuffer + "\n");
+    : m_bBlocking(false)
+    , m_nThreadID(0)
+    , m_hWnd(nullptr)
+{
+    if (bstrText) {
+        m_strBuffer = CString(bstrText, static_cast<int>(::SysStringByteLen(bstrText)));
+        ::SysFreeString(bstrText);
+    }
+    if (::AfxIsDebugOutputOn())
+        ::OutputDebugString(m_strBuffer + "\n");
 }
 
 CSOAPWinMSGTransport::CSOAPWinMSGTransport(DWORD nThreadID)
-    : m_bBlocking(false), m_nThreadID(nThreadID), m_hWnd(nullptr) {}
+    : m_bBlocking(false)
+    , m_nThreadID(nThreadID)
+    , m_hWnd(nullptr)
+{ }
 
 CSOAPWinMSGTransport::CSOAPWinMSGTransport(HWND hWnd, bool bBlocking)
-    : m_bBlocking(bBlocking), m_nThreadID(0), m_hWnd(hWnd) {}
+    : m_bBlocking(bBlocking)
+    , m_nThreadID(0)
+    , m_hWnd(hWnd)
+{ }
 
 CSOAPWinMSGTransport::~CSOAPWinMSGTransport() = default;
 
-const char* CSOAPWinMSGTransport::GetCharset() const { return "UTF-8"; }
-const char* CSOAPWinMSGTransport::GetContentType() const { return "text/xml"; }
-
-size_t CSOAPWinMSGTransport::Read(char* buffer, size_t buffsize) {
-  size_t length = static_cast<size_t>(m_strBuffer.GetLength());
-  if (m_nReadPos >= length || buffsize == 0) return 0;
-  const char* front = static_cast<const char*>(m_strBuffer) + m_nReadPos;
-  size_t count = std::min(buffsize, length - m_nReadPos);
-  if (const void* nul = std::memchr(front, '\0', count)) count = static_cast<size_t>(static_cast<const char*>(nul) - front);
-  std::memcpy(buffer, front, count);
-  m_nReadPos += count;
-  return count;
+const char* CSOAPWinMSGTransport::GetCharset() const
+{
+    return "UTF-8";
+}
+const char* CSOAPWinMSGTransport::GetContentType() const
+{
+    return "text/xml";
 }
 
-size_t CSOAPWinMSGTransport::Write(const SOAPMethod&, const char* payload, size_t payloadsize) {
-  if (m_nThreadID) {
-    BSTR text = MakeText(payload, payloadsize);
-    if (!::PostThreadMessage(m_nThreadID, wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
-      ThrowAfterFree(text, __FILE__, __LINE__);
-  } else if (!m_hWnd) {
-    throw CCorvaneException("CSOAPWinMSGTransport not properly initialized to perform a Write operation", __FILE__,
-                            __LINE__);
-  } else if (m_bBlocking) {
-    SOAPResponse response;
-    BSTR text = MakeText(payload, payloadsize);
-    ::SetLastError(ERROR_SUCCESS);
-    LRESULT result = ::SendMessage(m_hWnd, wm_SOAPMessage, reinterpret_cast<WPARAM>(text),
-                                   reinterpret_cast<LPARAM>(&response));
-    // A message that never reached its window was not freed by it.
-    if (result == 0 && ::GetLastError() == ERROR_INVALID_WINDOW_HANDLE) ThrowAfterFree(text, __FILE__, __LINE__);
-    XMLComposer composer;
-    response.WriteSOAPPacket(composer);
-    m_strBuffer = CString(composer.GetBytes(), static_cast<int>(composer.GetLength()));
-    m_nReadPos = 0;
-  } else {
-    BSTR text = MakeText(payload, payloadsize);
-    if (!::PostMessage(m_hWnd, wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
-      ThrowAfterFree(text, __FILE__, __LINE__);
-  }
-  return payloadsize;
+size_t CSOAPWinMSGTransport::Read(char* buffer, size_t buffsize)
+{
+    size_t length = static_cast<size_t>(m_strBuffer.GetLength());
+    if (m_nReadPos >= length || buffsize == 0)
+        return 0;
+    const char* front = static_cast<const char*>(m_strBuffer) + m_nReadPos;
+    size_t count = std::min(buffsize, length - m_nReadPos);
+    if (const void* nul = std::memchr(front, '\0', count))
+        count = static_cast<size_t>(static_cast<const char*>(nul) - front);
+    std::memcpy(buffer, front, count);
+    m_nReadPos += count;
+    return count;
+}
+
+size_t CSOAPWinMSGTransport::Write(const SOAPMethod&, const char* payload, size_t payloadsize)
+{
+    if (m_nThreadID) {
+        BSTR text = MakeText(payload, payloadsize);
+        if (!::PostThreadMessage(m_nThreadID, wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
+            ThrowAfterFree(text, __FILE__, __LINE__);
+    } else if (!m_hWnd) {
+        throw CCorvaneException("CSOAPWinMSGTransport not properly initialized to perform a Write operation", __FILE__,
+                                __LINE__);
+    } else if (m_bBlocking) {
+        SOAPResponse response;
+        BSTR text = MakeText(payload, payloadsize);
+        ::SetLastError(ERROR_SUCCESS);
+        LRESULT result =
+            ::SendMessage(m_hWnd, wm_SOAPMessage, reinterpret_cast<WPARAM>(text), reinterpret_cast<LPARAM>(&response));
+        // A message that never reached its window was not freed by it.
+        if (result == 0 && ::GetLastError() == ERROR_INVALID_WINDOW_HANDLE)
+            ThrowAfterFree(text, __FILE__, __LINE__);
+        XMLComposer composer;
+        response.WriteSOAPPacket(composer);
+        m_strBuffer = CString(composer.GetBytes(), static_cast<int>(composer.GetLength()));
+        m_nReadPos = 0;
+    } else {
+        BSTR text = MakeText(payload, payloadsize);
+        if (!::PostMessage(m_hWnd, wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
+            ThrowAfterFree(text, __FILE__, __LINE__);
+    }
+    return payloadsize;
 }
 
 // ---- Sink --------------------------------------------------------------------------------
@@ -96,29 +121,36 @@ size_t CSOAPWinMSGTransport::Write(const SOAPMethod&, const char* payload, size_
 IMPLEMENT_DYNAMIC(CWndSOAPSink, CWnd)
 
 BEGIN_MESSAGE_MAP(CWndSOAPSink, CWnd)
-  ON_REGISTERED_MESSAGE(CSOAPWinMSGTransport::wm_SOAPMessage, OnSOAP)
+ON_REGISTERED_MESSAGE(CSOAPWinMSGTransport::wm_SOAPMessage, OnSOAP)
 END_MESSAGE_MAP()
 
-CWndSOAPSink::CWndSOAPSink() : m_pThread(nullptr) {}
+CWndSOAPSink::CWndSOAPSink()
+    : m_pThread(nullptr)
+{ }
 
-CWndSOAPSink::~CWndSOAPSink() {
-  if (m_hWnd) DestroyWindow();
+CWndSOAPSink::~CWndSOAPSink()
+{
+    if (m_hWnd)
+        DestroyWindow();
 }
 
-BOOL CWndSOAPSink::Create(CWinThread* pThread) {
-  m_pThread = pThread;
-  return CreateEx(0, AfxRegisterWndClass(0), "SOAP Message Sink", 0, 0, 0, 0, 0, nullptr, nullptr);
+BOOL CWndSOAPSink::Create(CWinThread* pThread)
+{
+    m_pThread = pThread;
+    return CreateEx(0, AfxRegisterWndClass(0), "SOAP Message Sink", 0, 0, 0, 0, 0, nullptr, nullptr);
 }
 
-LRESULT CWndSOAPSink::OnSOAP(WPARAM wParam, LPARAM) {
-  if (!m_pThread || !::PostThreadMessage(m_pThread->m_nThreadID, CSOAPWinMSGTransport::wm_SOAPMessage, wParam, 0))
-    ::SysFreeString(reinterpret_cast<BSTR>(wParam));  // not passed on, so still ours to free
-  return 1;
+LRESULT CWndSOAPSink::OnSOAP(WPARAM wParam, LPARAM)
+{
+    if (!m_pThread || !::PostThreadMessage(m_pThread->m_nThreadID, CSOAPWinMSGTransport::wm_SOAPMessage, wParam, 0))
+        ::SysFreeString(reinterpret_cast<BSTR>(wParam)); // not passed on, so still ours to free
+    return 1;
 }
 
-}  // namespace EasySoap
+} // namespace EasySoap
 
-void QuillonDllInit() {
-  // The registries live in this library and exist once the message is registered.
-  (void)EasySoap::CSOAPWinMSGTransport::wm_SOAPMessage;
+void QuillonDllInit()
+{
+    // The registries live in this library and exist once the message is registered.
+    (void)EasySoap::CSOAPWinMSGTransport::wm_SOAPMessage;
 }

@@ -13,46 +13,46 @@
 namespace EasySoap {
 
 class QUILLON_API CSOAPWinMSGTransport : public SOAPTransport {
- public:
-  // Receiving: takes the text over and frees the BSTR.
-  explicit CSOAPWinMSGTransport(BSTR bstrText);
-  // Sending to a thread's queue.
-  explicit CSOAPWinMSGTransport(DWORD nThreadID);
-  // Sending to a window: blocking sends and waits for the answer, otherwise posts.
-  CSOAPWinMSGTransport(HWND hWnd, bool bBlocking);
-  ~CSOAPWinMSGTransport() override;
+public:
+    // Receiving: takes the text over and frees the BSTR.
+    explicit CSOAPWinMSGTransport(BSTR bstrText);
+    // Sending to a thread's queue.
+    explicit CSOAPWinMSGTransport(DWORD nThreadID);
+    // Sending to a window: blocking sends and waits for the answer, otherwise posts.
+    CSOAPWinMSGTransport(HWND hWnd, bool bBlocking);
+    ~CSOAPWinMSGTransport() override;
 
-  const char* GetCharset() const override;
-  const char* GetContentType() const override;
-  size_t Read(char* buffer, size_t buffsize) override;
-  size_t Write(const SOAPMethod& method, const char* payload, size_t payloadsize) override;
+    const char* GetCharset() const override;
+    const char* GetContentType() const override;
+    size_t Read(char* buffer, size_t buffsize) override;
+    size_t Write(const SOAPMethod& method, const char* payload, size_t payloadsize) override;
 
-  static const UINT wm_SOAPMessage;
+    static const UINT wm_SOAPMessage;
 
- private:
-  CString m_strBuffer;
-  bool m_bBlocking;
-  DWORD m_nThreadID;
-  HWND m_hWnd;
-  size_t m_nReadPos = 0;
+private:
+    CString m_strBuffer;
+    bool m_bBlocking;
+    DWORD m_nThreadID;
+    HWND m_hWnd;
+    size_t m_nReadPos = 0;
 };
 
 // A hidden window that passes wm_SOAPMessage on to a thread without waiting. The thread
 // gets lParam 0: a sender's lParam is no longer valid by the time the thread sees it.
 class QUILLON_API CWndSOAPSink : public CWnd {
-  DECLARE_DYNAMIC(CWndSOAPSink)
- public:
-  CWndSOAPSink();
-  ~CWndSOAPSink() override;
-  BOOL Create(CWinThread* pThread);
-  LRESULT OnSOAP(WPARAM wParam, LPARAM lParam);
+    DECLARE_DYNAMIC(CWndSOAPSink)
+public:
+    CWndSOAPSink();
+    ~CWndSOAPSink() override;
+    BOOL Create(CWinThread* pThread);
+    LRESULT OnSOAP(WPARAM wParam, LPARAM lParam);
 
- protected:
-  CWinThread* m_pThread;
-  DECLARE_MESSAGE_MAP()
+protected:
+    CWinThread* m_pThread;
+    DECLARE_MESSAGE_MAP()
 };
 
-}  // namespace EasySoap
+} // namespace EasySoap
 
 // Makes sure the library's registries exist; the router calls it before it starts its thread.
 extern "C" QUILLON_API void QuillonDllInit();

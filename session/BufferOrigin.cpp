@@ -27,9 +27,7 @@ void BufferOrigin::BufferType(const QString& name, const QDateTime& date, int ev
     auto star = [this] { BufferOriginName += QLatin1Char('*'); };
 
     switch (event) {
-    case FileLoaded:
-        set(1, 1);
-        return;
+    case FileLoaded: set(1, 1); return;
     case DeviceRead:
         if (BufferState == 3) {
             BufferOriginDate = date; // the same device content, read again
@@ -65,6 +63,6 @@ QString GeneralDateText(const QDateTime& date)
     const QLocale locale = QLocale::system();
     if (date.time() == QTime(0, 0))
         return locale.toString(date.date(), QLocale::ShortFormat);
-    return locale.toString(date.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-           + locale.toString(date.time(), QLocale::LongFormat);
+    return locale.toString(date.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+        locale.toString(date.time(), QLocale::LongFormat);
 }

@@ -67,13 +67,12 @@ void frmProgram::Form_Reload(bool bLedgerlineMode, const QString& deviceName)
     UpdateFormCaption(true);
 
     data.blnDeviceSelected = bLedgerlineMode
-                                 ? true
-                                 : m_host.settingsStore().readBool(QStringLiteral("Device"),
-                                                                   QStringLiteral("DevSelected"), false);
+        ? true
+        : m_host.settingsStore().readBool(QStringLiteral("Device"), QStringLiteral("DevSelected"), false);
     if (data.blnDeviceSelected) {
-        QString name = bLedgerlineMode ? deviceName
-                                       : m_host.settingsStore().readText(QStringLiteral("Device"),
-                                                                         QStringLiteral("SelectedDeviceName"));
+        QString name = bLedgerlineMode
+            ? deviceName
+            : m_host.settingsStore().readText(QStringLiteral("Device"), QStringLiteral("SelectedDeviceName"));
         SetDeviceConfigureOptions();
         // A stored device that no longer fits warns through the engine; not now.
         m_host.EnablePgmrWarningMessage(false);
@@ -427,8 +426,8 @@ void frmProgram::BufferLoaded()
     if (!data.strFileName.isEmpty() && QFileInfo(full).isFile())
         date = m_engine.FileDate(full);
     if (!date.isValid()) {
-        const QString text =
-            QStringLiteral("Failed to retrieve the data pattern date. The current date is going to be used for data pattern.");
+        const QString text = QStringLiteral(
+            "Failed to retrieve the data pattern date. The current date is going to be used for data pattern.");
         m_host.WriteLogInfo(text, true);
         AddStatusTextLine(text);
         date = QDateTime::currentDateTime();
@@ -495,10 +494,9 @@ void frmProgram::FileButton_Click()
                 m_engine.RunOperation(clear, false, false);
             }
             const int result = m_engine.FileTypeHasAddresses(FileType)
-                                   ? m_engine.LoadFileRange(path, FileType, data.blnClearLoad, data.blnAutoLowAddr,
-                                                            data.lngLowAddrLoad, data.lngHighAddrLoad,
-                                                            quint32(data.lngBufLoadAddr))
-                                   : m_engine.LoadFile(path, FileType);
+                ? m_engine.LoadFileRange(path, FileType, data.blnClearLoad, data.blnAutoLowAddr, data.lngLowAddrLoad,
+                                         data.lngHighAddrLoad, quint32(data.lngBufLoadAddr))
+                : m_engine.LoadFile(path, FileType);
             if (result != 0) {
                 showMessage(QStringLiteral("    Error loading the file!     "), QStringLiteral("File Loading"),
                             PromptIcon::Error);

@@ -23,16 +23,16 @@ QString MonthDayYear(const QDate& date)
         }
     }
     auto two = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
-    return two(date.month()) + separator + two(date.day()) + separator
-           + QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
+    return two(date.month()) + separator + two(date.day()) + separator +
+        QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
 }
 
 QString DataPatternLine(const DataPatternLineInfo& info)
 {
-    QString line = info.originName + QStringLiteral("    CSUM=") + HexText(info.checksum) + QStringLiteral("    ")
-                   + MonthDayYear(info.date.date()) + QStringLiteral("    Buffer Size=")
-                   + (info.radix != 0 ? HexText(quint32(info.size)) : DecimalWithBlank(info.size))
-                   + (info.fileType == 2 ? QStringLiteral(" fuses") : QStringLiteral(" bytes"));
+    QString line = info.originName + QStringLiteral("    CSUM=") + HexText(info.checksum) + QStringLiteral("    ") +
+        MonthDayYear(info.date.date()) + QStringLiteral("    Buffer Size=") +
+        (info.radix != 0 ? HexText(quint32(info.size)) : DecimalWithBlank(info.size)) +
+        (info.fileType == 2 ? QStringLiteral(" fuses") : QStringLiteral(" bytes"));
     if (info.fileType == 13)
         line += QStringLiteral("    Fuse Checksum = ") + HexText(quint32(info.fuseChecksum));
     return line;
@@ -52,9 +52,7 @@ QString OptionLine(const OptionLineInfo& info)
 {
     QString line;
     auto item = [&line](const QString& text) { line += text + QStringLiteral(";   "); };
-    auto number = [&info](qint64 v) {
-        return info.radix == 1 ? HexText(quint32(v)) : QString::number(v);
-    };
+    auto number = [&info](qint64 v) { return info.radix == 1 ? HexText(quint32(v)) : QString::number(v); };
 
     if (info.hasRange) {
         if (info.entireDevice)
@@ -63,16 +61,17 @@ QString OptionLine(const OptionLineInfo& info)
             item(QStringLiteral("Range:  ") + number(info.rangeStart) + QStringLiteral(" - ") + number(info.rangeStop));
     }
     if (info.hasSets) {
-        item(QStringLiteral("Set: ") + DecimalWithBlank(info.setWidth) + QStringLiteral(" wide, ")
-             + (info.setBanks == 1 ? QStringLiteral("1 bank") : DecimalWithBlank(info.setBanks) + QStringLiteral(" banks")));
+        item(QStringLiteral("Set: ") + DecimalWithBlank(info.setWidth) + QStringLiteral(" wide, ") +
+             (info.setBanks == 1 ? QStringLiteral("1 bank")
+                                 : DecimalWithBlank(info.setBanks) + QStringLiteral(" banks")));
         item(info.setMode == 1 ? QStringLiteral("Mode:  Sets") : QStringLiteral("Mode:  Single"));
     }
     if (info.hasByteOrder)
         item(info.byteOrder == 1 ? QStringLiteral("Little Endian") : QStringLiteral("Big Endian"));
     if (info.hasVectors) {
-        const QString display = info.vectorDisplay == 1   ? QStringLiteral("All")
-                                : info.vectorDisplay == 2 ? QStringLiteral("Single Step")
-                                                          : QStringLiteral("Errors Only");
+        const QString display = info.vectorDisplay == 1 ? QStringLiteral("All")
+            : info.vectorDisplay == 2                   ? QStringLiteral("Single Step")
+                                                        : QStringLiteral("Errors Only");
         item(QStringLiteral("Vector Display:  ") + display);
         static const char* const xValues[] = {"0", "1", "Random", "Pseudo-Random", "Pull-Up"};
         const int x = info.vectorXValue >= 0 && info.vectorXValue <= 4 ? info.vectorXValue : 0;
@@ -106,11 +105,11 @@ QString FormCaption(const CaptionInfo& info)
         if (plainModels.contains(model))
             caption = model + QStringLiteral("  ") + lpt;
         else if (model == QLatin1String("RX-260"))
-            caption = model + QStringLiteral("  ") + info.description + QStringLiteral("  ") + info.infoText
-                      + QStringLiteral("  ") + lpt;
+            caption = model + QStringLiteral("  ") + info.description + QStringLiteral("  ") + info.infoText +
+                QStringLiteral("  ") + lpt;
         else
-            caption = model + QLatin1Char('/') + QString::number(info.suffixNumber) + QLatin1Char('/')
-                      + info.description + QStringLiteral("  ") + info.infoText + QStringLiteral("  ") + lpt;
+            caption = model + QLatin1Char('/') + QString::number(info.suffixNumber) + QLatin1Char('/') +
+                info.description + QStringLiteral("  ") + info.infoText + QStringLiteral("  ") + lpt;
     } else {
         caption = info.model + QStringLiteral("  ") + QStringLiteral("Demo Mode");
     }

@@ -4,7 +4,10 @@
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 
-OperationPanel::OperationPanel(ProgrammerEngine& engine, ProgrammerClass& data) : m_engine(engine), m_data(data) {}
+OperationPanel::OperationPanel(ProgrammerEngine& engine, ProgrammerClass& data)
+    : m_engine(engine)
+    , m_data(data)
+{ }
 
 // --- Tabs ------------------------------------------------------------------------------------
 
@@ -184,8 +187,8 @@ void OperationPanel::DisableCheckboxesAsNecessary()
             force(1, false);
         if (!rows[2].items.isEmpty())
             force(2, true);
-        if (m_engine.DeviceName().startsWith(QLatin1String("STAPL")) && m_engine.StaplMode()
-            && m_engine.CurrentFileType() == 16) {
+        if (m_engine.DeviceName().startsWith(QLatin1String("STAPL")) && m_engine.StaplMode() &&
+            m_engine.CurrentFileType() == 16) {
             force(1, false);
             force(3, false);
         }
@@ -299,8 +302,8 @@ void OperationPanel::SetOperationOptions()
     }
 
     auto outside = [](qint32 code, int low, int high) { return code < low || code > high; };
-    if (udtAction == OpProgram && rows[3].check != CheckOff && rows[3].hasSelection()
-        && outside(rows[3].code(), 4096, 8191))
+    if (udtAction == OpProgram && rows[3].check != CheckOff && rows[3].hasSelection() &&
+        outside(rows[3].code(), 4096, 8191))
         m_engine.CryptOption(1, 0);
     if (udtAction == OpRead && rows[2].hasSelection() && outside(rows[2].code(), 8192, 12287))
         m_engine.CryptOption(2, 0);

@@ -173,10 +173,10 @@ bool frmProgram::HandleNoComboBoxStringFound(const QString& tabCaption, const QS
 {
     QString caption = tabCaption;
     caption.remove(QLatin1Char('&'));
-    showMessage(QLatin1Char('\'') + text + QLatin1Char('\'') + QStringLiteral(" operation option is not found in the ")
-                    + caption + QStringLiteral(" tab. ") + QStringLiteral("Please")
-                    + (changedModel ? QStringLiteral(" reselect the device and") : QString())
-                    + QStringLiteral(" review the selected options."),
+    showMessage(QLatin1Char('\'') + text + QLatin1Char('\'') +
+                    QStringLiteral(" operation option is not found in the ") + caption + QStringLiteral(" tab. ") +
+                    QStringLiteral("Please") + (changedModel ? QStringLiteral(" reselect the device and") : QString()) +
+                    QStringLiteral(" review the selected options."),
                 QApplication::applicationName(), PromptIcon::Error);
     if (!changedModel)
         return false;

@@ -89,19 +89,11 @@ void ApplyOptionCode(ProgrammerEngine& e, qint32 code, bool on, int defaultBuffe
         e.TestPasses(0);
         break;
     case 11:
-    case 13:
-        verifyPasses(e, on, 1, 1);
-        break;
+    case 13: verifyPasses(e, on, 1, 1); break;
     case 12:
-    case 14:
-        verifyPasses(e, on, 1, 2);
-        break;
-    case 15:
-        verifyPasses(e, on, 2, 1);
-        break;
-    case 16:
-        verifyPasses(e, on, 2, 2);
-        break;
+    case 14: verifyPasses(e, on, 1, 2); break;
+    case 15: verifyPasses(e, on, 2, 1); break;
+    case 16: verifyPasses(e, on, 2, 2); break;
     case 17: // Secure (Program and Secure tabs)
         e.SecureStep(on);
         e.SecureTestPasses(0);
@@ -194,18 +186,12 @@ int OperationCode(int operation, const OptionRows& rows)
             return 15;
         return 9;
     }
-    case OpRead:
-        return 5;
-    case OpBlank:
-        return 1;
-    case OpTest:
-        return 8;
-    case OpSecure:
-        return 6;
-    case OpErase:
-        return 3;
-    default:
-        return isExtraOperation(operation) ? 14 : 9;
+    case OpRead: return 5;
+    case OpBlank: return 1;
+    case OpTest: return 8;
+    case OpSecure: return 6;
+    case OpErase: return 3;
+    default: return isExtraOperation(operation) ? 14 : 9;
     }
 }
 

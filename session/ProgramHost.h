@@ -37,24 +37,24 @@ public:
     // Data capture is recording.
     virtual bool IsRec() const { return false; }
     // The job summary notes who uses the socket modules (real programmers only).
-    virtual void SocketModuleLocation() {}
+    virtual void SocketModuleLocation() { }
     // The automated handler learns the job's name.
-    virtual void SetHandlerJobName(const QString&) {}
+    virtual void SetHandlerJobName(const QString&) { }
 
     // The main window handles engine notices (bEnableEvent); off once the
     // programming window starts closing.
-    virtual void EnableEngineEvents(bool) {}
+    virtual void EnableEngineEvents(bool) { }
     // The progress window of long engine steps (file loading, BIOS flashing),
     // shown with a caption and fed percentages; the main window is disabled
     // while it shows.
-    virtual void ShowExtraProgress(const QString&) {}
-    virtual void ExtraProgressPercentage(int) {}
-    virtual void HideExtraProgress() {}
+    virtual void ShowExtraProgress(const QString&) { }
+    virtual void ExtraProgressPercentage(int) { }
+    virtual void HideExtraProgress() { }
     // The automated handler (types 1 to 3) and the manual handler, as far as
     // the run needs them; without their controls there is no session to run.
-    virtual void HandlerEnabled(bool) {}
+    virtual void HandlerEnabled(bool) { }
     virtual bool SkuaSessionRunning() { return false; }
     virtual bool HeronSessionRunning() { return false; }
-    virtual void AbortHandlerSession() {}
-    virtual void StopManualSession() {}
+    virtual void AbortHandlerSession() { }
+    virtual void StopManualSession() { }
 };

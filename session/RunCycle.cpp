@@ -56,7 +56,8 @@ void frmProgram::SetButtonStates()
         p.setColor(QPalette::Button, palette().color(QPalette::Light));
         btnStop->setPalette(p);
         btnStop->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{btnAction, DeviceButton, FileButton, OptionsButton, txtOptions})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{btnAction, DeviceButton, FileButton, OptionsButton, txtOptions})
             w->setEnabled(false);
         tabOperation->setEnabled(false);
     } else {
@@ -66,9 +67,9 @@ void frmProgram::SetButtonStates()
             w->setVisible(true);
             w->setEnabled(!operatorMode);
         }
-        const bool configurable = selected
-                                  && (m_engine.SpecialSettingCount() > 0 || m_engine.HasSets() || m_engine.HasVectors()
-                                      || m_engine.HasByteOrder() || m_engine.HasRange());
+        const bool configurable = selected &&
+            (m_engine.SpecialSettingCount() > 0 || m_engine.HasSets() || m_engine.HasVectors() ||
+             m_engine.HasByteOrder() || m_engine.HasRange());
         for (QWidget* w : std::initializer_list<QWidget*>{OptionsButton, txtOptions}) {
             w->setVisible(configurable);
             w->setEnabled(configurable && !operatorMode);
@@ -169,9 +170,9 @@ void frmProgram::btnAction_Click()
     bSpecialConcurrent = false;
 
     if (!data.blnDeviceSelected) {
-        showMessage(QStringLiteral("Please make a device selection before attempting ")
-                        + QStringLiteral("to program one. To make a device selection click on ")
-                        + QStringLiteral("the DEVICE button at the upper left of the main window."),
+        showMessage(QStringLiteral("Please make a device selection before attempting ") +
+                        QStringLiteral("to program one. To make a device selection click on ") +
+                        QStringLiteral("the DEVICE button at the upper left of the main window."),
                     QStringLiteral("DEVICE SELECTION"), PromptIcon::Warning);
     } else {
         AskJobID();
@@ -205,10 +206,10 @@ void frmProgram::chooseRun()
     if (operation == OpProgram && row2.hasSelection() && row2.code() != 8) {
         // An execute entry: only the checksum entries run on several sites at once.
         const QString entry = row2.text();
-        const bool concurrentEntry = entry == QLatin1String("Verify_ChkSum") || entry == QLatin1String("P_Check")
-                                     || entry == QLatin1String("Brisco_ChkSum");
-        if (!row2.visible || (quantity == 1 && data.udtHandlerType == 0) || !concurrentEntry
-            || !(ActionIsRepeatable(operation) && m_engine.IsConcurrent())) {
+        const bool concurrentEntry = entry == QLatin1String("Verify_ChkSum") || entry == QLatin1String("P_Check") ||
+            entry == QLatin1String("Brisco_ChkSum");
+        if (!row2.visible || (quantity == 1 && data.udtHandlerType == 0) || !concurrentEntry ||
+            !(ActionIsRepeatable(operation) && m_engine.IsConcurrent())) {
             ExecuteListRun();
             bSpecialConcurrent = false;
             if (autoHandler(data))
@@ -230,7 +231,7 @@ void frmProgram::chooseRun()
 }
 
 // Concurrent sessions (several sites, handlers) come with the site display.
-void frmProgram::StartConcurrentRun() {}
+void frmProgram::StartConcurrentRun() { }
 
 // --- One device after the other ------------------------------------------------------------------
 
@@ -255,8 +256,8 @@ void frmProgram::beginRun()
 
 bool frmProgram::promptNextDevice(const QString& text)
 {
-    return Prompter::instance().message(text, title(), PromptIcon::None, PromptButtons::OkCancel)
-           != PromptAnswer::Cancel;
+    return Prompter::instance().message(text, title(), PromptIcon::None, PromptButtons::OkCancel) !=
+        PromptAnswer::Cancel;
 }
 
 void frmProgram::countFailure()
@@ -304,8 +305,8 @@ void frmProgram::SingleSiteRun()
 
     for (qint64 d = 0; d < n;) {
         if (setMode) {
-            if (!promptNextDevice(QStringLiteral("Insert device at data position ") + QString::number(position)
-                                  + QStringLiteral(" in bank ") + QString::number(bank)))
+            if (!promptNextDevice(QStringLiteral("Insert device at data position ") + QString::number(position) +
+                                  QStringLiteral(" in bank ") + QString::number(bank)))
                 break;
         } else if (d > 0 && !testMain) {
             if (!promptNextDevice(QStringLiteral("Insert next device")))
@@ -327,8 +328,8 @@ void frmProgram::SingleSiteRun()
             // An engine that turns the code into 1 says the device is not at fault.
             if (!(code == 1 && operationCode != 1)) {
                 countFailure();
-                const QString message = QStringLiteral("Failed to perform operation on device.") + QStringLiteral("\r\n")
-                                        + m_engine.ErrorText(result);
+                const QString message = QStringLiteral("Failed to perform operation on device.") +
+                    QStringLiteral("\r\n") + m_engine.ErrorText(result);
                 m_host.WriteLogInfo(QStringLiteral("Error Message: ") + message, true);
                 if (m_engine.ShowMessages())
                     showMessage(message, title(), PromptIcon::Warning);
@@ -504,8 +505,7 @@ void frmProgram::fillClearBufferBar()
 {
     // A Read that clears the buffer first shows that step done at once.
     const OperationPanel& p = panel();
-    if (p.udtAction == OpRead && p.rows[0].check != CheckOff && ProgressBar1[0]->value() == 0
-        && pgmrData().blnInAction)
+    if (p.udtAction == OpRead && p.rows[0].check != CheckOff && ProgressBar1[0]->value() == 0 && pgmrData().blnInAction)
         setBar(0, 100);
 }
 
@@ -612,7 +612,7 @@ bool frmProgram::Form_Unload()
 
 // --- Placeholders of the job Parts -----------------------------------------------------------------------
 
-void frmProgram::AskJobID() {}      // the job id prompt, when enabled, comes with job files
-void frmProgram::LgrExport() {}     // the window's settings written into a job come with job settings
-void frmProgram::LgrImport() {}     // the window's settings read from a job come with job settings
-void frmProgram::ShowJobSummary() {} // the Job Summary window comes with the job summary report
+void frmProgram::AskJobID() { }       // the job id prompt, when enabled, comes with job files
+void frmProgram::LgrExport() { }      // the window's settings written into a job come with job settings
+void frmProgram::LgrImport() { }      // the window's settings read from a job come with job settings
+void frmProgram::ShowJobSummary() { } // the Job Summary window comes with the job summary report

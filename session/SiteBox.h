@@ -7,7 +7,9 @@
 
 class SiteBox {
 public:
-    explicit SiteBox(int siteNumber = 1) : SiteNumber(siteNumber) {}
+    explicit SiteBox(int siteNumber = 1)
+        : SiteNumber(siteNumber)
+    { }
 
     // Takes the engine's value for this site (the engine passes it by reference).
     void ShowSiteValue(QVariant& value) { m_value = value; }

@@ -58,7 +58,9 @@ QLineEdit* line(QWidget* parent, const char* name)
 } // namespace
 
 frmProgram::frmProgram(ProgrammerEngine& engine, ProgramHost& host, QWidget* parent)
-    : QWidget(parent), m_engine(engine), m_host(host)
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmProgram"));
     setWindowTitle(QStringLiteral("Tessaly"));
@@ -224,8 +226,8 @@ bool frmProgram::eventFilter(QObject* watched, QEvent* event)
     if (watched == tabOperation && tabOperation->isEnabled()) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
-                || key == Qt::Key_Home || key == Qt::Key_End)
+            if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+                key == Qt::Key_Home || key == Qt::Key_End)
                 beforeTabChange();
         } else if (event->type() == QEvent::Wheel) {
             beforeTabChange();

@@ -12,5 +12,4 @@ class frmProgram;
 
 // What the main window puts into frmProgram::showDataPatternDialog.
 // viewBuffer runs the buffer editor (the main window's ViewBuffer_Click).
-std::function<void(frmProgram&)> DataPatternDialogHook(ProgrammerEngine& engine,
-                                                       std::function<QVariant()> viewBuffer);
+std::function<void(frmProgram&)> DataPatternDialogHook(ProgrammerEngine& engine, std::function<QVariant()> viewBuffer);

@@ -19,12 +19,9 @@ std::optional<qint64> checkTypedNumber(ProgrammerEngine& engine, const QString& 
     if (!hex) {
         qint64 value = 0;
         switch (rule.judgeDecimal(text, value)) {
-        case DecimalEntry::Accepted:
-            return value;
-        case DecimalEntry::OutOfRange:
-            return refuse(rule.decimalRangeText, QStringLiteral("Out of Range Error"));
-        case DecimalEntry::NotDecimal:
-            break;
+        case DecimalEntry::Accepted: return value;
+        case DecimalEntry::OutOfRange: return refuse(rule.decimalRangeText, QStringLiteral("Out of Range Error"));
+        case DecimalEntry::NotDecimal: break;
         }
         return refuse(QStringLiteral("You must enter a valid decimal number!"), QStringLiteral("Input Error"));
     }

@@ -23,7 +23,10 @@
 
 frmBufferCmd::frmBufferCmd(ProgrammerEngine& engine, frmProgram& program, std::function<QVariant()> viewBuffer,
                            QWidget* parent)
-    : QDialog(parent), m_engine(engine), m_program(program), m_viewBuffer(std::move(viewBuffer))
+    : QDialog(parent)
+    , m_engine(engine)
+    , m_program(program)
+    , m_viewBuffer(std::move(viewBuffer))
 {
     setObjectName(QStringLiteral("frmBufferCmd"));
     setWindowTitle(QStringLiteral("Data Pattern"));
@@ -198,7 +201,7 @@ void frmBufferCmd::ShowFileInfo()
     const QString path = JoinDataFilePath(data.strFilePath, data.strFileName);
     if (m_program.bBufferDirty) {
         FileNameText->setText(m_program.BufferTypeGetType() == 1 ? path + QStringLiteral("*")
-                                                                  : m_program.BufferTypeGetName());
+                                                                 : m_program.BufferTypeGetName());
         DateText->setText(m_engine.BufferSize() != 0 ? m_program.BufferTypeGetDate() : QString());
         TypeText->clear();
     } else {

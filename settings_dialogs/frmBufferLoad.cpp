@@ -30,7 +30,9 @@ constexpr quint32 kMaxLoadAddress = 0xFFFFFFFFu;
 } // namespace
 
 frmBufferLoad::frmBufferLoad(ProgrammerEngine& engine, frmProgram& program, QWidget* parent)
-    : QDialog(parent), m_engine(engine), m_program(program)
+    : QDialog(parent)
+    , m_engine(engine)
+    , m_program(program)
 {
     setObjectName(QStringLiteral("frmBufferLoad"));
     setWindowTitle(QStringLiteral("Load File Into Buffer"));
@@ -64,7 +66,8 @@ frmBufferLoad::frmBufferLoad(ProgrammerEngine& engine, frmProgram& program, QWid
         HighAddrLoad->setText(maxAddressText());
     } else {
         LowAddrLoad->setText(h ? AddressText(data.lngLowAddrLoad, true) : m_engine.UnsignedToText(data.lngLowAddrLoad));
-        HighAddrLoad->setText(h ? AddressText(data.lngHighAddrLoad, true) : m_engine.UnsignedToText(data.lngHighAddrLoad));
+        HighAddrLoad->setText(h ? AddressText(data.lngHighAddrLoad, true)
+                                : m_engine.UnsignedToText(data.lngHighAddrLoad));
         BufAddrLoad->setText(AddressText(quint32(data.lngBufLoadAddr), h));
     }
     // What the fields show now is what an invalid entry falls back to.
@@ -109,7 +112,8 @@ void frmBufferLoad::CreateControls()
     AutoAddrLoad = checkBox(QStringLiteral("Automatic Lowest Address To Load:"), fraLoadOptions, "AutoAddrLoad");
     lblLowAddrLoad = plainLabel(QStringLiteral("Lowest Address From File To Load:"), fraLoadOptions, "lblLowAddrLoad");
     LowAddrLoad = editField(fraLoadOptions, "LowAddrLoad");
-    lblHighAddrLoad = plainLabel(QStringLiteral("Highest Address From File To Load:"), fraLoadOptions, "lblHighAddrLoad");
+    lblHighAddrLoad =
+        plainLabel(QStringLiteral("Highest Address From File To Load:"), fraLoadOptions, "lblHighAddrLoad");
     HighAddrLoad = editField(fraLoadOptions, "HighAddrLoad");
     lblBufAddrLoad = plainLabel(QStringLiteral("Address In Buffer To Place Data:"), fraLoadOptions, "lblBufAddrLoad");
     BufAddrLoad = editField(fraLoadOptions, "BufAddrLoad");
@@ -175,13 +179,14 @@ void frmBufferLoad::CreateControls()
     connectUnlessBusy(LoadFileAs, &QComboBox::currentIndexChanged, this, m_rule, &frmBufferLoad::LoadFileAs_Click);
     connectUnlessBusy(LoadEntireFile, &QCheckBox::toggled, this, m_rule, &frmBufferLoad::LoadEntireFile_Click);
     connectUnlessBusy(AutoAddrLoad, &QCheckBox::toggled, this, m_rule, &frmBufferLoad::AutoAddrLoad_Click);
-    for (auto [field, last] : {std::pair{LowAddrLoad, &m_lastLow}, std::pair{HighAddrLoad, &m_lastHigh},
-                               std::pair{BufAddrLoad, &m_lastBuf}})
+    for (auto [field, last] :
+         {std::pair{LowAddrLoad, &m_lastLow}, std::pair{HighAddrLoad, &m_lastHigh}, std::pair{BufAddrLoad, &m_lastBuf}})
         watchNumberField(
             field, this, [this, field = field, last = last] { AddressChanged(field, *last); },
             [this, last = last] { return addressText(*last); });
-    watchNumberField(DefaultValText->lineEdit(), this, [this] { DefaultValueChanged(); },
-                     [this] { return AddressText(quint32(m_lastDefault), hex()); });
+    watchNumberField(
+        DefaultValText->lineEdit(), this, [this] { DefaultValueChanged(); },
+        [this] { return AddressText(quint32(m_lastDefault), hex()); });
     connect(DefaultValText, &QComboBox::activated, this, &frmBufferLoad::DefaultValueChanged);
 }
 
@@ -197,9 +202,9 @@ QString frmBufferLoad::maxAddressText() const
 
 void frmBufferLoad::setNoFileChosen()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{LoadFileAs, lblLoadFileAs, LoadEntireFile, ClearBuf, AutoAddrLoad,
-                                                      LowAddrLoad, lblLowAddrLoad, HighAddrLoad, lblHighAddrLoad,
-                                                      BufAddrLoad, lblBufAddrLoad})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LoadFileAs, lblLoadFileAs, LoadEntireFile, ClearBuf, AutoAddrLoad, LowAddrLoad,
+                                         lblLowAddrLoad, HighAddrLoad, lblHighAddrLoad, BufAddrLoad, lblBufAddrLoad})
         w->setEnabled(false);
 }
 
@@ -207,8 +212,8 @@ void frmBufferLoad::setNoFileChosen()
 
 void frmBufferLoad::cmdBrowse_Click()
 {
-    const QString path = Prompter::instance().openFileName(QStringLiteral("Open"), m_startFolder,
-                                                            QStringLiteral("All Files (*)"));
+    const QString path =
+        Prompter::instance().openFileName(QStringLiteral("Open"), m_startFolder, QStringLiteral("All Files (*)"));
     if (path.isEmpty())
         return;
     m_startFolder = QFileInfo(path).absolutePath();
@@ -242,9 +247,9 @@ void frmBufferLoad::LoadFileAs_Click()
 {
     if (FileNameText->text().isEmpty())
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{LoadFileAs, lblLoadFileAs, fraLoadOptions, LoadEntireFile, ClearBuf,
-                                                      AutoAddrLoad, DefaultValText, lblDefaultValText, BufAddrLoad,
-                                                      lblBufAddrLoad})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LoadFileAs, lblLoadFileAs, fraLoadOptions, LoadEntireFile, ClearBuf,
+                                         AutoAddrLoad, DefaultValText, lblDefaultValText, BufAddrLoad, lblBufAddrLoad})
         w->setEnabled(true);
     const int index = LoadFileAs->currentIndex();
     const bool rule = m_rule;
@@ -256,9 +261,9 @@ void frmBufferLoad::LoadFileAs_Click()
         LoadEntireFile_Click();
         LowAddrLoad->setText(QStringLiteral("0"));
         HighAddrLoad->setText(maxAddressText());
-        for (QWidget* w : std::initializer_list<QWidget*>{LowAddrLoad, lblLowAddrLoad, HighAddrLoad, lblHighAddrLoad,
-                                                          LoadEntireFile, ClearBuf, AutoAddrLoad, BufAddrLoad,
-                                                          lblBufAddrLoad})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{LowAddrLoad, lblLowAddrLoad, HighAddrLoad, lblHighAddrLoad, LoadEntireFile,
+                                             ClearBuf, AutoAddrLoad, BufAddrLoad, lblBufAddrLoad})
             w->setEnabled(false);
     }
     m_rule = rule;
@@ -336,8 +341,8 @@ void frmBufferLoad::AddressChanged(QLineEdit* field, quint32& lastAccepted)
         return AllDecimalDigits(text) ? DecimalEntry::OutOfRange : DecimalEntry::NotDecimal;
     };
     rule.decimalRangeText = QStringLiteral("You must enter a value between 0 and 4294967295");
-    if (const auto value = checkTypedNumber(m_engine, field->text(), hex(), rule,
-                                            [&] { field->setText(addressText(lastAccepted)); }))
+    if (const auto value =
+            checkTypedNumber(m_engine, field->text(), hex(), rule, [&] { field->setText(addressText(lastAccepted)); }))
         lastAccepted = quint32(*value);
 }
 
@@ -409,12 +414,13 @@ void frmBufferLoad::cmdOK_Click()
     const quint32 low = read(LowAddrLoad, m_lastLow);
     const quint32 high = read(HighAddrLoad, m_lastHigh);
     const quint32 buf = BufAddrLoad->text().trimmed().isEmpty()
-                            ? m_lastBuf
-                            : (h ? quint32(HexTextToLong(QStringLiteral("&H") + BufAddrLoad->text().trimmed()))
-                                 : quint32(BufAddrLoad->text().trimmed().toULongLong()));
+        ? m_lastBuf
+        : (h ? quint32(HexTextToLong(QStringLiteral("&H") + BufAddrLoad->text().trimmed()))
+             : quint32(BufAddrLoad->text().trimmed().toULongLong()));
     if (!AutoAddrLoad->isChecked() && m_engine.UnsignedGreater(low, high)) {
-        showMessage(QStringLiteral("The lowest address is larger than the highest address! Please check the configuration!"),
-                    QStringLiteral("Configuration Error"), PromptIcon::Error);
+        showMessage(
+            QStringLiteral("The lowest address is larger than the highest address! Please check the configuration!"),
+            QStringLiteral("Configuration Error"), PromptIcon::Error);
         return;
     }
     const int format = LoadFileAs->currentIndex();

@@ -28,14 +28,16 @@ namespace {
 
 constexpr qint64 kMaxSaveAddress = 268435455; // FFFFFFF
 
-const QString kRangeMessage = QStringLiteral("The number you input is out of range.  Please reenter the number!")
-                              + QStringLiteral("\r\n")
-                              + QStringLiteral("The correct range is 0 to 268435455 for decimal and 0 to FFFFFFF for hex!");
+const QString kRangeMessage = QStringLiteral("The number you input is out of range.  Please reenter the number!") +
+    QStringLiteral("\r\n") +
+    QStringLiteral("The correct range is 0 to 268435455 for decimal and 0 to FFFFFFF for hex!");
 
 } // namespace
 
 frmBufferSave::frmBufferSave(ProgrammerEngine& engine, frmProgram& program, QWidget* parent)
-    : QDialog(parent), m_engine(engine), m_program(program)
+    : QDialog(parent)
+    , m_engine(engine)
+    , m_program(program)
 {
     setObjectName(QStringLiteral("frmBufferSave"));
     setWindowTitle(QStringLiteral("Save File From Buffer"));
@@ -159,8 +161,8 @@ int frmBufferSave::GetFileTypeIndex(const QString& name)
 
 void frmBufferSave::cmdBrowse_Click()
 {
-    QString path = Prompter::instance().saveFileName(QStringLiteral("Save As"), m_startFolder,
-                                                      QStringLiteral("All Files (*)"));
+    QString path =
+        Prompter::instance().saveFileName(QStringLiteral("Save As"), m_startFolder, QStringLiteral("All Files (*)"));
     if (path.isEmpty())
         return;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
@@ -182,8 +184,8 @@ void frmBufferSave::SaveFileAs_Click()
         SaveEntireBuf->setEnabled(true);
         SaveEntireBuf_Click();
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*>{SaveEntireBuf, LowAddrSave, lblLowAddrSave, HighAddrSave,
-                                                          lblHighAddrSave})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{SaveEntireBuf, LowAddrSave, lblLowAddrSave, HighAddrSave, lblHighAddrSave})
             w->setEnabled(false);
     }
 }
@@ -286,15 +288,14 @@ void frmBufferSave::cmdOK_Click()
         const bool entire = SaveEntireBuf->isChecked();
         if (!entire && high < low) {
             LowAddrSave->setFocus();
-            showMessage(QStringLiteral("Lowest address is larger than Highest address!") + QStringLiteral("\r\n")
-                            + QStringLiteral("Please check your configuration!"),
+            showMessage(QStringLiteral("Lowest address is larger than Highest address!") + QStringLiteral("\r\n") +
+                            QStringLiteral("Please check your configuration!"),
                         QStringLiteral("Configuration Error"), PromptIcon::Error);
             return;
         }
-        if (QFileInfo::exists(path)
-            && Prompter::instance().message(QStringLiteral("Do you want to overwrite the existing file?"), QString(),
-                                            PromptIcon::Question, PromptButtons::YesNo)
-                   != PromptAnswer::Yes)
+        if (QFileInfo::exists(path) &&
+            Prompter::instance().message(QStringLiteral("Do you want to overwrite the existing file?"), QString(),
+                                         PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
             return;
 
         const int index = GetFileTypeIndex(SaveFileAs->currentText());

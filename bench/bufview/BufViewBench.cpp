@@ -23,7 +23,8 @@ struct Grid {
     HexEditModel model;
     HexView view{model};
     QImage canvas{800, 600, QImage::Format_ARGB32};
-    explicit Grid(std::size_t size) : bytes(size, 0xA5)
+    explicit Grid(std::size_t size)
+        : bytes(size, 0xA5)
     {
         model.attach(bytes);
         view.resize(800, 600);

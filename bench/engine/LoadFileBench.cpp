@@ -48,8 +48,9 @@ double srecCatSeconds(const QString& file, const char* flag)
 {
     QElapsedTimer timer;
     timer.start();
-    QProcess::execute(QStringLiteral(SREC_CAT),
-                      {file, QString::fromLatin1(flag), "-o", files().dir.filePath(QStringLiteral("out.bin")), "-binary"});
+    QProcess::execute(
+        QStringLiteral(SREC_CAT),
+        {file, QString::fromLatin1(flag), "-o", files().dir.filePath(QStringLiteral("out.bin")), "-binary"});
     return timer.nsecsElapsed() / 1e9;
 }
 

@@ -36,7 +36,10 @@ constexpr int kStatusLines = 32000;
 // Every "Insert next device" is answered OK at once.
 class OkPrompter : public Prompter {
 public:
-    PromptAnswer message(const QString&, const QString&, PromptIcon, PromptButtons) override { return PromptAnswer::Ok; }
+    PromptAnswer message(const QString&, const QString&, PromptIcon, PromptButtons) override
+    {
+        return PromptAnswer::Ok;
+    }
     std::optional<QString> input(const QString&, const QString&, const QString&, bool) override { return {}; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }

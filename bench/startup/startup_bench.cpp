@@ -38,8 +38,7 @@ double runOnce(const char* program, const char* argument)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-void measure(benchmark::State& state, const char* program, std::vector<double>& samples,
-             const char* argument = nullptr)
+void measure(benchmark::State& state, const char* program, std::vector<double>& samples, const char* argument = nullptr)
 {
     for (auto _ : state) {
         const double ms = runOnce(program, argument);

@@ -64,8 +64,7 @@ bool HexEditModel::undo()
 
 void HexEditModel::undoAll()
 {
-    while (undo()) {
-    }
+    while (undo()) { }
 }
 
 qint64 HexEditModel::highestEdited() const

@@ -18,7 +18,9 @@ QString hex2(std::uint8_t b)
 }
 } // namespace
 
-HexView::HexView(HexEditModel& model, QWidget* parent) : QAbstractScrollArea(parent), m_model(model)
+HexView::HexView(HexEditModel& model, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_model(model)
 {
     setObjectName(QStringLiteral("HexView"));
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -153,11 +155,12 @@ void HexView::paintEvent(QPaintEvent*)
                 p.setPen(pal.color(QPalette::Highlight));
                 p.drawRect(other.adjusted(0, 0, -1, -1));
             }
-            p.setPen(selected || (a == m_cursor && !m_ascii) ? pal.color(QPalette::HighlightedText) : (b == m_virgin ? dim : pal.color(QPalette::Text)));
+            p.setPen(selected || (a == m_cursor && !m_ascii) ? pal.color(QPalette::HighlightedText)
+                                                             : (b == m_virgin ? dim : pal.color(QPalette::Text)));
             p.drawText(hexCell.left(), baseline, hex2(b));
             const QChar c = (b >= 0x20 && b < 0x7F) ? QChar(b) : QLatin1Char('.');
             p.setPen(selected || (a == m_cursor && m_ascii) ? pal.color(QPalette::HighlightedText)
-                                                           : (b == m_virgin ? dim : pal.color(QPalette::Text)));
+                                                            : (b == m_virgin ? dim : pal.color(QPalette::Text)));
             p.drawText(asciiCell.left(), baseline, QString(c));
         }
     }
@@ -171,7 +174,8 @@ void HexView::moveBy(qint64 delta, bool extend)
 void HexView::typeHexDigit(int digit)
 {
     const std::uint8_t old = m_model.at(m_cursor);
-    const std::uint8_t value = m_lowNibble ? std::uint8_t((old & 0xF0) | digit) : std::uint8_t((digit << 4) | (old & 0x0F));
+    const std::uint8_t value =
+        m_lowNibble ? std::uint8_t((old & 0xF0) | digit) : std::uint8_t((digit << 4) | (old & 0x0F));
     if (!m_model.setByte(m_cursor, value))
         return;
     emit edited();
@@ -211,9 +215,7 @@ void HexView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp: moveBy(-page, shift); return;
     case Qt::Key_PageDown: moveBy(page, shift); return;
     case Qt::Key_Home: setCursor(ctrl ? 0 : m_cursor - m_cursor % kRow, shift); return;
-    case Qt::Key_End:
-        setCursor(ctrl ? m_model.length() - 1 : m_cursor - m_cursor % kRow + kRow - 1, shift);
-        return;
+    case Qt::Key_End: setCursor(ctrl ? m_model.length() - 1 : m_cursor - m_cursor % kRow + kRow - 1, shift); return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: setAsciiColumn(!m_ascii); return;
     case Qt::Key_Z:

@@ -24,7 +24,11 @@ public:
 
     void setHexAddresses(bool hex);
     bool hexAddresses() const { return m_hexAddresses; }
-    void setVirginValue(int value) { m_virgin = value; viewport()->update(); }
+    void setVirginValue(int value)
+    {
+        m_virgin = value;
+        viewport()->update();
+    }
     // The first row in sight.
     qint64 topRow() const;
     int visibleRows() const;

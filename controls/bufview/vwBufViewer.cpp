@@ -51,7 +51,8 @@ class BufferEditor : public QDialog {
 public:
     BufferEditor(HexEditModel& model, BufferViewerEvents* sink, bool hex, int fillValue, int virgin,
                  const QString& caption)
-        : m_model(model), m_sink(sink)
+        : m_model(model)
+        , m_sink(sink)
     {
         setObjectName(QLatin1String(vwBufViewer::kEditorName));
         setWindowTitle(caption);
@@ -231,7 +232,9 @@ private:
 
 } // namespace
 
-vwBufViewer::vwBufViewer(BufferLocator locator) : m_locator(std::move(locator)) {}
+vwBufViewer::vwBufViewer(BufferLocator locator)
+    : m_locator(std::move(locator))
+{ }
 
 bool vwBufViewer::AttachBuffer(const QString& name)
 {

@@ -11,8 +11,8 @@
 
 class DataBuffer {
 public:
-    void resize(std::size_t size);      // keeps the data below the new size
-    void clear();                       // every byte = fill value, nothing loaded
+    void resize(std::size_t size); // keeps the data below the new size
+    void clear();                  // every byte = fill value, nothing loaded
     std::size_t size() const { return m_bytes.size(); }
 
     int fillValue() const { return m_fill; }

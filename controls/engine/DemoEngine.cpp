@@ -26,7 +26,7 @@ struct Model {
 };
 // Programmer models of the DEMO port; 20 and 21 are the alternate family.
 constexpr Model kModels[] = {
-    {0, "RX-210"}, {1, "RX-220"}, {2, "RX-230"}, {3, "RX-240"}, {4, "RX-250"},
+    {0, "RX-210"}, {1, "RX-220"}, {2, "RX-230"},   {3, "RX-240"},   {4, "RX-250"},
     {5, "RX-260"}, {6, "RX-270"}, {20, "BX-1200"}, {21, "BX-1400"},
 };
 constexpr int kStandardModels = 7;
@@ -41,7 +41,7 @@ QString engineStateFile()
 QString findCaseInsensitive(const QString& folder, const QString& name)
 {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".."))
-        return {};  // a name, not a path
+        return {}; // a name, not a path
     const QDir dir(folder);
     const QString exact = dir.filePath(name);
     if (QFileInfo::exists(exact))
@@ -73,7 +73,8 @@ QString genericErrorText(int code)
     case EngineError::NotBlank: return QStringLiteral("The device is not blank.");
     case EngineError::Secured: return QStringLiteral("The device is secured: read-out is locked.");
     case EngineError::VerifyFailed: return QStringLiteral("Verify failed.");
-    case EngineError::IllegalBit: return QStringLiteral("Illegal bit: a cell cannot change from 0 to 1 without an erase.");
+    case EngineError::IllegalBit:
+        return QStringLiteral("Illegal bit: a cell cannot change from 0 to 1 without an erase.");
     case EngineError::FunctionalTestFailed: return QStringLiteral("Functional test failed.");
     case EngineError::AlreadySecured: return QStringLiteral("The device is already secured.");
     case EngineError::SumMismatch: return QStringLiteral("Sum mismatch between device and buffer.");
@@ -187,8 +188,7 @@ int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
     if (path.isEmpty())
         return m_loadResult = kDatabaseMissing;
 
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         closeDatabase();
         return m_loadResult = kDatabaseUnreadable;
     }
@@ -226,8 +226,8 @@ int DemoEngine::AlgorithmDbRevision()
     if (m_loadResult != 0 && m_dbRevision == 0) {
         const QString path = findCaseInsensitive(algorithmFolder(), QStringLiteral("corvanealg.db"));
         sqlite3* db = nullptr;
-        if (!path.isEmpty()
-            && sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        if (!path.isEmpty() &&
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
             readMetaInt(db, "revision", m_dbRevision);
         sqlite3_close(db);
     }
@@ -364,12 +364,14 @@ QString DemoEngine::ProgrammerDescription()
 
 QString DemoEngine::ProgrammerInfoText()
 {
-    return QStringLiteral("Firmware %1.%2").arg(kEngineVersion >> 16).arg((kEngineVersion >> 8) & 0xFF, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("Firmware %1.%2")
+        .arg(kEngineVersion >> 16)
+        .arg((kEngineVersion >> 8) & 0xFF, 2, 10, QLatin1Char('0'));
 }
 
 qint16 DemoEngine::ModelSuffixNumber()
 {
-    return 48;  // pins of the universal socket
+    return 48; // pins of the universal socket
 }
 
 bool DemoEngine::IsConcurrent()
@@ -504,8 +506,9 @@ void DemoEngine::selectDevice(const DeviceInfo* device)
     VirtualChip chip;
     const QString file = SocketStore::fileOf(m_socket);
     const bool found = SocketStore::load(file, chip);
-    if (!found || (chip.device.compare(device->name, Qt::CaseInsensitive) != 0
-                   && chip.fault != ChipFault::WrongDevice && chip.fault != ChipFault::Missing))
+    if (!found ||
+        (chip.device.compare(device->name, Qt::CaseInsensitive) != 0 && chip.fault != ChipFault::WrongDevice &&
+         chip.fault != ChipFault::Missing))
         putChipInSocket(device->name, ChipFault::None);
     m_lastChoice = device->name;
     saveEngineState();
@@ -567,34 +570,118 @@ void DemoEngine::DeviceSelectionApplied()
 
 // --- Capabilities --------------------------------------------------------------------------
 
-bool DemoEngine::HasRange() { return m_device && m_device->hasRange; }
-bool DemoEngine::KeepFileTypeAfterEdit() { return m_device && m_device->keepFileTypeAfterEdit; }
-bool DemoEngine::HasByteOrder() { return m_device && m_device->hasByteOrder; }
-bool DemoEngine::HasSets() { return m_device && m_device->hasSets; }
-bool DemoEngine::HasVectors() { return m_device && m_device->hasVectors; }
-bool DemoEngine::CanBlankCheck() { return m_device && m_device->canBlankCheck; }
-bool DemoEngine::CanErase() { return m_device && m_device->canErase; }
-bool DemoEngine::CanSecure() { return m_device && m_device->canSecure; }
-bool DemoEngine::HasContinuity() { return m_device && m_device->hasContinuity; }
-bool DemoEngine::HasAutoContinuity() { return m_device && m_device->hasAutoContinuity; }
-bool DemoEngine::HasIdCheck() { return m_device && m_device->hasIdCheck; }
-bool DemoEngine::CanRead() { return m_device && m_device->canRead; }
-bool DemoEngine::CanProgram() { return m_device && m_device->canProgram; }
-bool DemoEngine::CanCompare() { return m_device && m_device->canCompare; }
-bool DemoEngine::NoPlainContinuity() { return m_device && m_device->noPlainContinuity; }
-bool DemoEngine::CanSum() { return m_device && m_device->canSum; }
-bool DemoEngine::CanEraseAndBlank() { return m_device && m_device->canEraseAndBlank; }
-bool DemoEngine::MainOperationIsTest() { return m_device && m_device->mainOperationIsTest; }
-int DemoEngine::VerifyKind() { return m_device ? m_device->verifyKind : 0; }
-bool DemoEngine::CanVerifyTwice() { return m_device && m_device->canVerifyTwice; }
-bool DemoEngine::CanTestTwice() { return m_device && m_device->canTestTwice; }
-bool DemoEngine::HasBufferSettings() { return m_device && m_device->hasBufferSettings; }
-int DemoEngine::SecureInVerify() { return m_device ? m_device->secureInVerify : 0; }
-bool DemoEngine::HasAutoRange() { return m_device && m_device->hasAutoRange; }
-bool DemoEngine::HasEncryption() { return m_device && m_device->hasEncryption; }
-bool DemoEngine::LockBlankEraseRow() { return m_device && m_device->lockBlankEraseRow; }
-bool DemoEngine::StaplMode() { return m_device && m_device->staplMode; }
-int DemoEngine::FileSecurityOption() { return m_fileSecurityOption; }
+bool DemoEngine::HasRange()
+{
+    return m_device && m_device->hasRange;
+}
+bool DemoEngine::KeepFileTypeAfterEdit()
+{
+    return m_device && m_device->keepFileTypeAfterEdit;
+}
+bool DemoEngine::HasByteOrder()
+{
+    return m_device && m_device->hasByteOrder;
+}
+bool DemoEngine::HasSets()
+{
+    return m_device && m_device->hasSets;
+}
+bool DemoEngine::HasVectors()
+{
+    return m_device && m_device->hasVectors;
+}
+bool DemoEngine::CanBlankCheck()
+{
+    return m_device && m_device->canBlankCheck;
+}
+bool DemoEngine::CanErase()
+{
+    return m_device && m_device->canErase;
+}
+bool DemoEngine::CanSecure()
+{
+    return m_device && m_device->canSecure;
+}
+bool DemoEngine::HasContinuity()
+{
+    return m_device && m_device->hasContinuity;
+}
+bool DemoEngine::HasAutoContinuity()
+{
+    return m_device && m_device->hasAutoContinuity;
+}
+bool DemoEngine::HasIdCheck()
+{
+    return m_device && m_device->hasIdCheck;
+}
+bool DemoEngine::CanRead()
+{
+    return m_device && m_device->canRead;
+}
+bool DemoEngine::CanProgram()
+{
+    return m_device && m_device->canProgram;
+}
+bool DemoEngine::CanCompare()
+{
+    return m_device && m_device->canCompare;
+}
+bool DemoEngine::NoPlainContinuity()
+{
+    return m_device && m_device->noPlainContinuity;
+}
+bool DemoEngine::CanSum()
+{
+    return m_device && m_device->canSum;
+}
+bool DemoEngine::CanEraseAndBlank()
+{
+    return m_device && m_device->canEraseAndBlank;
+}
+bool DemoEngine::MainOperationIsTest()
+{
+    return m_device && m_device->mainOperationIsTest;
+}
+int DemoEngine::VerifyKind()
+{
+    return m_device ? m_device->verifyKind : 0;
+}
+bool DemoEngine::CanVerifyTwice()
+{
+    return m_device && m_device->canVerifyTwice;
+}
+bool DemoEngine::CanTestTwice()
+{
+    return m_device && m_device->canTestTwice;
+}
+bool DemoEngine::HasBufferSettings()
+{
+    return m_device && m_device->hasBufferSettings;
+}
+int DemoEngine::SecureInVerify()
+{
+    return m_device ? m_device->secureInVerify : 0;
+}
+bool DemoEngine::HasAutoRange()
+{
+    return m_device && m_device->hasAutoRange;
+}
+bool DemoEngine::HasEncryption()
+{
+    return m_device && m_device->hasEncryption;
+}
+bool DemoEngine::LockBlankEraseRow()
+{
+    return m_device && m_device->lockBlankEraseRow;
+}
+bool DemoEngine::StaplMode()
+{
+    return m_device && m_device->staplMode;
+}
+int DemoEngine::FileSecurityOption()
+{
+    return m_fileSecurityOption;
+}
 
 int DemoEngine::SecurityOptionCount()
 {
@@ -603,7 +690,8 @@ int DemoEngine::SecurityOptionCount()
 
 QString DemoEngine::SecurityOptionName(int n)
 {
-    return m_device && n >= 1 && n <= m_device->securityOptions.size() ? m_device->securityOptions.at(n - 1) : QString();
+    return m_device && n >= 1 && n <= m_device->securityOptions.size() ? m_device->securityOptions.at(n - 1)
+                                                                       : QString();
 }
 
 int DemoEngine::ExecuteKind()
@@ -624,8 +712,8 @@ int DemoEngine::SpecialSettingCount()
 QString DemoEngine::SpecialSettingName(int index)
 {
     return m_device && index >= 0 && index < m_device->specialSettingNames.size()
-               ? m_device->specialSettingNames.at(index)
-               : QString();
+        ? m_device->specialSettingNames.at(index)
+        : QString();
 }
 
 void DemoEngine::EditSpecialSetting(int index)
@@ -667,13 +755,20 @@ void DemoEngine::EFieldEditMode(bool /*on*/)
 
 // --- Device settings -------------------------------------------------------------------------
 
-bool DemoEngine::ClearBufferBeforeRead() { return m_settings.clearBufferBeforeRead; }
+bool DemoEngine::ClearBufferBeforeRead()
+{
+    return m_settings.clearBufferBeforeRead;
+}
 void DemoEngine::ClearBufferBeforeRead(bool on)
 {
-    change(m_settings.clearBufferBeforeRead, on, [](EngineNoticeSink* s, bool v) { s->ClearBeforeReadChanged(v ? -1 : 0); });
+    change(m_settings.clearBufferBeforeRead, on,
+           [](EngineNoticeSink* s, bool v) { s->ClearBeforeReadChanged(v ? -1 : 0); });
 }
 
-int DemoEngine::DefaultBufferValue() { return m_buffer.fillValue(); }
+int DemoEngine::DefaultBufferValue()
+{
+    return m_buffer.fillValue();
+}
 void DemoEngine::DefaultBufferValue(int value)
 {
     value = qBound(0, value, 255);
@@ -687,89 +782,140 @@ void DemoEngine::DefaultBufferValue(int value)
         m_sink->DefaultBufferValueChanged(value);
 }
 
-int DemoEngine::SetWidth() { return m_settings.setWidth; }
+int DemoEngine::SetWidth()
+{
+    return m_settings.setWidth;
+}
 void DemoEngine::SetWidth(int width)
 {
     change(m_settings.setWidth, qBound(1, width, 32), [](EngineNoticeSink* s, int v) { s->SetWidthChanged(v); });
     resizeBuffer();
 }
 
-int DemoEngine::SetBanks() { return m_settings.setBanks; }
+int DemoEngine::SetBanks()
+{
+    return m_settings.setBanks;
+}
 void DemoEngine::SetBanks(int banks)
 {
     change(m_settings.setBanks, qBound(1, banks, 32), [](EngineNoticeSink* s, int v) { s->SetBanksChanged(v); });
     resizeBuffer();
 }
 
-int DemoEngine::DataPosition() { return m_settings.dataPosition; }
+int DemoEngine::DataPosition()
+{
+    return m_settings.dataPosition;
+}
 void DemoEngine::DataPosition(int position)
 {
     change(m_settings.dataPosition, qMax(0, position), [](EngineNoticeSink* s, int v) { s->PositionChanged(v); });
 }
 
-int DemoEngine::BankNumber() { return m_settings.bankNumber; }
+int DemoEngine::BankNumber()
+{
+    return m_settings.bankNumber;
+}
 void DemoEngine::BankNumber(int bank)
 {
     change(m_settings.bankNumber, qMax(0, bank), [](EngineNoticeSink* s, int v) { s->BankChanged(v); });
 }
 
-int DemoEngine::RangeStart() { return m_settings.rangeStart; }
+int DemoEngine::RangeStart()
+{
+    return m_settings.rangeStart;
+}
 void DemoEngine::RangeStart(int start)
 {
     change(m_settings.rangeStart, start, [](EngineNoticeSink* s, int v) { s->RangeStartChanged(v); });
 }
 
-int DemoEngine::RangeStop() { return m_settings.rangeStop; }
+int DemoEngine::RangeStop()
+{
+    return m_settings.rangeStop;
+}
 void DemoEngine::RangeStop(int stop)
 {
     change(m_settings.rangeStop, stop, [](EngineNoticeSink* s, int v) { s->RangeStopChanged(v); });
 }
 
-int DemoEngine::BufferOffset() { return m_settings.bufferOffset; }
+int DemoEngine::BufferOffset()
+{
+    return m_settings.bufferOffset;
+}
 void DemoEngine::BufferOffset(int offset)
 {
     change(m_settings.bufferOffset, offset, [](EngineNoticeSink* s, int v) { s->BufferOffsetChanged(v); });
 }
 
-int DemoEngine::BigEndian() { return m_settings.bigEndian; }
+int DemoEngine::BigEndian()
+{
+    return m_settings.bigEndian;
+}
 void DemoEngine::BigEndian(int value)
 {
     change(m_settings.bigEndian, value == 1 ? 1 : 0, [](EngineNoticeSink* s, int v) { s->ByteOrderChanged(v); });
 }
 
-int DemoEngine::VectorDisplay() { return m_settings.vectorDisplay; }
+int DemoEngine::VectorDisplay()
+{
+    return m_settings.vectorDisplay;
+}
 void DemoEngine::VectorDisplay(int value)
 {
     change(m_settings.vectorDisplay, value >= 0 && value <= 2 ? value : 0,
            [](EngineNoticeSink* s, int v) { s->VectorDisplayChanged(v); });
 }
 
-int DemoEngine::VectorXValue() { return m_settings.vectorXValue; }
+int DemoEngine::VectorXValue()
+{
+    return m_settings.vectorXValue;
+}
 void DemoEngine::VectorXValue(int value)
 {
     change(m_settings.vectorXValue, value >= 0 && value <= 4 ? value : 0,
            [](EngineNoticeSink* s, int v) { s->VectorXValueChanged(v); });
 }
 
-int DemoEngine::VectorSeed() { return m_settings.vectorSeed; }
+int DemoEngine::VectorSeed()
+{
+    return m_settings.vectorSeed;
+}
 void DemoEngine::VectorSeed(int value)
 {
     change(m_settings.vectorSeed, qBound(0, value, 65535), [](EngineNoticeSink* s, int v) { s->VectorSeedChanged(v); });
 }
 
-int DemoEngine::Radix() { return m_settings.radix; }
+int DemoEngine::Radix()
+{
+    return m_settings.radix;
+}
 void DemoEngine::Radix(int value)
 {
     change(m_settings.radix, value == 1 ? 1 : 0, [](EngineNoticeSink* s, int v) { s->RadixChanged(v == 1 ? -1 : 0); });
 }
 
-int DemoEngine::EraseByRange() { return m_settings.eraseByRange; }
-void DemoEngine::EraseByRange(int value) { m_settings.eraseByRange = value == 1 ? 1 : 0; }
+int DemoEngine::EraseByRange()
+{
+    return m_settings.eraseByRange;
+}
+void DemoEngine::EraseByRange(int value)
+{
+    m_settings.eraseByRange = value == 1 ? 1 : 0;
+}
 
-bool DemoEngine::AutoRange() { return m_settings.autoRange; }
-void DemoEngine::AutoRange(bool on) { m_settings.autoRange = on && HasAutoRange(); }
+bool DemoEngine::AutoRange()
+{
+    return m_settings.autoRange;
+}
+void DemoEngine::AutoRange(bool on)
+{
+    m_settings.autoRange = on && HasAutoRange();
+}
 
-int DemoEngine::SetMode() { return m_settings.setMode; }
+int DemoEngine::SetMode()
+{
+    return m_settings.setMode;
+}
 void DemoEngine::SetMode(int mode)
 {
     change(m_settings.setMode, mode == 1 ? 1 : 0, [](EngineNoticeSink* s, int v) { s->SetModeChanged(v); });
@@ -785,8 +931,8 @@ bool DemoEngine::ValidateRange(int& start, int& stop, int& offset)
 {
     const qint64 last = m_device && m_device->size > 0 ? m_device->size - 1 : 0;
     constexpr qint64 kMaxAddress = 0x0FFFFFFF;
-    bool valid = start >= 0 && start <= stop && stop <= last && offset >= -start
-                 && qint64(offset) + stop <= kMaxAddress;
+    bool valid =
+        start >= 0 && start <= stop && stop <= last && offset >= -start && qint64(offset) + stop <= kMaxAddress;
     if (valid)
         return true;
     // Give the caller the nearest range the device accepts.
@@ -837,30 +983,102 @@ quint32 DemoEngine::TextToUnsigned(const QString& text)
 
 // --- Operation options ---------------------------------------------------------------------------
 
-bool DemoEngine::BlankCheckStep() { return m_options.blankCheckStep; }
-void DemoEngine::BlankCheckStep(bool on) { m_options.blankCheckStep = on; }
-bool DemoEngine::SecureStep() { return m_options.secureStep; }
-void DemoEngine::SecureStep(bool on) { m_options.secureStep = on; }
-bool DemoEngine::ContinuityCheck() { return m_options.continuityCheck; }
-void DemoEngine::ContinuityCheck(bool on) { m_options.continuityCheck = on; }
-bool DemoEngine::AutoContinuity() { return m_options.autoContinuity; }
-void DemoEngine::AutoContinuity(bool on) { m_options.autoContinuity = on; }
-int DemoEngine::AutoSelection() { return m_options.autoSelection; }
-void DemoEngine::AutoSelection(int value) { m_options.autoSelection = value == 2 ? 2 : 0; }
-bool DemoEngine::IdCheck() { return m_options.idCheck; }
-void DemoEngine::IdCheck(bool on) { m_options.idCheck = on; }
-bool DemoEngine::EraseStep() { return m_options.eraseStep; }
-void DemoEngine::EraseStep(bool on) { m_options.eraseStep = on; }
-int DemoEngine::VerifyPasses() { return m_options.verifyPasses; }
-void DemoEngine::VerifyPasses(int passes) { m_options.verifyPasses = qBound(0, passes, 2); }
-int DemoEngine::TestPasses() { return m_options.testPasses; }
-void DemoEngine::TestPasses(int passes) { m_options.testPasses = qBound(0, passes, 2); }
-int DemoEngine::SecureTestPasses() { return m_options.secureTestPasses; }
-void DemoEngine::SecureTestPasses(int passes) { m_options.secureTestPasses = qBound(0, passes, 2); }
-int DemoEngine::VerifySecure() { return m_options.verifySecure; }
-void DemoEngine::VerifySecure(int value) { m_options.verifySecure = value; }
-int DemoEngine::SecurityOption() { return m_options.securityOption; }
-void DemoEngine::SecurityOption(int n) { m_options.securityOption = qMax(0, n); }
+bool DemoEngine::BlankCheckStep()
+{
+    return m_options.blankCheckStep;
+}
+void DemoEngine::BlankCheckStep(bool on)
+{
+    m_options.blankCheckStep = on;
+}
+bool DemoEngine::SecureStep()
+{
+    return m_options.secureStep;
+}
+void DemoEngine::SecureStep(bool on)
+{
+    m_options.secureStep = on;
+}
+bool DemoEngine::ContinuityCheck()
+{
+    return m_options.continuityCheck;
+}
+void DemoEngine::ContinuityCheck(bool on)
+{
+    m_options.continuityCheck = on;
+}
+bool DemoEngine::AutoContinuity()
+{
+    return m_options.autoContinuity;
+}
+void DemoEngine::AutoContinuity(bool on)
+{
+    m_options.autoContinuity = on;
+}
+int DemoEngine::AutoSelection()
+{
+    return m_options.autoSelection;
+}
+void DemoEngine::AutoSelection(int value)
+{
+    m_options.autoSelection = value == 2 ? 2 : 0;
+}
+bool DemoEngine::IdCheck()
+{
+    return m_options.idCheck;
+}
+void DemoEngine::IdCheck(bool on)
+{
+    m_options.idCheck = on;
+}
+bool DemoEngine::EraseStep()
+{
+    return m_options.eraseStep;
+}
+void DemoEngine::EraseStep(bool on)
+{
+    m_options.eraseStep = on;
+}
+int DemoEngine::VerifyPasses()
+{
+    return m_options.verifyPasses;
+}
+void DemoEngine::VerifyPasses(int passes)
+{
+    m_options.verifyPasses = qBound(0, passes, 2);
+}
+int DemoEngine::TestPasses()
+{
+    return m_options.testPasses;
+}
+void DemoEngine::TestPasses(int passes)
+{
+    m_options.testPasses = qBound(0, passes, 2);
+}
+int DemoEngine::SecureTestPasses()
+{
+    return m_options.secureTestPasses;
+}
+void DemoEngine::SecureTestPasses(int passes)
+{
+    m_options.secureTestPasses = qBound(0, passes, 2);
+}
+int DemoEngine::VerifySecure()
+{
+    return m_options.verifySecure;
+}
+void DemoEngine::VerifySecure(int value)
+{
+    m_options.verifySecure = value;
+}
+int DemoEngine::SecurityOption()
+{
+    return m_options.securityOption;
+}
+void DemoEngine::SecurityOption(int n)
+{
+    m_options.securityOption = qMax(0, n);
+}
 
 int DemoEngine::CryptOption(int index)
 {
@@ -909,7 +1127,8 @@ void DemoEngine::putChipInSocket(const QString& deviceName, ChipFault fault)
         // Another part of the same family, with a signature of its own.
         const DeviceInfo* other = nullptr;
         for (const DeviceInfo& d : m_database.devices())
-            if (d.name != device->name && d.family == device->family && !d.chipId.isEmpty() && d.chipId != device->chipId) {
+            if (d.name != device->name && d.family == device->family && !d.chipId.isEmpty() &&
+                d.chipId != device->chipId) {
                 other = &d;
                 break;
             }
@@ -922,18 +1141,17 @@ void DemoEngine::putChipInSocket(const QString& deviceName, ChipFault fault)
     }
     SocketStore::save(chipSlotKey(), chip);
     m_chipLoaded = false;
-    status(fault == ChipFault::None ? QStringLiteral("A new blank %1 is in socket %2").arg(chip.device).arg(m_socket)
-                                    : QStringLiteral("Socket %1 now holds a chip with fault '%2'")
-                                          .arg(m_socket)
-                                          .arg(chipFaultName(fault)));
+    status(fault == ChipFault::None
+               ? QStringLiteral("A new blank %1 is in socket %2").arg(chip.device).arg(m_socket)
+               : QStringLiteral("Socket %1 now holds a chip with fault '%2'").arg(m_socket).arg(chipFaultName(fault)));
 }
 
 void DemoEngine::prepareChip(bool newDeviceInRun)
 {
     const QString file = chipSlotKey();
     const bool found = SocketStore::load(file, m_chip);
-    const bool foreign = found && m_chip.device.compare(m_device->name, Qt::CaseInsensitive) != 0
-                         && m_chip.fault != ChipFault::WrongDevice && m_chip.fault != ChipFault::Missing;
+    const bool foreign = found && m_chip.device.compare(m_device->name, Qt::CaseInsensitive) != 0 &&
+        m_chip.fault != ChipFault::WrongDevice && m_chip.fault != ChipFault::Missing;
     if (!found || foreign || (newDeviceInRun && m_chip.fault == ChipFault::None)) {
         m_chip = VirtualChip();
         m_chip.device = m_device->name;
@@ -979,7 +1197,7 @@ int DemoEngine::setError(int code, const QString& text)
 int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFlag*/)
 {
     if (code == -1)
-        return setError(0, {});  // nothing to prepare on a single-site programmer
+        return setError(0, {}); // nothing to prepare on a single-site programmer
     if (code == 10) {
         m_buffer.clear();
         m_currentFileType = 0;
@@ -988,7 +1206,7 @@ int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFl
         return setError(0, {});
     }
     if (!m_device) {
-        code = 1;  // not a device failure
+        code = 1; // not a device failure
         return setError(EngineError::NoDevice, {});
     }
     if (m_running)

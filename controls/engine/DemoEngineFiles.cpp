@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 namespace {
-constexpr int kFileLoadingStep = 20;  // shown by the program as "File Loading"
+constexpr int kFileLoadingStep = 20; // shown by the program as "File Loading"
 
 QString hex(quint64 value)
 {
@@ -34,10 +34,8 @@ quint32 DemoEngine::BufferChecksum()
         }
         return m_buffer.checksum(m_checksumMethod, 0, m_buffer.size() - 1);
     }
-    case 2:
-        return m_buffer.checksumOfLoaded(m_checksumMethod);
-    default:
-        return m_buffer.checksum(m_checksumMethod, 0, m_buffer.size() - 1);
+    case 2: return m_buffer.checksumOfLoaded(m_checksumMethod);
+    default: return m_buffer.checksum(m_checksumMethod, 0, m_buffer.size() - 1);
     }
 }
 
@@ -54,8 +52,14 @@ void DemoEngine::BufferSize(int size)
         m_buffer.markLoaded(0, qMin<std::size_t>(static_cast<std::size_t>(size), m_buffer.size()));
 }
 
-int DemoEngine::CurrentFileType() { return m_currentFileType; }
-void DemoEngine::CurrentFileType(int type) { m_currentFileType = type; }
+int DemoEngine::CurrentFileType()
+{
+    return m_currentFileType;
+}
+void DemoEngine::CurrentFileType(int type)
+{
+    m_currentFileType = type;
+}
 
 QVariant DemoEngine::BufferViewValue()
 {
@@ -96,14 +100,24 @@ void DemoEngine::EditedDeviceSize(int /*size*/)
     // Fuse editing keeps the device's own size on the DEMO port.
 }
 
-void DemoEngine::EditPreset(int /*value*/)
-{
-}
+void DemoEngine::EditPreset(int /*value*/) { }
 
-int DemoEngine::ChecksumMethod() { return m_checksumMethod; }
-void DemoEngine::ChecksumMethod(int method) { m_checksumMethod = method == 1 ? 1 : 0; }
-int DemoEngine::ChecksumType() { return m_checksumType; }
-void DemoEngine::ChecksumType(int type) { m_checksumType = type >= 0 && type <= 2 ? type : 0; }
+int DemoEngine::ChecksumMethod()
+{
+    return m_checksumMethod;
+}
+void DemoEngine::ChecksumMethod(int method)
+{
+    m_checksumMethod = method == 1 ? 1 : 0;
+}
+int DemoEngine::ChecksumType()
+{
+    return m_checksumType;
+}
+void DemoEngine::ChecksumType(int type)
+{
+    m_checksumType = type >= 0 && type <= 2 ? type : 0;
+}
 
 bool DemoEngine::CompatibilityChecksumAvailable()
 {
@@ -118,9 +132,18 @@ int DemoEngine::FuseChecksum()
     return Jedec::fuseChecksum(fuses);
 }
 
-bool DemoEngine::AutoLowAddressEnabled() { return m_autoLowEnabled; }
-void DemoEngine::AutoLowAddressEnabled(bool on) { m_autoLowEnabled = on; }
-int DemoEngine::AutoLowAddressValue() { return static_cast<int>(m_autoLow); }
+bool DemoEngine::AutoLowAddressEnabled()
+{
+    return m_autoLowEnabled;
+}
+void DemoEngine::AutoLowAddressEnabled(bool on)
+{
+    m_autoLowEnabled = on;
+}
+int DemoEngine::AutoLowAddressValue()
+{
+    return static_cast<int>(m_autoLow);
+}
 
 void DemoEngine::ReadAutoAddressRange(int& low, int& high)
 {
@@ -128,13 +151,31 @@ void DemoEngine::ReadAutoAddressRange(int& low, int& high)
     high = static_cast<int>(m_autoHigh);
 }
 
-bool DemoEngine::IntelWordAddress() { return m_intelWordAddress; }
-void DemoEngine::IntelWordAddress(bool word) { m_intelWordAddress = word; }
+bool DemoEngine::IntelWordAddress()
+{
+    return m_intelWordAddress;
+}
+void DemoEngine::IntelWordAddress(bool word)
+{
+    m_intelWordAddress = word;
+}
 
-int DemoEngine::FileTypeCount() { return FileFormats::Count; }
-QString DemoEngine::FileTypeName(int index) { return FileFormats::name(index); }
-bool DemoEngine::FileTypeCanSave(int index) { return FileFormats::canSave(index); }
-bool DemoEngine::FileTypeHasAddresses(int index) { return FileFormats::hasAddresses(index); }
+int DemoEngine::FileTypeCount()
+{
+    return FileFormats::Count;
+}
+QString DemoEngine::FileTypeName(int index)
+{
+    return FileFormats::name(index);
+}
+bool DemoEngine::FileTypeCanSave(int index)
+{
+    return FileFormats::canSave(index);
+}
+bool DemoEngine::FileTypeHasAddresses(int index)
+{
+    return FileFormats::hasAddresses(index);
+}
 
 int DemoEngine::DetectFileType(const QString& path)
 {
@@ -172,8 +213,8 @@ int DemoEngine::LoadFile(const QString& path, int fileType)
     return loadImage(path, fileType, false, false, false, 0, 0xFFFFFFFFu, 0);
 }
 
-int DemoEngine::LoadFileRange(const QString& path, int fileType, bool clearLoad, bool autoLowAddr,
-                              quint32 lowAddrLoad, quint32 highAddrLoad, quint32 bufLoadAddr)
+int DemoEngine::LoadFileRange(const QString& path, int fileType, bool clearLoad, bool autoLowAddr, quint32 lowAddrLoad,
+                              quint32 highAddrLoad, quint32 bufLoadAddr)
 {
     return loadImage(path, fileType, true, clearLoad, autoLowAddr, lowAddrLoad, highAddrLoad, bufLoadAddr);
 }
@@ -186,7 +227,7 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
         ~ProgressWindow()
         {
             if (sink)
-                sink->OperationComplete(kFileLoadingStep);  // always hides the window again
+                sink->OperationComplete(kFileLoadingStep); // always hides the window again
         }
     };
     if (m_sink)
@@ -205,8 +246,7 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
     FileImage image;
     QString error;
     if (!FileFormats::read(path, fileType, m_intelWordAddress, image, error))
-        return setError(EngineError::FileDamaged,
-                        QStringLiteral("%1 was not loaded: %2").arg(info.fileName(), error));
+        return setError(EngineError::FileDamaged, QStringLiteral("%1 was not loaded: %2").arg(info.fileName(), error));
     if (m_sink)
         m_sink->OperationProgress(kFileLoadingStep, 50);
 
@@ -226,8 +266,9 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
         return setError(EngineError::FileNoDevice, {});
     if (image.isFuseMap) {
         if (!m_device->fuseMap)
-            return setError(EngineError::FileWrongDevice,
-                            QStringLiteral("%1 is a fuse map; %2 is not a fuse-map device.").arg(info.fileName(), m_device->name));
+            return setError(
+                EngineError::FileWrongDevice,
+                QStringLiteral("%1 is a fuse map; %2 is not a fuse-map device.").arg(info.fileName(), m_device->name));
         if (qint64(image.jedec.fuses.size()) != m_device->size)
             return setError(EngineError::FileWrongDevice,
                             QStringLiteral("%1 holds %2 fuses; %3 has %4.")
@@ -275,8 +316,9 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
                             .arg(size)
                             .arg(size ? hex(size - 1) : QStringLiteral("none")));
     if (taken == 0)
-        return setError(EngineError::FileEmpty,
-                        QStringLiteral("%1 holds no data between addresses %2 and %3.").arg(info.fileName(), hex(from), hex(last)));
+        return setError(
+            EngineError::FileEmpty,
+            QStringLiteral("%1 holds no data between addresses %2 and %3.").arg(info.fileName(), hex(from), hex(last)));
 
     // Only now, with the whole file accepted, does the buffer change.
     if (clearLoad)
@@ -356,9 +398,12 @@ int DemoEngine::saveRange(const QString& path, int formatIndex, quint64 lowest, 
     }
     QString error;
     const std::size_t count = static_cast<std::size_t>(highest - lowest + 1);
-    if (!FileFormats::write(path, formatIndex, m_intelWordAddress, m_buffer.data() + lowest, lowest, count, extras, error))
+    if (!FileFormats::write(path, formatIndex, m_intelWordAddress, m_buffer.data() + lowest, lowest, count, extras,
+                            error))
         return setError(EngineError::FileWriteFailed, error);
-    status(QStringLiteral("Saved %1 bytes to %2 (%3)").arg(count).arg(QFileInfo(path).fileName(), FileFormats::name(formatIndex)));
+    status(QStringLiteral("Saved %1 bytes to %2 (%3)")
+               .arg(count)
+               .arg(QFileInfo(path).fileName(), FileFormats::name(formatIndex)));
     return setError(0, {});
 }
 

@@ -7,9 +7,7 @@
 #include "EngineDialogs.h"
 #include "ModalRunner.h"
 
-void DemoEngine::JobNote(const QString& /*note*/)
-{
-}
+void DemoEngine::JobNote(const QString& /*note*/) { }
 
 bool DemoEngine::JobFileValid()
 {
@@ -31,22 +29,16 @@ bool DemoEngine::JobVerifyChecksum()
     return false;
 }
 
-void DemoEngine::JobVerifyChecksum(bool /*on*/)
-{
-}
+void DemoEngine::JobVerifyChecksum(bool /*on*/) { }
 
-void DemoEngine::SilentJobSave(bool /*on*/)
-{
-}
+void DemoEngine::SilentJobSave(bool /*on*/) { }
 
 quint32 DemoEngine::JobCrcMask()
 {
     return 0;
 }
 
-void DemoEngine::JobIntegrityOk(bool /*ok*/)
-{
-}
+void DemoEngine::JobIntegrityOk(bool /*ok*/) { }
 
 int DemoEngine::LoadJobFile(const QString& /*path*/)
 {
@@ -58,28 +50,26 @@ int DemoEngine::SaveJobFile(const QString& /*path*/)
     return 0;
 }
 
-int DemoEngine::WriteJobValue(const QString& /*section*/, const QString& /*key*/, int /*kind*/, const QString& /*reserved*/, int /*size*/, const QString& /*value*/)
+int DemoEngine::WriteJobValue(const QString& /*section*/, const QString& /*key*/, int /*kind*/,
+                              const QString& /*reserved*/, int /*size*/, const QString& /*value*/)
 {
     return 0;
 }
 
-int DemoEngine::ReadJobValue(const QString& /*section*/, const QString& /*key*/, int /*kind*/, const QString& /*reserved*/, int& /*size*/, QString& /*value*/)
+int DemoEngine::ReadJobValue(const QString& /*section*/, const QString& /*key*/, int /*kind*/,
+                             const QString& /*reserved*/, int& /*size*/, QString& /*value*/)
 {
     return 0;
 }
 
-void DemoEngine::ImportFinished()
-{
-}
+void DemoEngine::ImportFinished() { }
 
 int DemoEngine::OpenJobFile(const QString& /*path*/)
 {
     return 0;
 }
 
-void DemoEngine::CloseJobFile()
-{
-}
+void DemoEngine::CloseJobFile() { }
 
 int DemoEngine::CreateAutoJobFile(const QString& /*file*/)
 {
@@ -91,13 +81,9 @@ int DemoEngine::CreateInlineJobFile(const QString& /*name*/)
     return 0;
 }
 
-void DemoEngine::JobFileState(int /*state*/)
-{
-}
+void DemoEngine::JobFileState(int /*state*/) { }
 
-void DemoEngine::AutoSaveJobSummary(const QString& /*report*/)
-{
-}
+void DemoEngine::AutoSaveJobSummary(const QString& /*report*/) { }
 
 QString DemoEngine::LgrVersion()
 {
@@ -184,9 +170,7 @@ int DemoEngine::JobFileBinary()
     return 0;
 }
 
-void DemoEngine::JobFileBinary(int /*value*/)
-{
-}
+void DemoEngine::JobFileBinary(int /*value*/) { }
 
 int DemoEngine::BroadcastToSites()
 {
@@ -279,13 +263,9 @@ QVariant DemoEngine::HandlerEngineValueB()
     return {};
 }
 
-void DemoEngine::HandlerEngineSetA(const QVariant& /*value*/)
-{
-}
+void DemoEngine::HandlerEngineSetA(const QVariant& /*value*/) { }
 
-void DemoEngine::HandlerEngineSetB(const QVariant& /*value*/)
-{
-}
+void DemoEngine::HandlerEngineSetB(const QVariant& /*value*/) { }
 
 QVariant DemoEngine::HandlerEngineCheck(const QVariant& /*value*/)
 {
@@ -302,11 +282,13 @@ QVariant DemoEngine::HandlerEngineQueryB(const QVariant& /*value*/)
     return {};
 }
 
-void DemoEngine::HandlerPassVariant(const QVariant& /*value*/)
-{
-}
+void DemoEngine::HandlerPassVariant(const QVariant& /*value*/) { }
 
-int DemoEngine::SetSerialization(int /*type*/, int /*sizeIndex*/, const QString& /*dataFile*/, const QString& /*bufferAddressText*/, int /*skipIndex*/, int /*byteOrderIndex*/, bool /*verify*/, const QString& /*logFile*/, bool /*retryFailed*/, int /*radix*/, const QString& /*firstSerial*/, const QString& /*lastSerial*/, const QString& /*program*/, int /*compatibilityIndex*/)
+int DemoEngine::SetSerialization(int /*type*/, int /*sizeIndex*/, const QString& /*dataFile*/,
+                                 const QString& /*bufferAddressText*/, int /*skipIndex*/, int /*byteOrderIndex*/,
+                                 bool /*verify*/, const QString& /*logFile*/, bool /*retryFailed*/, int /*radix*/,
+                                 const QString& /*firstSerial*/, const QString& /*lastSerial*/,
+                                 const QString& /*program*/, int /*compatibilityIndex*/)
 {
     return 0;
 }
@@ -391,35 +373,25 @@ QString DemoEngine::SerialNumberText(const QString& /*text*/, const QVariant& /*
     return {};
 }
 
-void DemoEngine::SerializationStepA(const QVariant& /*value*/)
-{
-}
+void DemoEngine::SerializationStepA(const QVariant& /*value*/) { }
 
-void DemoEngine::SerializationStepB(const QVariant& /*value*/)
-{
-}
+void DemoEngine::SerializationStepB(const QVariant& /*value*/) { }
 
-void DemoEngine::SerializationRecord(const QString& /*text*/, const QVariant& /*a*/, const QVariant& /*b*/)
-{
-}
+void DemoEngine::SerializationRecord(const QString& /*text*/, const QVariant& /*a*/, const QVariant& /*b*/) { }
 
 QVariant DemoEngine::SerializationCount()
 {
     return {};
 }
 
-void DemoEngine::SerializationSetValue(const QVariant& /*value*/)
-{
-}
+void DemoEngine::SerializationSetValue(const QVariant& /*value*/) { }
 
 QVariant DemoEngine::SerializationSiteValue(const QVariant& /*value*/)
 {
     return {};
 }
 
-void DemoEngine::ClearSerialization()
-{
-}
+void DemoEngine::ClearSerialization() { }
 
 QVariant DemoEngine::SerializationStatus()
 {
@@ -436,31 +408,23 @@ bool DemoEngine::VerifySerialNumber()
     return false;
 }
 
-void DemoEngine::VerifySerialNumber(bool /*on*/)
-{
-}
+void DemoEngine::VerifySerialNumber(bool /*on*/) { }
 
 QString DemoEngine::DataCaptureFileName()
 {
     return {};
 }
 
-void DemoEngine::DataCaptureFileName(const QString& /*name*/)
-{
-}
+void DemoEngine::DataCaptureFileName(const QString& /*name*/) { }
 
 QString DemoEngine::DataCaptureFilePath()
 {
     return {};
 }
 
-void DemoEngine::DataCaptureFilePath(const QString& /*path*/)
-{
-}
+void DemoEngine::DataCaptureFilePath(const QString& /*path*/) { }
 
-void DemoEngine::StartDataCapture()
-{
-}
+void DemoEngine::StartDataCapture() { }
 
 bool DemoEngine::MatchDataCapture(const QString& /*freshCapture*/)
 {
@@ -472,18 +436,14 @@ QString DemoEngine::FindDataCaptureFile(const QString& /*directory*/)
     return {};
 }
 
-void DemoEngine::StopDataCapture()
-{
-}
+void DemoEngine::StopDataCapture() { }
 
 bool DemoEngine::CompareDataCapture(int /*kind*/, const QString& /*differenceFile*/, const QString& /*recordedFile*/)
 {
     return false;
 }
 
-void DemoEngine::ShowDataCaptureDifference(int /*kind*/, const QString& /*source*/, const QString& /*destination*/)
-{
-}
+void DemoEngine::ShowDataCaptureDifference(int /*kind*/, const QString& /*source*/, const QString& /*destination*/) { }
 
 // The marker settings are kept as the texts the marker takes, with its defaults.
 qint16 DemoEngine::MarkerPackage()
@@ -499,8 +459,8 @@ void DemoEngine::MarkerPackage(qint16 package)
 QString DemoEngine::markerValue(int id) const
 {
     static const QMap<int, QString> defaults = {
-        {87, QStringLiteral("0")},     {88, QStringLiteral("0")},     {122, QStringLiteral("N")},
-        {123, QStringLiteral("4")},    {124, QStringLiteral("15")},   {125, QStringLiteral("0.0")},
+        {87, QStringLiteral("0")},      {88, QStringLiteral("0")},      {122, QStringLiteral("N")},
+        {123, QStringLiteral("4")},     {124, QStringLiteral("15")},    {125, QStringLiteral("0.0")},
         {126, QStringLiteral("0.001")}, {127, QStringLiteral("0.001")}, {128, QStringLiteral("0")},
         {129, QStringLiteral("0.0")},
     };
@@ -520,26 +480,86 @@ void DemoEngine::setMarkerLineValue(int id, int line, const QString& value)
         m_markerLineValues.insert(id * 10 + line, value);
 }
 
-QString DemoEngine::MarkerValue87() { return markerValue(87); }
-void DemoEngine::MarkerValue87(const QString& value) { m_markerValues.insert(87, value); }
-QString DemoEngine::MarkerValue88() { return markerValue(88); }
-void DemoEngine::MarkerValue88(const QString& value) { m_markerValues.insert(88, value); }
-QString DemoEngine::MarkerEditFlag() { return markerValue(122); }
-void DemoEngine::MarkerEditFlag(const QString& flag) { m_markerValues.insert(122, flag == QLatin1String("Y") ? flag : QStringLiteral("N")); }
-QString DemoEngine::MarkerValue123() { return markerValue(123); }
-void DemoEngine::MarkerValue123(const QString& value) { m_markerValues.insert(123, value); }
-QString DemoEngine::MarkerValue124() { return markerValue(124); }
-void DemoEngine::MarkerValue124(const QString& value) { m_markerValues.insert(124, value); }
-QString DemoEngine::MarkerValue125() { return markerValue(125); }
-void DemoEngine::MarkerValue125(const QString& value) { m_markerValues.insert(125, value); }
-QString DemoEngine::MarkerValue126() { return markerValue(126); }
-void DemoEngine::MarkerValue126(const QString& value) { m_markerValues.insert(126, value); }
-QString DemoEngine::MarkerValue127() { return markerValue(127); }
-void DemoEngine::MarkerValue127(const QString& value) { m_markerValues.insert(127, value); }
-QString DemoEngine::MarkerValue128() { return markerValue(128); }
-void DemoEngine::MarkerValue128(const QString& value) { m_markerValues.insert(128, value); }
-QString DemoEngine::MarkerValue129() { return markerValue(129); }
-void DemoEngine::MarkerValue129(const QString& value) { m_markerValues.insert(129, value); }
+QString DemoEngine::MarkerValue87()
+{
+    return markerValue(87);
+}
+void DemoEngine::MarkerValue87(const QString& value)
+{
+    m_markerValues.insert(87, value);
+}
+QString DemoEngine::MarkerValue88()
+{
+    return markerValue(88);
+}
+void DemoEngine::MarkerValue88(const QString& value)
+{
+    m_markerValues.insert(88, value);
+}
+QString DemoEngine::MarkerEditFlag()
+{
+    return markerValue(122);
+}
+void DemoEngine::MarkerEditFlag(const QString& flag)
+{
+    m_markerValues.insert(122, flag == QLatin1String("Y") ? flag : QStringLiteral("N"));
+}
+QString DemoEngine::MarkerValue123()
+{
+    return markerValue(123);
+}
+void DemoEngine::MarkerValue123(const QString& value)
+{
+    m_markerValues.insert(123, value);
+}
+QString DemoEngine::MarkerValue124()
+{
+    return markerValue(124);
+}
+void DemoEngine::MarkerValue124(const QString& value)
+{
+    m_markerValues.insert(124, value);
+}
+QString DemoEngine::MarkerValue125()
+{
+    return markerValue(125);
+}
+void DemoEngine::MarkerValue125(const QString& value)
+{
+    m_markerValues.insert(125, value);
+}
+QString DemoEngine::MarkerValue126()
+{
+    return markerValue(126);
+}
+void DemoEngine::MarkerValue126(const QString& value)
+{
+    m_markerValues.insert(126, value);
+}
+QString DemoEngine::MarkerValue127()
+{
+    return markerValue(127);
+}
+void DemoEngine::MarkerValue127(const QString& value)
+{
+    m_markerValues.insert(127, value);
+}
+QString DemoEngine::MarkerValue128()
+{
+    return markerValue(128);
+}
+void DemoEngine::MarkerValue128(const QString& value)
+{
+    m_markerValues.insert(128, value);
+}
+QString DemoEngine::MarkerValue129()
+{
+    return markerValue(129);
+}
+void DemoEngine::MarkerValue129(const QString& value)
+{
+    m_markerValues.insert(129, value);
+}
 
 QString DemoEngine::MarkerLineText(int line)
 {
@@ -552,14 +572,38 @@ void DemoEngine::MarkerLineText(int line, const QString& text)
         m_markerLines[line] = text.left(20);
 }
 
-QString DemoEngine::MarkerLineValue289(int line) { return markerLineValue(289, line); }
-void DemoEngine::MarkerLineValue289(int line, const QString& value) { setMarkerLineValue(289, line, value); }
-QString DemoEngine::MarkerLineValue290(int line) { return markerLineValue(290, line); }
-void DemoEngine::MarkerLineValue290(int line, const QString& value) { setMarkerLineValue(290, line, value); }
-QString DemoEngine::MarkerLineValue291(int line) { return markerLineValue(291, line); }
-void DemoEngine::MarkerLineValue291(int line, const QString& value) { setMarkerLineValue(291, line, value); }
-QString DemoEngine::MarkerLineValue292(int line) { return markerLineValue(292, line); }
-void DemoEngine::MarkerLineValue292(int line, const QString& value) { setMarkerLineValue(292, line, value); }
+QString DemoEngine::MarkerLineValue289(int line)
+{
+    return markerLineValue(289, line);
+}
+void DemoEngine::MarkerLineValue289(int line, const QString& value)
+{
+    setMarkerLineValue(289, line, value);
+}
+QString DemoEngine::MarkerLineValue290(int line)
+{
+    return markerLineValue(290, line);
+}
+void DemoEngine::MarkerLineValue290(int line, const QString& value)
+{
+    setMarkerLineValue(290, line, value);
+}
+QString DemoEngine::MarkerLineValue291(int line)
+{
+    return markerLineValue(291, line);
+}
+void DemoEngine::MarkerLineValue291(int line, const QString& value)
+{
+    setMarkerLineValue(291, line, value);
+}
+QString DemoEngine::MarkerLineValue292(int line)
+{
+    return markerLineValue(292, line);
+}
+void DemoEngine::MarkerLineValue292(int line, const QString& value)
+{
+    setMarkerLineValue(292, line, value);
+}
 
 QString DemoEngine::MarkerLineCompare(int line)
 {

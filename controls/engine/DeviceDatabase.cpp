@@ -94,8 +94,8 @@ bool DeviceDatabase::load(sqlite3* db, QString* error)
     }
 
     Statement devices = prepare(db,
-        "SELECT id, name, maker, package, family, size_bytes, width_bits, chip_id, pin_count "
-        "FROM devices ORDER BY id");
+                                "SELECT id, name, maker, package, family, size_bytes, width_bits, chip_id, pin_count "
+                                "FROM devices ORDER BY id");
     Statement overrides = prepare(db, "SELECT key, value FROM device_overrides WHERE device_id = ?1");
     Statement security = prepare(db, "SELECT name FROM security_options WHERE device_id = ?1 ORDER BY n");
     Statement entries = prepare(db, "SELECT name FROM execute_entries WHERE device_id = ?1 ORDER BY n");
@@ -176,8 +176,8 @@ QString deviceOrganization(const DeviceInfo& device, bool hex)
     if (!device.storesData())
         return QString();
     if (device.fuseMap)
-        return (hex ? QString::number(device.size, 16).toUpper() : QString::number(device.size))
-            + QStringLiteral(" fuses");
+        return (hex ? QString::number(device.size, 16).toUpper() : QString::number(device.size)) +
+            QStringLiteral(" fuses");
     const qint64 units = device.size / device.unitBytes();
     QString count;
     if (hex)

@@ -16,9 +16,9 @@ struct DeviceInfo {
     QString maker;
     QString package;
     QString family;
-    qint64 size = 0;        // bytes, or fuses for fuse-map devices
+    qint64 size = 0; // bytes, or fuses for fuse-map devices
     int widthBits = 8;
-    QByteArray chipId;      // electronic signature
+    QByteArray chipId; // electronic signature
     int pinCount = 0;
 
     int blankValue = 0xFF;
@@ -55,8 +55,8 @@ struct DeviceInfo {
     bool keepFileTypeAfterEdit = false;
     int vectorCount = 0;
 
-    QStringList securityOptions;    // n = 1..count
-    QStringList executeEntries;     // n = 0..count-1
+    QStringList securityOptions; // n = 1..count
+    QStringList executeEntries;  // n = 0..count-1
     QStringList specialSettingNames;
     QStringList specialSettingValues;
     QMap<QString, QString> values; // algorithm configuration and extra operations

@@ -17,7 +17,10 @@
 DeviceSelectionDialog::DeviceSelectionDialog(const DeviceDatabase& database, const QString& lastChoice,
                                              std::function<void(const QString&, ChipFault)> socketAction,
                                              QWidget* parent)
-    : QDialog(parent), m_database(database), m_lastChoice(lastChoice), m_socketAction(std::move(socketAction))
+    : QDialog(parent)
+    , m_database(database)
+    , m_lastChoice(lastChoice)
+    , m_socketAction(std::move(socketAction))
 {
     setObjectName(QStringLiteral("DeviceSelectionDialog"));
     setWindowTitle(QStringLiteral("Select Device"));
@@ -137,9 +140,9 @@ void DeviceSelectionDialog::showDetails()
         return;
     }
     const QString organization = deviceOrganization(*d, false);
-    m_details->setText(QStringLiteral("%1 by %2    Package: %3    Organization: %4")
-                           .arg(d->name, d->maker, d->package,
-                                organization.isEmpty() ? QStringLiteral("(test only)") : organization));
+    m_details->setText(
+        QStringLiteral("%1 by %2    Package: %3    Organization: %4")
+            .arg(d->name, d->maker, d->package, organization.isEmpty() ? QStringLiteral("(test only)") : organization));
 }
 
 QString DeviceSelectionDialog::selectedDevice() const
@@ -176,8 +179,8 @@ bool DeviceSelectionDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-SpecialSettingDialog::SpecialSettingDialog(const QString& deviceName, const QString& settingName,
-                                           const QString& value, QWidget* parent)
+SpecialSettingDialog::SpecialSettingDialog(const QString& deviceName, const QString& settingName, const QString& value,
+                                           QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("SpecialSettingDialog"));
@@ -227,7 +230,8 @@ QDoubleSpinBox* voltage(QWidget* parent, const char* name, double low, double hi
 
 } // namespace
 
-PowerSupplyDialog::PowerSupplyDialog(const PowerSupplyLevels& levels, QWidget* parent) : QDialog(parent)
+PowerSupplyDialog::PowerSupplyDialog(const PowerSupplyLevels& levels, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("PowerSupplyDialog"));
     setWindowTitle(QStringLiteral("Power Supply"));

@@ -130,8 +130,7 @@ srecord::output::pointer createOutput(int format, const std::string& file, bool 
 {
     using namespace srecord;
     switch (format) {
-    case FileFormats::IntelHex:
-        return intelWords ? output_file_intel16::create(file) : output_file_intel::create(file);
+    case FileFormats::IntelHex: return intelWords ? output_file_intel16::create(file) : output_file_intel::create(file);
     case FileFormats::Motorola: return output_file_motorola::create(file);
     case FileFormats::Tektronix: return output_file_tektronix::create(file);
     case FileFormats::TektronixExtended: return output_file_tektronix_extended::create(file);
@@ -268,7 +267,7 @@ int detect(const QString& path)
     if (head.startsWith(kImageMagic.toByteArray()))
         return DeviceImage;
     if (head.startsWith('#'))
-        return Wilson;  // its records carry raw bytes
+        return Wilson; // its records carry raw bytes
     // Control characters other than the record formats' own (STX, ETX, end
     // of file, tabs and line ends) mean raw binary.
     for (char c : head) {
@@ -403,8 +402,7 @@ bool read(const QString& path, int format, bool intelWordAddress, FileImage& out
         out.segments.push_back({0, std::vector<std::uint8_t>(all.begin(), all.end())});
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     file.close();
     if (format < 0 || format >= Count) {
@@ -418,8 +416,8 @@ bool read(const QString& path, int format, bool intelWordAddress, FileImage& out
     return true;
 }
 
-bool write(const QString& path, int format, bool intelWordAddress, const std::uint8_t* bytes,
-           quint64 base, std::size_t count, const SaveExtras& extras, QString& error)
+bool write(const QString& path, int format, bool intelWordAddress, const std::uint8_t* bytes, quint64 base,
+           std::size_t count, const SaveExtras& extras, QString& error)
 {
     if (!canSave(format)) {
         error = QStringLiteral("%1 files cannot be written.").arg(name(format));
@@ -427,9 +425,7 @@ bool write(const QString& path, int format, bool intelWordAddress, const std::ui
     }
     QByteArray content;
     switch (format) {
-    case Binary:
-        content = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count));
-        break;
+    case Binary: content = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count)); break;
     case Jedec:
     case JedecFullMap: {
         JedecData data = extras.jedec;
@@ -443,9 +439,9 @@ bool write(const QString& path, int format, bool intelWordAddress, const std::ui
         quint32 sum = 0;
         for (std::size_t i = 0; i < count; ++i)
             sum += bytes[i];
-        content = kImageMagic.toByteArray() + "device=" + extras.deviceName.toUtf8() + "\nsize="
-                  + QByteArray::number(static_cast<qint64>(count)) + "\nsum=" + QByteArray::number(sum, 16)
-                  + "\n\n" + QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count));
+        content = kImageMagic.toByteArray() + "device=" + extras.deviceName.toUtf8() +
+            "\nsize=" + QByteArray::number(static_cast<qint64>(count)) + "\nsum=" + QByteArray::number(sum, 16) +
+            "\n\n" + QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count));
         break;
     }
     default: {
@@ -466,8 +462,8 @@ bool write(const QString& path, int format, bool intelWordAddress, const std::ui
         probe.close();
         ThrowingQuit quit;
         try {
-            srecord::output::pointer output
-                = createOutput(format, QFile::encodeName(path).toStdString(), intelWordAddress);
+            srecord::output::pointer output =
+                createOutput(format, QFile::encodeName(path).toStdString(), intelWordAddress);
             if (!output) {
                 error = QStringLiteral("the format cannot be written");
                 return false;
@@ -480,8 +476,7 @@ bool write(const QString& path, int format, bool intelWordAddress, const std::ui
                 // The word-address Intel writer halves byte addresses itself.
                 const quint64 address = base + done;
                 output->write(srecord::record(srecord::record::type_data,
-                                              static_cast<srecord::record::address_t>(address),
-                                              bytes + done, n));
+                                              static_cast<srecord::record::address_t>(address), bytes + done, n));
             }
             output->write_execution_start_address();
         } catch (const std::exception& e) {

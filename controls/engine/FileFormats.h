@@ -17,11 +17,11 @@ struct FileSegment {
 };
 
 struct FileImage {
-    std::vector<FileSegment> segments;  // in file order; later data overrides earlier
+    std::vector<FileSegment> segments; // in file order; later data overrides earlier
     bool isFuseMap = false;
-    JedecData jedec;                    // fuse maps only
-    QString deviceName;                 // device images and STAPL files
-    int securityOption = 0;             // STAPL files: 1-based, 0 = none
+    JedecData jedec;        // fuse maps only
+    QString deviceName;     // device images and STAPL files
+    int securityOption = 0; // STAPL files: 1-based, 0 = none
 
     quint64 byteCount() const;
     bool lowestAddress(quint64& low, quint64& high) const;
@@ -70,7 +70,7 @@ struct SaveExtras {
     QString deviceName;
     JedecData jedec;
 };
-bool write(const QString& path, int format, bool intelWordAddress, const std::uint8_t* bytes,
-           quint64 base, std::size_t count, const SaveExtras& extras, QString& error);
+bool write(const QString& path, int format, bool intelWordAddress, const std::uint8_t* bytes, quint64 base,
+           std::size_t count, const SaveExtras& extras, QString& error);
 
 } // namespace FileFormats

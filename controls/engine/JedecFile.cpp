@@ -73,7 +73,8 @@ bool parse(const QByteArray& text, JedecData& out, QString& error)
                 sum += static_cast<unsigned char>(text[i]);
             if ((sum & 0xFFFF) != declared) {
                 error = QStringLiteral("transmission checksum mismatch (file %1, computed %2)")
-                            .arg(declared, 4, 16, QLatin1Char('0')).arg(sum & 0xFFFF, 4, 16, QLatin1Char('0'))
+                            .arg(declared, 4, 16, QLatin1Char('0'))
+                            .arg(sum & 0xFFFF, 4, 16, QLatin1Char('0'))
                             .toUpper();
                 return false;
             }
@@ -91,7 +92,10 @@ bool parse(const QByteArray& text, JedecData& out, QString& error)
     qint64 fuseCount = -1;
     int defaultFuse = -1;
     qint64 declaredChecksum = -1;
-    struct Run { qint64 address; QByteArray bits; };
+    struct Run {
+        qint64 address;
+        QByteArray bits;
+    };
     std::vector<Run> runs;
 
     // The last piece after the final '*' must be blank: a field without its
@@ -240,8 +244,8 @@ QByteArray write(const JedecData& data, bool fullMap)
     text.append("F0*\r\n");
     for (std::size_t row = 0; row < data.fuses.size(); row += kRow) {
         const std::size_t end = std::min(data.fuses.size(), row + kRow);
-        const bool allDefault = std::all_of(data.fuses.begin() + row, data.fuses.begin() + end,
-                                            [](std::uint8_t f) { return f == 0; });
+        const bool allDefault =
+            std::all_of(data.fuses.begin() + row, data.fuses.begin() + end, [](std::uint8_t f) { return f == 0; });
         if (allDefault && !fullMap)
             continue;
         text.append('L' + QByteArray::number(static_cast<qint64>(row)).rightJustified(5, '0') + ' ');
@@ -251,7 +255,8 @@ QByteArray write(const JedecData& data, bool fullMap)
     }
     text.append("C" + QByteArray::number(fuseChecksum(data.fuses), 16).toUpper().rightJustified(4, '0') + "*\r\n");
     for (int v = 0; v < data.vectors.size(); ++v)
-        text.append('V' + QByteArray::number(v + 1).rightJustified(4, '0') + ' ' + data.vectors[v].toLatin1() + "*\r\n");
+        text.append('V' + QByteArray::number(v + 1).rightJustified(4, '0') + ' ' + data.vectors[v].toLatin1() +
+                    "*\r\n");
     text.append(kEtx);
     quint32 sum = 0;
     for (char c : text)

@@ -11,13 +11,13 @@
 #include <vector>
 
 struct JedecData {
-    std::vector<std::uint8_t> fuses;   // one byte (0/1) per fuse
-    QStringList vectors;               // test vectors, without the V and number
+    std::vector<std::uint8_t> fuses; // one byte (0/1) per fuse
+    QStringList vectors;             // test vectors, without the V and number
     int pinCount = 0;
     int securityFuse = 0;
     bool hadFuseChecksum = false;
-    quint16 fuseChecksum = 0;          // as computed over the fuses
-    QString header;                    // header text before the first field
+    quint16 fuseChecksum = 0; // as computed over the fuses
+    QString header;           // header text before the first field
 };
 
 namespace Jedec {

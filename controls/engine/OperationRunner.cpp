@@ -18,7 +18,7 @@ constexpr int Continuity = 1;
 constexpr int IdCheck = 2;
 constexpr int PreBlankCheck = 3;
 constexpr int Erase = 4;
-constexpr int Main = 5;        // program, or the main test
+constexpr int Main = 5; // program, or the main test
 constexpr int Encrypt = 6;
 constexpr int VerifySecondPass = 7;
 constexpr int Verify = 8;
@@ -40,9 +40,10 @@ quint8 encryptionKey(qint64 address)
 
 } // namespace
 
-OperationRunner::OperationRunner(const RunContext& context) : m_ctx(context), m_device(*context.device)
-{
-}
+OperationRunner::OperationRunner(const RunContext& context)
+    : m_ctx(context)
+    , m_device(*context.device)
+{ }
 
 int OperationRunner::fail(int code, const QString& text)
 {
@@ -69,8 +70,8 @@ void OperationRunner::warning(const QString& text)
 
 bool OperationRunner::isEepromLike() const
 {
-    return m_device.family == QLatin1String("parallel_eeprom") || m_device.family == QLatin1String("i2c_eeprom")
-           || m_device.family == QLatin1String("microwire_eeprom");
+    return m_device.family == QLatin1String("parallel_eeprom") || m_device.family == QLatin1String("i2c_eeprom") ||
+        m_device.family == QLatin1String("microwire_eeprom");
 }
 
 qint64 OperationRunner::scanMs(qint64 bytes) const
@@ -117,15 +118,15 @@ quint8 OperationRunner::chipByte(qint64 deviceAddress) const
 {
     const VirtualChip& chip = *m_ctx.chip;
     if (chip.fault == ChipFault::Missing)
-        return m_device.fuseMap ? 0 : 0xFF;  // a floating bus
+        return m_device.fuseMap ? 0 : 0xFF; // a floating bus
     return deviceAddress < qint64(chip.data.size()) ? chip.data[deviceAddress] : quint8(m_device.blankValue);
 }
 
 int OperationRunner::powerUp()
 {
     if (m_ctx.chip->fault == ChipFault::Shorted) {
-        const QString text = QStringLiteral("Overcurrent detected at power-up (Vcc %1 mA). The device was switched off.")
-                                 .arg(412);
+        const QString text =
+            QStringLiteral("Overcurrent detected at power-up (Vcc %1 mA). The device was switched off.").arg(412);
         if (m_ctx.sink) {
             if (m_ctx.showMessages)
                 m_ctx.sink->ErrorMessage(text);
@@ -150,9 +151,9 @@ int OperationRunner::continuity(int stepCode)
             return 0;
         if (chip.fault == ChipFault::Missing)
             error = o.autoContinuity
-                        ? fail(EngineError::AutoContinuityTimeout,
-                               QStringLiteral("Auto continuity: no device was inserted in socket before the time-out."))
-                        : fail(EngineError::SocketEmpty, QStringLiteral("Continuity failed: no device in the socket."));
+                ? fail(EngineError::AutoContinuityTimeout,
+                       QStringLiteral("Auto continuity: no device was inserted in socket before the time-out."))
+                : fail(EngineError::SocketEmpty, QStringLiteral("Continuity failed: no device in the socket."));
         else if (chip.fault == ChipFault::OpenPin)
             error = fail(EngineError::ContinuityFailed,
                          QStringLiteral("Continuity failed: pin %1 is open. Check that the device is seated correctly.")
@@ -184,15 +185,17 @@ int OperationRunner::idCheck(int stepCode)
         if (chunk + 1 < chunks)
             return 0;
         if (read.isEmpty() || read == QByteArray(read.size(), '\xFF'))
-            return fail(EngineError::IdUnreadable, QStringLiteral("Device ID could not be read (read FFFF). Is a device in the socket?"));
+            return fail(EngineError::IdUnreadable,
+                        QStringLiteral("Device ID could not be read (read FFFF). Is a device in the socket?"));
         if (read != m_device.chipId) {
             if (autoSelect)
                 return fail(EngineError::AutoSelectionMismatch,
                             QStringLiteral("Auto selection found %1 (ID %2), not the selected %3.")
                                 .arg(readName, QString::fromLatin1(read.toHex().toUpper()), m_device.name));
-            return fail(EngineError::IdMismatch, QStringLiteral("Device ID mismatch: expected %1, read %2.")
-                                                     .arg(QString::fromLatin1(m_device.chipId.toHex().toUpper()),
-                                                          QString::fromLatin1(read.toHex().toUpper())));
+            return fail(EngineError::IdMismatch,
+                        QStringLiteral("Device ID mismatch: expected %1, read %2.")
+                            .arg(QString::fromLatin1(m_device.chipId.toHex().toUpper()),
+                                 QString::fromLatin1(read.toHex().toUpper())));
         }
         return 0;
     });
@@ -223,8 +226,9 @@ int OperationRunner::blankCheck(int stepCode)
         for (qint64 a = from; a < to; ++a) {
             const quint8 value = chipByte(a);
             if (value != m_device.blankValue)
-                return fail(EngineError::NotBlank, QStringLiteral("Device is not blank at address %1 (read %2, blank %3).")
-                                                       .arg(hex(a, 6), hex(value, 2), hex(m_device.blankValue, 2)));
+                return fail(EngineError::NotBlank,
+                            QStringLiteral("Device is not blank at address %1 (read %2, blank %3).")
+                                .arg(hex(a, 6), hex(value, 2), hex(m_device.blankValue, 2)));
         }
         return 0;
     });
@@ -244,20 +248,22 @@ int OperationRunner::erase(int stepCode)
         range(first, last);
     const qint64 count = last - first + 1;
     qint64 unerased = 0;
-    const int rc = StepPacer(m_ctx.sink, *m_ctx.stop).run(stepCode, m_device.eraseMs + scanMs(count) / 4, [&](int chunk, int chunks) {
-        const qint64 from = first + count * chunk / chunks;
-        const qint64 to = first + count * (chunk + 1) / chunks;
-        for (qint64 a = from; a < to && a < qint64(chip.data.size()); ++a) {
-            // A worn-out chip keeps every 4 KiB's first cell programmed.
-            if (chip.fault == ChipFault::WornOut && a % 4096 == 0 && chip.data[a] != m_device.blankValue) {
-                ++unerased;
-                continue;
-            }
-            chip.data[a] = static_cast<quint8>(m_device.blankValue);
-        }
-        m_chipChanged = true;
-        return 0;
-    });
+    const int rc =
+        StepPacer(m_ctx.sink, *m_ctx.stop)
+            .run(stepCode, m_device.eraseMs + scanMs(count) / 4, [&](int chunk, int chunks) {
+                const qint64 from = first + count * chunk / chunks;
+                const qint64 to = first + count * (chunk + 1) / chunks;
+                for (qint64 a = from; a < to && a < qint64(chip.data.size()); ++a) {
+                    // A worn-out chip keeps every 4 KiB's first cell programmed.
+                    if (chip.fault == ChipFault::WornOut && a % 4096 == 0 && chip.data[a] != m_device.blankValue) {
+                        ++unerased;
+                        continue;
+                    }
+                    chip.data[a] = static_cast<quint8>(m_device.blankValue);
+                }
+                m_chipChanged = true;
+                return 0;
+            });
     if (rc)
         return rc;
     if (!byRange) {
@@ -266,7 +272,8 @@ int OperationRunner::erase(int stepCode)
         chip.encrypted = false;
     }
     if (unerased > 0)
-        return fail(EngineError::EraseFailed, QStringLiteral("Erase failed: %1 location(s) did not erase.").arg(unerased));
+        return fail(EngineError::EraseFailed,
+                    QStringLiteral("Erase failed: %1 location(s) did not erase.").arg(unerased));
     status(byRange ? QStringLiteral("Range erased") : QStringLiteral("Device erased"));
     return 0;
 }
@@ -286,7 +293,7 @@ int OperationRunner::program(int stepCode)
     qint64 overwritten = 0;
     const int rc = StepPacer(m_ctx.sink, *m_ctx.stop).run(stepCode, ms, [&](int chunk, int chunks) {
         if (missing)
-            return 0;  // nothing answers on an empty socket
+            return 0; // nothing answers on an empty socket
         const qint64 from = first + count * chunk / chunks;
         const qint64 to = first + count * (chunk + 1) / chunks;
         for (qint64 a = from; a < to && a < qint64(chip.data.size()); ++a) {
@@ -294,11 +301,11 @@ int OperationRunner::program(int stepCode)
             const quint8 want = expectedByte(a);
             quint8 result;
             if (isEepromLike())
-                result = want;                          // byte-erasable: written as given
+                result = want; // byte-erasable: written as given
             else if (m_device.fuseMap)
-                result = old | want;                    // fuses can only be set
+                result = old | want; // fuses can only be set
             else
-                result = old & want;                    // cells can only go from 1 to 0
+                result = old & want; // cells can only go from 1 to 0
             if (stuck && a == qint64(chip.stuckAddress()))
                 result = m_device.fuseMap ? 0 : (result | 0x01);
             if (result != want && old != m_device.blankValue)
@@ -313,7 +320,9 @@ int OperationRunner::program(int stepCode)
     ++chip.programCycles;
     if (overwritten > 0)
         warning(QStringLiteral("%1 location(s) were not blank and could not take the new data.").arg(overwritten));
-    status(QStringLiteral("Programmed %1 %2").arg(count).arg(m_device.fuseMap ? QStringLiteral("fuses") : QStringLiteral("bytes")));
+    status(QStringLiteral("Programmed %1 %2")
+               .arg(count)
+               .arg(m_device.fuseMap ? QStringLiteral("fuses") : QStringLiteral("bytes")));
     return 0;
 }
 
@@ -321,7 +330,8 @@ int OperationRunner::verify(int stepCode, bool compareOnly)
 {
     const VirtualChip& chip = *m_ctx.chip;
     if (chip.secured)
-        return fail(EngineError::Secured, QStringLiteral("The device is secured: its contents cannot be read back for verify."));
+        return fail(EngineError::Secured,
+                    QStringLiteral("The device is secured: its contents cannot be read back for verify."));
     qint64 first = 0, last = 0;
     range(first, last);
     const qint64 count = last - first + 1;
@@ -402,7 +412,9 @@ int OperationRunner::read(int stepCode)
         return rc;
     buffer.setHasData(true);
     m_bufferRead = true;
-    status(QStringLiteral("Read %1 %2 from the device").arg(count).arg(m_device.fuseMap ? QStringLiteral("fuses") : QStringLiteral("bytes")));
+    status(QStringLiteral("Read %1 %2 from the device")
+               .arg(count)
+               .arg(m_device.fuseMap ? QStringLiteral("fuses") : QStringLiteral("bytes")));
     return 0;
 }
 
@@ -421,8 +433,8 @@ int OperationRunner::secure(int stepCode)
     chip.securityOption = option;
     m_chipChanged = true;
     const QString name = option >= 1 && option <= m_device.securityOptions.size()
-                             ? m_device.securityOptions.at(option - 1)
-                             : QStringLiteral("Security");
+        ? m_device.securityOptions.at(option - 1)
+        : QStringLiteral("Security");
     status(QStringLiteral("Device secured (%1)").arg(name));
     return 0;
 }
@@ -445,7 +457,9 @@ int OperationRunner::testVectors(int stepCode, int pass)
         if (failing >= from && failing < to)
             return fail(EngineError::FunctionalTestFailed,
                         QStringLiteral("Functional test failed at vector %1 of %2 (pass %3).")
-                            .arg(failing + 1).arg(vectors).arg(pass));
+                            .arg(failing + 1)
+                            .arg(vectors)
+                            .arg(pass));
         if (m_ctx.settings->vectorDisplay == 1)
             for (int v = from; v < to; ++v)
                 status(QStringLiteral("Vector %1 passed").arg(v + 1, 4, 10, QLatin1Char('0')));
@@ -613,7 +627,8 @@ int OperationRunner::run(int code)
         const QString ops = m_device.values.value(QStringLiteral("extra_operations"));
         const int colon = text.indexOf(QLatin1Char(':'));
         const QString name = text.mid(1, colon - 1).remove(QLatin1Char('&'));
-        if (!text.startsWith(QLatin1Char('@')) || colon < 0 || !ops.contains(QLatin1Char('@') + name + QLatin1Char(':')))
+        if (!text.startsWith(QLatin1Char('@')) || colon < 0 ||
+            !ops.contains(QLatin1Char('@') + name + QLatin1Char(':')))
             return fail(EngineError::BadExtraOperation,
                         QStringLiteral("Operation '%1' is not available for %2.").arg(name, m_device.name));
         if (int rc = checkedPrologue(Step::IdCheck))
@@ -634,8 +649,7 @@ int OperationRunner::run(int code)
         }
         return 0;
     }
-    default:
-        break;
+    default: break;
     }
     return fail(EngineError::NotSupported,
                 QStringLiteral("Operation %1 is not supported by %2.").arg(code).arg(m_device.name));
@@ -659,7 +673,9 @@ int OperationRunner::runExecuteEntry(int entry)
         return verify(Step::FlashBios, false);
     }
     if (name == QLatin1String("Verify_ChkSum") || name == QLatin1String("Brisco_ChkSum"))
-        return m_device.storesData() ? sum(Step::Main) : StepPacer(m_ctx.sink, *m_ctx.stop).run(Step::Main, 200, [](int, int) { return 0; });
+        return m_device.storesData()
+            ? sum(Step::Main)
+            : StepPacer(m_ctx.sink, *m_ctx.stop).run(Step::Main, 200, [](int, int) { return 0; });
     if (m_device.hasVectors)
         return testVectors(Step::Main, 1);
     const int rc = StepPacer(m_ctx.sink, *m_ctx.stop).run(Step::Main, 400, [](int, int) { return 0; });

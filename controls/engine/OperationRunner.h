@@ -21,7 +21,7 @@ struct RunContext {
     const OperationOptions* options = nullptr;
     DataBuffer* buffer = nullptr;
     VirtualChip* chip = nullptr;
-    const QStringList* vectors = nullptr;  // test vectors of the loaded fuse file
+    const QStringList* vectors = nullptr; // test vectors of the loaded fuse file
     const bool* stop = nullptr;
     bool showMessages = true;
 };

@@ -18,7 +18,7 @@ public:
     // removes the password. Without a password set, current must be empty.
     bool change(const QString& current, const QString& replacement);
 
-    static QString hash(const QString& password);  // empty on failure
+    static QString hash(const QString& password); // empty on failure
 
 private:
     void save() const;

@@ -12,9 +12,10 @@ constexpr int kChunks = 10;
 }
 
 StepPacer::StepPacer(EngineNoticeSink* sink, const bool& stopRequested)
-    : m_sink(sink), m_stop(stopRequested), m_speed(speedFromEnvironment())
-{
-}
+    : m_sink(sink)
+    , m_stop(stopRequested)
+    , m_speed(speedFromEnvironment())
+{ }
 
 double StepPacer::speedFromEnvironment()
 {

@@ -17,10 +17,9 @@ struct FaultName {
 };
 
 constexpr FaultName kFaultNames[] = {
-    {ChipFault::None, "none"},           {ChipFault::Missing, "missing"},
-    {ChipFault::WrongDevice, "wrong-device"}, {ChipFault::StuckBit, "stuck-bit"},
-    {ChipFault::OpenPin, "open-pin"},    {ChipFault::WornOut, "worn-out"},
-    {ChipFault::Shorted, "shorted"},     {ChipFault::Functional, "functional"},
+    {ChipFault::None, "none"},          {ChipFault::Missing, "missing"},       {ChipFault::WrongDevice, "wrong-device"},
+    {ChipFault::StuckBit, "stuck-bit"}, {ChipFault::OpenPin, "open-pin"},      {ChipFault::WornOut, "worn-out"},
+    {ChipFault::Shorted, "shorted"},    {ChipFault::Functional, "functional"},
 };
 
 } // namespace

@@ -21,17 +21,17 @@ enum class ChipFault {
     Functional,  // logic that fails its test vectors
 };
 
-QString chipFaultName(ChipFault fault);         // "stuck-bit", ...
+QString chipFaultName(ChipFault fault); // "stuck-bit", ...
 ChipFault chipFaultFromName(const QString& name, bool* ok = nullptr);
 
 struct VirtualChip {
-    QString device;                  // device the chip is (empty: none)
+    QString device; // device the chip is (empty: none)
     ChipFault fault = ChipFault::None;
     bool secured = false;
     int securityOption = 0;
-    bool encrypted = false;          // encryption table programmed
+    bool encrypted = false; // encryption table programmed
     quint32 programCycles = 0;
-    std::vector<std::uint8_t> data;  // the chip's memory (or fuses)
+    std::vector<std::uint8_t> data; // the chip's memory (or fuses)
 
     // Address of the bit that a StuckBit chip cannot program.
     std::size_t stuckAddress() const { return data.empty() ? 0 : data.size() / 3; }

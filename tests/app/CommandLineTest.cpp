@@ -18,11 +18,11 @@ TEST(CommandLine, Tokenizer)
         {"", {}},
         {"-Brisco", {"-Brisco"}},
         {"-Lgr \"C:\\My Jobs\\a.corvane\"", {"-Lgr", "C:\\My Jobs\\a.corvane"}},
-        {"-a  -b", {"-a", "", "-b"}},       // two blanks: an empty token between
-        {"-a ", {"-a"}},                    // trailing blank: no token
+        {"-a  -b", {"-a", "", "-b"}}, // two blanks: an empty token between
+        {"-a ", {"-a"}},              // trailing blank: no token
         {" -a", {"", "-a"}},
-        {"\"\"", {""}},                     // an empty quoted argument
-        {"a\"b c\"d e", {"ab cd", "e"}},    // quotes inside a token
+        {"\"\"", {""}},                  // an empty quoted argument
+        {"a\"b c\"d e", {"ab cd", "e"}}, // quotes inside a token
         {"\"open quote rest", {"open quote rest"}},
     };
     for (const Case& c : cases) {

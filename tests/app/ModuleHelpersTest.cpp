@@ -16,9 +16,17 @@ TEST(HexTextToLong, ReadsHexadecimalAsNonNegative)
     };
     const Case cases[] = {
         {"", 0},
-        {"FFFF", 65535},      {"&HFFFF", 65535},   {"&H0FFFF", 65535}, {"&hffff", 65535},
-        {"&H8000", 32768},    {"&HFFFE", 65534},   {"&H0", 0},         {"&H1a", 26},
-        {"7fffffff", 0x7FFFFFFF}, {"&HFFFFFFFF", 0xFFFFFFFFLL}, {"&H000000000FF", 255},
+        {"FFFF", 65535},
+        {"&HFFFF", 65535},
+        {"&H0FFFF", 65535},
+        {"&hffff", 65535},
+        {"&H8000", 32768},
+        {"&HFFFE", 65534},
+        {"&H0", 0},
+        {"&H1a", 26},
+        {"7fffffff", 0x7FFFFFFF},
+        {"&HFFFFFFFF", 0xFFFFFFFFLL},
+        {"&H000000000FF", 255},
         {" &H10 ", 16},
     };
     for (const Case& c : cases)

@@ -53,7 +53,8 @@ TEST_F(SessionLogTest, TimeStampPrefixesGeneralDateAndTwoBlanks)
     log.setClock([when] { return when; });
     log.WriteLogInfo("stamped", true);
     EXPECT_EQ(QString::fromUtf8(read("BlackBox.log")), SessionLog::generalDate(when) + "  stamped\r\n");
-    EXPECT_TRUE(SessionLog::generalDate(when).contains("13:45:07") || SessionLog::generalDate(when).contains("1:45:07"));
+    EXPECT_TRUE(SessionLog::generalDate(when).contains("13:45:07") ||
+                SessionLog::generalDate(when).contains("1:45:07"));
 }
 
 TEST_F(SessionLogTest, EachRunArchivesThePreviousLogIntoTheFirstFreeSlot)

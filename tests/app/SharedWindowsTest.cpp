@@ -31,8 +31,8 @@ TEST(ExtraProgress, PercentagesCountModulo101AndHundredHides)
         QString label;
         bool visible;
     };
-    for (const Case& c : {Case{37, "37%", true}, Case{-5, "37%", true}, Case{250, "48%", true},
-                          Case{100, "100%", false}}) {
+    for (const Case& c :
+         {Case{37, "37%", true}, Case{-5, "37%", true}, Case{250, "48%", true}, Case{100, "100%", false}}) {
         progress.ShowPercentage(c.percent);
         EXPECT_EQ(progress.lblPercent->text(), c.label) << c.percent;
         EXPECT_EQ(progress.isVisible(), c.visible) << c.percent;

@@ -44,13 +44,13 @@ struct Viewer {
     std::vector<std::uint8_t> bytes;
     vwBufViewer viewer;
     explicit Viewer(std::size_t size, std::uint8_t fill = 0xFF)
-        : bytes(size, fill), viewer([this](const QString& name) -> std::span<std::uint8_t> {
-              if (name != "Shared.Buffer")
-                  return {};
-              return {bytes.data(), bytes.size()};
-          })
-    {
-    }
+        : bytes(size, fill)
+        , viewer([this](const QString& name) -> std::span<std::uint8_t> {
+            if (name != "Shared.Buffer")
+                return {};
+            return {bytes.data(), bytes.size()};
+        })
+    { }
     int show(ScriptedModalRunner::Action action)
     {
         EXPECT_TRUE(viewer.AttachBuffer("Shared.Buffer"));

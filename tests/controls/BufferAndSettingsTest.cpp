@@ -107,10 +107,10 @@ TEST(DeviceSettings, ValidateRangeCorrectsWhatTheDeviceRefuses)
         int wantStart, wantStop, wantOffset;
     } cases[] = {
         {0, 0x7FFF, 0, true, 0, 0x7FFF, 0},
-        {0x100, 0x1FF, -0x100, true, 0x100, 0x1FF, -0x100},   // offset at its lowest
-        {0x100, 0x1FF, -0x101, false, 0x100, 0x1FF, -0x100},  // below: raised
-        {0x10, 0x8000, 0, false, 0x10, 0x7FFF, 0},            // past the device
-        {0x200, 0x100, 0, false, 0x200, 0x200, 0},            // stop below start
+        {0x100, 0x1FF, -0x100, true, 0x100, 0x1FF, -0x100},  // offset at its lowest
+        {0x100, 0x1FF, -0x101, false, 0x100, 0x1FF, -0x100}, // below: raised
+        {0x10, 0x8000, 0, false, 0x10, 0x7FFF, 0},           // past the device
+        {0x200, 0x100, 0, false, 0x200, 0x200, 0},           // stop below start
         {-5, 0x10, 0, false, 0, 0x10, 0},
     };
     for (const auto& c : cases) {

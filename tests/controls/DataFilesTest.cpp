@@ -23,11 +23,11 @@ QString temp(const QString& name)
 
 struct RecordFormat {
     int index;
-    const char* flag;   // srec_cat's name for it
+    const char* flag; // srec_cat's name for it
     const char* suffix;
-    bool fixedRecords = false;  // srec_cat writes its own record size only
-    bool words = false;         // 16-bit data: blocks on even addresses
-    bool gaps = true;           // srec_cat 1.64 cannot read its own Four Packed Code with gaps
+    bool fixedRecords = false; // srec_cat writes its own record size only
+    bool words = false;        // 16-bit data: blocks on even addresses
+    bool gaps = true;          // srec_cat 1.64 cannot read its own Four Packed Code with gaps
 };
 
 const RecordFormat kRecordFormats[] = {
@@ -67,10 +67,14 @@ TEST(DataFiles, RecordFormatsGiveTheSameBytesAsSrecCat)
         const QString end2 = format.words ? "0xA14" : "0xA13";
         QStringList write = {source, "-binary", "-crop", "0", end1, "-offset", offset1};
         if (format.gaps)
-            write << source << "-binary" << "-crop" << "0x800" << end2 << "-offset" << "0x1000";
+            write << source << "-binary"
+                  << "-crop"
+                  << "0x800" << end2 << "-offset"
+                  << "0x1000";
         write << "-o" << data << format.flag;
         if (!format.fixedRecords)
-            write << "-obs" << "13";
+            write << "-obs"
+                  << "13";
         ASSERT_EQ(srecCat(write), 0);
         ASSERT_EQ(srecCat({data, format.flag, "-fill", "0xFF", "0", "0x8000", "-o", reference, "-binary"}), 0);
 
@@ -96,8 +100,8 @@ TEST(DataFiles, WideAddressRecordsReachTheTopOfLargeDevices)
         int index;
         QStringList extra;
     } cases[] = {
-        {"-motorola", FileFormats::Motorola, {"-address-length=4"}},   // S3 records
-        {"-intel", FileFormats::IntelHex, {}},                          // extended linear addresses
+        {"-motorola", FileFormats::Motorola, {"-address-length=4"}}, // S3 records
+        {"-intel", FileFormats::IntelHex, {}},                       // extended linear addresses
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
@@ -109,7 +113,7 @@ TEST(DataFiles, WideAddressRecordsReachTheTopOfLargeDevices)
         ASSERT_EQ(srecCat(args), 0);
         ASSERT_EQ(f.engine->LoadFile(data, c.index), 0);
         EXPECT_EQ(f.buffer().mid(0x1FFF00, 7), QByteArray("Tessaly"));
-        EXPECT_EQ(f.buffer().right(1), QByteArray("s"));  // byte 0xFF of the repeated 7-byte string
+        EXPECT_EQ(f.buffer().right(1), QByteArray("s")); // byte 0xFF of the repeated 7-byte string
     }
 }
 
@@ -147,10 +151,15 @@ TEST(DataFiles, DamagedTruncatedAndOversizedFilesLeaveTheBufferAlone)
         {"letters.hex", FileFormats::IntelHex, ":04000000010203ZZF2\n"},
         {"cut.hex", FileFormats::IntelHex, ":040000000102"},
         {"cut.s19", FileFormats::Motorola, "S1130000000102030405060708090A0B0C0D0E0F7"},
-        {"beyond.hex", FileFormats::IntelHex, ":02FFFF00AABB9B\n:00000001FF\n"},  // 27C64 ends at 0x1FFF
+        {"beyond.hex", FileFormats::IntelHex, ":02FFFF00AABB9B\n:00000001FF\n"}, // 27C64 ends at 0x1FFF
         {"beyond.bin", FileFormats::Binary, QByteArray(8193, 'x')},
-        {"fuses.jed", FileFormats::Jedec, jedecBody + "C0005*\n\x03" "0000"},
-        {"nofuses.jed", FileFormats::Jedec, "\x02test*\nL0000 1*\n\x03" "0000"},
+        {"fuses.jed", FileFormats::Jedec,
+         jedecBody +
+             "C0005*\n\x03"
+             "0000"},
+        {"nofuses.jed", FileFormats::Jedec,
+         "\x02test*\nL0000 1*\n\x03"
+         "0000"},
         {"cut.jed", FileFormats::Jedec, jedecBody},
         {"empty.hex", FileFormats::IntelHex, ":00000001FF\n"},
         {"image.cvi", FileFormats::DeviceImage, "CVIMG1\ndevice=27C64\nsize=10\nsum=0\n\nabc"},
@@ -209,7 +218,8 @@ TEST(DataFiles, JedecFuseMapsWithChecksums)
     f.select(QStringLiteral("GAL16V8"));
     // Fuses 0, 1 and 8 blown: bytes 0x03 and 0x01, checksum 0004.
     const QByteArray jedec = "\x02GAL16V8 test*\nQP20* QF2194*\nF0*\nL0000 11000000*\nL0008 1*\nC0004*\n"
-                             "V0001 C01XXXXXXXNXXXXXXXXN*\n\x03" "0000";
+                             "V0001 C01XXXXXXXNXXXXXXXXN*\n\x03"
+                             "0000";
     ASSERT_EQ(f.engine->LoadFile(f.writeFile(QStringLiteral("g.jed"), jedec), FileFormats::Jedec), 0);
     EXPECT_EQ(f.engine->CurrentFileType(), 2);
     EXPECT_EQ(f.engine->FuseChecksum(), 4);

@@ -51,15 +51,24 @@ TEST(DeviceDatabase, HoldsRealDevicesAndEveryCapabilityIsReachable)
         {"execute Flash", [](const DeviceInfo& d) { return d.executeEntries.contains(QStringLiteral("Flash")); }},
         {"execute P_Check", [](const DeviceInfo& d) { return d.executeEntries.contains(QStringLiteral("P_Check")); }},
         {"special settings with E-FIELD",
-         [](const DeviceInfo& d) { return d.specialSettingNames.contains(QStringLiteral("E-FIELD")) && d.specialSettingNames.size() > 1; }},
+         [](const DeviceInfo& d) {
+             return d.specialSettingNames.contains(QStringLiteral("E-FIELD")) && d.specialSettingNames.size() > 1;
+         }},
         {"extra operations", [](const DeviceInfo& d) { return d.values.contains(QStringLiteral("extra_operations")); }},
-        {"CMD_NOCHIP", [](const DeviceInfo& d) { return d.values.value(QStringLiteral("EXTRA_CMDS")).contains(QStringLiteral("CMD_NOCHIP")); }},
-        {"virgin 0", [](const DeviceInfo& d) { return d.values.value(QStringLiteral("algcfg.virgin")).endsWith(QLatin1Char('0')); }},
+        {"CMD_NOCHIP",
+         [](const DeviceInfo& d) {
+             return d.values.value(QStringLiteral("EXTRA_CMDS")).contains(QStringLiteral("CMD_NOCHIP"));
+         }},
+        {"virgin 0",
+         [](const DeviceInfo& d) {
+             return d.values.value(QStringLiteral("algcfg.virgin")).endsWith(QLatin1Char('0'));
+         }},
     };
     for (const auto& [name, has] : capabilities)
         EXPECT_TRUE(std::any_of(devices.begin(), devices.end(), has)) << "no device with " << name;
 
-    for (const char* name : {"Corvane Diagnostics", "Brisco Diagnostics", "GAL16V8", "GAL22V10", "ATF1502AS", "28C256"}) {
+    for (const char* name :
+         {"Corvane Diagnostics", "Brisco Diagnostics", "GAL16V8", "GAL22V10", "ATF1502AS", "28C256"}) {
         const bool found = std::any_of(devices.begin(), devices.end(),
                                        [&](const DeviceInfo& d) { return d.name.endsWith(QLatin1String(name)); });
         EXPECT_TRUE(found) << name;
@@ -111,7 +120,8 @@ TEST(DeviceDatabase, LoadResults)
     EXPECT_NE(missing, 0x71);
 
     // Found without regard to case, under the name the messages use.
-    QFile::copy(TestEnvironment::algorithmFolder() + QStringLiteral("/corvanealg.db"), folder + QStringLiteral("/CorvaneAlg.db"));
+    QFile::copy(TestEnvironment::algorithmFolder() + QStringLiteral("/corvanealg.db"),
+                folder + QStringLiteral("/CorvaneAlg.db"));
     EXPECT_EQ(loadFrom(QStringLiteral("corvanealg.db")), 0);
 
     // A path is not a name.
@@ -120,9 +130,10 @@ TEST(DeviceDatabase, LoadResults)
     // Another schema version is a version mismatch.
     QFile::remove(folder + QStringLiteral("/CorvaneAlg.db"));
     QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {folder + QStringLiteral("/corvanealg.db"),
-                                             QStringLiteral("CREATE TABLE meta(key TEXT, value TEXT); "
-                                                            "INSERT INTO meta VALUES('schema_version','1');")});
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {folder + QStringLiteral("/corvanealg.db"),
+                  QStringLiteral("CREATE TABLE meta(key TEXT, value TEXT); "
+                                 "INSERT INTO meta VALUES('schema_version','1');")});
     ASSERT_TRUE(sqlite.waitForFinished());
     EXPECT_EQ(loadFrom(QStringLiteral("corvanealg.db")), 0x71);
 

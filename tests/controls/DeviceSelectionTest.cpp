@@ -34,7 +34,7 @@ TEST(DeviceSelection, SearchAsYouTypeAndKeyboardChoice)
         QTest::keyClick(search, Qt::Key_Return);
     });
     ASSERT_TRUE(f.engine->ShowDeviceSelection());
-    EXPECT_EQ(shownAfterTyping, 4);  // ATmega16, AT89C51, AT89C52, AT89S52
+    EXPECT_EQ(shownAfterTyping, 4); // ATmega16, AT89C51, AT89C52, AT89S52
     EXPECT_EQ(f.engine->DeviceName(), highlighted);
     EXPECT_EQ(f.engine->DeviceName(), "AT89C51");
     EXPECT_EQ(testModalRunner().shown(), QStringList{"DeviceSelectionDialog"});
@@ -90,7 +90,8 @@ TEST(DeviceSelection, SocketMenuPutsAFaultyChipInTheSocket)
     f.engine->IdCheck(true);
     int code = 4;
     EXPECT_EQ(f.engine->RunOperation(code, false, false), 23);
-    EXPECT_TRUE(f.engine->ErrorText(23).contains(QStringLiteral("expected 1E9307"))) << f.engine->ErrorText(23).toStdString();
+    EXPECT_TRUE(f.engine->ErrorText(23).contains(QStringLiteral("expected 1E9307")))
+        << f.engine->ErrorText(23).toStdString();
 
     // A new blank chip ends the failure road.
     testModalRunner().queue([](QDialog& d) {

@@ -16,19 +16,59 @@ void RecordingSink::OperationProgress(int step, int percent)
         onProgress(step, percent);
 }
 
-void RecordingSink::OperationComplete(int step) { notices << QStringLiteral("14 %1").arg(step); }
-void RecordingSink::StatusMessage(const QString& text) { notices << QStringLiteral("15 ") + text; status << text; }
-void RecordingSink::ErrorMessage(const QString& text) { notices << QStringLiteral("16 ") + text; }
-void RecordingSink::WarningMessage(const QString& text) { notices << QStringLiteral("17 ") + text; }
-void RecordingSink::BufferLoaded() { notices << QStringLiteral("55"); }
-void RecordingSink::RangeStartChanged(int value) { notices << QStringLiteral("36 %1").arg(value); }
-void RecordingSink::RangeStopChanged(int value) { notices << QStringLiteral("37 %1").arg(value); }
-void RecordingSink::RadixChanged(int value) { notices << QStringLiteral("53 %1").arg(value); }
-void RecordingSink::ByteOrderChanged(int value) { notices << QStringLiteral("28 %1").arg(value); }
-void RecordingSink::SetWidthChanged(int value) { notices << QStringLiteral("29 %1").arg(value); }
-void RecordingSink::DefaultBufferValueChanged(int value) { notices << QStringLiteral("22 %1").arg(value); }
-void RecordingSink::LoadedFileNameChanged(const QString& value) { notices << QStringLiteral("41 ") + value; }
-void RecordingSink::StopRequested() { notices << QStringLiteral("66"); }
+void RecordingSink::OperationComplete(int step)
+{
+    notices << QStringLiteral("14 %1").arg(step);
+}
+void RecordingSink::StatusMessage(const QString& text)
+{
+    notices << QStringLiteral("15 ") + text;
+    status << text;
+}
+void RecordingSink::ErrorMessage(const QString& text)
+{
+    notices << QStringLiteral("16 ") + text;
+}
+void RecordingSink::WarningMessage(const QString& text)
+{
+    notices << QStringLiteral("17 ") + text;
+}
+void RecordingSink::BufferLoaded()
+{
+    notices << QStringLiteral("55");
+}
+void RecordingSink::RangeStartChanged(int value)
+{
+    notices << QStringLiteral("36 %1").arg(value);
+}
+void RecordingSink::RangeStopChanged(int value)
+{
+    notices << QStringLiteral("37 %1").arg(value);
+}
+void RecordingSink::RadixChanged(int value)
+{
+    notices << QStringLiteral("53 %1").arg(value);
+}
+void RecordingSink::ByteOrderChanged(int value)
+{
+    notices << QStringLiteral("28 %1").arg(value);
+}
+void RecordingSink::SetWidthChanged(int value)
+{
+    notices << QStringLiteral("29 %1").arg(value);
+}
+void RecordingSink::DefaultBufferValueChanged(int value)
+{
+    notices << QStringLiteral("22 %1").arg(value);
+}
+void RecordingSink::LoadedFileNameChanged(const QString& value)
+{
+    notices << QStringLiteral("41 ") + value;
+}
+void RecordingSink::StopRequested()
+{
+    notices << QStringLiteral("66");
+}
 
 QList<int> RecordingSink::completedSteps() const
 {

@@ -41,11 +41,11 @@ struct EngineFixture {
     std::unique_ptr<DemoEngine> engine;
     RecordingSink sink;
 
-    EngineFixture();                         // loads the database
-    void restart();                          // a new engine on the same data root
-    void select(const QString& device);      // asserts the device exists
+    EngineFixture();                    // loads the database
+    void restart();                     // a new engine on the same data root
+    void select(const QString& device); // asserts the device exists
     QString writeFile(const QString& name, const QByteArray& content) const;
-    QByteArray buffer() const;               // the whole buffer
+    QByteArray buffer() const; // the whole buffer
 };
 
 // Runs srec_cat with the arguments; returns its exit code.

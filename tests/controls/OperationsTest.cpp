@@ -26,8 +26,9 @@ QByteArray loadPattern(EngineFixture& f, quint32 seed)
 
 TEST(Operations, ProgramVerifyReadRoundTripForEachFamilySurvivesARestart)
 {
-    const char* devices[] = {"27C256", "AT27C010", "AT28C256", "AM29F040B", "AM29F400BB", "24LC256", "93LC46B",
-                             "W25Q16JV", "PIC16F84A", "ATmega8", "AT89C51", "GAL16V8", "ATF1502AS", "SST49LF008A"};
+    const char* devices[] = {"27C256",  "AT27C010", "AT28C256",  "AM29F040B",  "AM29F400BB",
+                             "24LC256", "93LC46B",  "W25Q16JV",  "PIC16F84A",  "ATmega8",
+                             "AT89C51", "GAL16V8",  "ATF1502AS", "SST49LF008A"};
     for (const char* device : devices) {
         SCOPED_TRACE(device);
         EngineFixture f;
@@ -69,7 +70,7 @@ TEST(Operations, ProgrammingANonBlankEpromOverOtherDataFailsVerifyAtTheFirstDiff
     second[0x20] = '\xF0';
     second[0x40] = '\x55';
     ASSERT_EQ(f.engine->LoadFile(f.writeFile(QStringLiteral("b.bin"), second), 0), 0);
-    f.engine->ResetRunState();  // same chip, new run
+    f.engine->ResetRunState(); // same chip, new run
     f.sink.clear();
     EXPECT_EQ(run(f, 4), 28);
     EXPECT_EQ(f.engine->ErrorText(28), "Verify failed at address 000020: buffer F0, device 00.");
@@ -111,12 +112,9 @@ TEST(Operations, FaultyChipsFailTheirOwnWay)
         int code;
         int expected;
     } cases[] = {
-        {"27C256", ChipFault::Missing, 4, 15},
-        {"27C256", ChipFault::OpenPin, 1, 14},
-        {"AM29F040B", ChipFault::WrongDevice, 9, 23},
-        {"AM29F040B", ChipFault::Shorted, 5, 4},
-        {"AM29F040B", ChipFault::StuckBit, 4, 28},
-        {"74HC00", ChipFault::Functional, 8, 38},
+        {"27C256", ChipFault::Missing, 4, 15},        {"27C256", ChipFault::OpenPin, 1, 14},
+        {"AM29F040B", ChipFault::WrongDevice, 9, 23}, {"AM29F040B", ChipFault::Shorted, 5, 4},
+        {"AM29F040B", ChipFault::StuckBit, 4, 28},    {"74HC00", ChipFault::Functional, 8, 38},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device + std::string(" ") + chipFaultName(c.fault).toStdString());
@@ -158,7 +156,8 @@ TEST(Operations, StepsFollowTheOptionsWithNothingElseBetween)
         std::function<void(DemoEngine&)> options;
         QList<int> steps;
     } cases[] = {
-        {"AM29F040B", 4,
+        {"AM29F040B",
+         4,
          [](DemoEngine& e) {
              e.ContinuityCheck(true);
              e.IdCheck(true);
@@ -167,13 +166,26 @@ TEST(Operations, StepsFollowTheOptionsWithNothingElseBetween)
              e.VerifyPasses(2);
          },
          {1, 2, 4, 3, 5, 8, 7}},
-        {"GAL16V8", 4, [](DemoEngine& e) { e.VerifyPasses(1); e.TestPasses(2); e.SecureStep(true); e.SecureTestPasses(1); },
+        {"GAL16V8",
+         4,
+         [](DemoEngine& e) {
+             e.VerifyPasses(1);
+             e.TestPasses(2);
+             e.SecureStep(true);
+             e.SecureTestPasses(1);
+         },
          {5, 8, 12, 11, 9, 12}},
         {"27C256", 5, [](DemoEngine& e) { e.ContinuityCheck(true); }, {1, 13}},
         {"27C256", 1, [](DemoEngine&) {}, {19}},
         {"27C256", 2, [](DemoEngine&) {}, {14}},
         {"27C256", 7, [](DemoEngine&) {}, {15}},
-        {"AT89C51", 9, [](DemoEngine& e) { e.VerifyPasses(1); e.VerifySecure(1); }, {8, 9}},
+        {"AT89C51",
+         9,
+         [](DemoEngine& e) {
+             e.VerifyPasses(1);
+             e.VerifySecure(1);
+         },
+         {8, 9}},
         {"AT89C51", 15, [](DemoEngine&) {}, {6}},
         {"AM29F040B", 3, [](DemoEngine& e) { e.BlankCheckStep(true); }, {4, 3}},
         {"GAL22V10", 8, [](DemoEngine& e) { e.TestPasses(2); }, {12, 11}},
@@ -186,7 +198,8 @@ TEST(Operations, StepsFollowTheOptionsWithNothingElseBetween)
         EXPECT_EQ(run(f, c.code), 0);
         EXPECT_EQ(f.sink.completedSteps(), c.steps);
         for (const QString& n : f.sink.notices)
-            EXPECT_TRUE(n.startsWith(QLatin1String("13 ")) || n.startsWith(QLatin1String("14 ")) || n.startsWith(QLatin1String("15 ")))
+            EXPECT_TRUE(n.startsWith(QLatin1String("13 ")) || n.startsWith(QLatin1String("14 ")) ||
+                        n.startsWith(QLatin1String("15 ")))
                 << n.toStdString();
     }
 }
@@ -262,7 +275,7 @@ TEST(Operations, EachPositionOfASetIsItsOwnChip)
     ASSERT_EQ(run(f, 5), 0);
     const QByteArray read = f.buffer();
     for (int i = 0; i < data.size(); ++i)
-        ASSERT_EQ(read[i], i % 2 ? data[i] : '\xFF') << i;  // odd bytes belong to position 1
+        ASSERT_EQ(read[i], i % 2 ? data[i] : '\xFF') << i; // odd bytes belong to position 1
 }
 
 TEST(Operations, RangeAndOffsetChooseWhatIsProgrammed)
@@ -273,7 +286,7 @@ TEST(Operations, RangeAndOffsetChooseWhatIsProgrammed)
     ASSERT_EQ(f.engine->LoadFile(f.writeFile(QStringLiteral("r.bin"), data), 0), 0);
     f.engine->RangeStart(0x100);
     f.engine->RangeStop(0x1FF);
-    f.engine->BufferOffset(0x300);  // device 0x100 takes buffer 0x400
+    f.engine->BufferOffset(0x300); // device 0x100 takes buffer 0x400
     ASSERT_EQ(run(f, 4), 0);
     f.engine->SelectEntireDeviceRange();
     f.engine->BufferOffset(0);

@@ -11,303 +11,328 @@ using namespace quillon_test;
 
 namespace {
 
-std::string SendError(CSOAPRouter& router, const SOAPMethod& method) {
-  try {
-    router->SendMessage(method);
-  } catch (const CCorvaneException& e) {
-    return e.what();
-  }
-  return "(answered)";
+std::string SendError(CSOAPRouter& router, const SOAPMethod& method)
+{
+    try {
+        router->SendMessage(method);
+    } catch (const CCorvaneException& e) {
+        return e.what();
+    }
+    return "(answered)";
 }
 
 // Waits until the receiver got a message with this text; all that was routed to it
 // before has arrived by then.
-bool WaitForText(const ReceiverThread& receiver, const std::string& text) {
-  auto deadline = std::chrono::steady_clock::now() + kPatience;
-  for (size_t n = 1; std::chrono::steady_clock::now() < deadline; ++n) {
-    if (!receiver.WaitForCount(n)) return false;
+bool WaitForText(const ReceiverThread& receiver, const std::string& text)
+{
+    auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (size_t n = 1; std::chrono::steady_clock::now() < deadline; ++n) {
+        if (!receiver.WaitForCount(n))
+            return false;
+        for (const Delivery& d : receiver.Deliveries())
+            if (d.text == text)
+                return true;
+    }
+    return false;
+}
+
+SOAPMethod Registration(const char* type, const char* method, const std::function<void(SOAPParameter&)>& last)
+{
+    SOAPMethod registration("RegisterSOAPReceiver", namespaceURI_SOAPMethods);
+    SOAPParameter& receiver = registration.AddParameter("Receiver");
+    receiver.SetType("SOAPReceiver", namespaceURI_SOAPTypes);
+    receiver.AddParameter("Type") << type;
+    receiver.AddParameter("Method") << method;
+    last(receiver);
+    return registration;
+}
+
+} // namespace
+
+TEST(Router, PostToNobodyDeliversNothingAndSendToNobodyThrows)
+{
+    ReportCapture capture;
+    ReceiverThread receiver;
+    CSOAPRouter router;
+    router->Register("Known", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Known"));
+    router->PostMessage(TextMethod("Nobody", "lost"));
+    router->PostMessage(TextMethod("Known", "sync"));
+    ASSERT_TRUE(WaitForText(receiver, "sync"));
+    ASSERT_EQ(receiver.Deliveries().size(), 1u);
+    EXPECT_EQ(receiver.Deliveries()[0].method, "Known");
+    EXPECT_EQ(SendError(router, TextMethod("Nobody", "x")), "No receivers registered for 'Nobody'.");
+    EXPECT_TRUE(capture.Texts().empty());
+}
+
+TEST(Router, RegisteringAWindowTwiceKeepsOneEntryPerMethod)
+{
+    ReceiverThread receiver;
+    CSOAPRouter router;
+    router->Register("Twice", receiver.Window());
+    router->Register("Twice", receiver.Window());
+    router->Register("Other", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Other"));
+    router->PostMessage(TextMethod("Twice", "t"));
+    router->PostMessage(TextMethod("Other", "o"));
+    router->PostMessage(TextMethod("Other", "sync"));
+    ASSERT_TRUE(WaitForText(receiver, "sync"));
+    std::vector<std::string> got;
     for (const Delivery& d : receiver.Deliveries())
-      if (d.text == text) return true;
-  }
-  return false;
+        got.push_back(d.method + ":" + d.text);
+    EXPECT_EQ(got, (std::vector<std::string>{"Twice:t", "Other:o", "Other:sync"}));
+    EXPECT_EQ(router->SendMessage(TextMethod("Twice", "s")).GetParameter("echo").GetString(), "s");
 }
 
-SOAPMethod Registration(const char* type, const char* method, const std::function<void(SOAPParameter&)>& last) {
-  SOAPMethod registration("RegisterSOAPReceiver", namespaceURI_SOAPMethods);
-  SOAPParameter& receiver = registration.AddParameter("Receiver");
-  receiver.SetType("SOAPReceiver", namespaceURI_SOAPTypes);
-  receiver.AddParameter("Type") << type;
-  receiver.AddParameter("Method") << method;
-  last(receiver);
-  return registration;
+TEST(Router, TwoWindowsGetAPostInRegistrationOrderAndASendReachesNeither)
+{
+    ReceiverThread receiver(2);
+    CSOAPRouter router;
+    router->Register("Both", receiver.Window(1));
+    router->Register("Both", receiver.Window(0));
+    router->Register("SyncBoth", receiver.Window(0));
+    ASSERT_TRUE(WaitUntilRegistered(router, "SyncBoth"));
+    router->PostMessage(TextMethod("Both", "p"));
+    ASSERT_TRUE(receiver.WaitForCount(2));
+    auto d = receiver.Deliveries();
+    EXPECT_EQ(d[0].window, receiver.Window(1)->GetSafeHwnd());
+    EXPECT_EQ(d[1].window, receiver.Window(0)->GetSafeHwnd());
+    EXPECT_FALSE(d[0].blocking);
+
+    EXPECT_EQ(SendError(router, TextMethod("Both", "s")), "Too many routes for blocking message ')Both'.");
+    router->PostMessage(TextMethod("SyncBoth", "sync"));
+    ASSERT_TRUE(WaitForText(receiver, "sync"));
+    EXPECT_EQ(receiver.Deliveries().size(), 3u);
 }
 
-}  // namespace
+TEST(Router, ASendReturnsTheWindowsAnswerAndCarriesTheRoutingHeaders)
+{
+    ReceiverThread receiver;
+    std::vector<std::string> headers;
+    receiver.Window()->onMessage = [&](const SOAPEnvelope& envelope, SOAPResponse*) {
+        const SOAPHeader& h = envelope.GetHeader();
+        headers.push_back(std::string(h.GetHeader(SOAPQName("Method", namespaceURI_SOAPTypes)).GetString().Str()) +
+                          "/" + h.GetHeader(SOAPQName("Blocking", namespaceURI_SOAPTypes)).GetString().Str());
+    };
+    CSOAPRouter router;
+    router->Register("Echo", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Echo"));
 
-TEST(Router, PostToNobodyDeliversNothingAndSendToNobodyThrows) {
-  ReportCapture capture;
-  ReceiverThread receiver;
-  CSOAPRouter router;
-  router->Register("Known", receiver.Window());
-  ASSERT_TRUE(WaitUntilRegistered(router, "Known"));
-  router->PostMessage(TextMethod("Nobody", "lost"));
-  router->PostMessage(TextMethod("Known", "sync"));
-  ASSERT_TRUE(WaitForText(receiver, "sync"));
-  ASSERT_EQ(receiver.Deliveries().size(), 1u);
-  EXPECT_EQ(receiver.Deliveries()[0].method, "Known");
-  EXPECT_EQ(SendError(router, TextMethod("Nobody", "x")), "No receivers registered for 'Nobody'.");
-  EXPECT_TRUE(capture.Texts().empty());
+    SOAPMethod answer = router->SendMessage(TextMethod("Echo", "ping"));
+    EXPECT_TRUE(answer.GetName() == SOAPQName("EchoResponse", namespaceURI_SOAPMethods));
+    EXPECT_STREQ(answer.GetParameter("echo").GetString().Str(), "ping");
+
+    SOAPParameter text;
+    text.SetName("text");
+    text << "pong";
+    EXPECT_STREQ(router->SendMessage("Echo", text).GetParameter("echo").GetString().Str(), "pong");
+    router->PostMessage("Echo", text);
+    ASSERT_TRUE(receiver.WaitForCount(3));
+    receiver.RunOnThread([] {}); // the handler has finished with headers
+    EXPECT_EQ(headers, (std::vector<std::string>{"Echo/true", "Echo/true", "Echo/false"}));
 }
 
-TEST(Router, RegisteringAWindowTwiceKeepsOneEntryPerMethod) {
-  ReceiverThread receiver;
-  CSOAPRouter router;
-  router->Register("Twice", receiver.Window());
-  router->Register("Twice", receiver.Window());
-  router->Register("Other", receiver.Window());
-  ASSERT_TRUE(WaitUntilRegistered(router, "Other"));
-  router->PostMessage(TextMethod("Twice", "t"));
-  router->PostMessage(TextMethod("Other", "o"));
-  router->PostMessage(TextMethod("Other", "sync"));
-  ASSERT_TRUE(WaitForText(receiver, "sync"));
-  std::vector<std::string> got;
-  for (const Delivery& d : receiver.Deliveries()) got.push_back(d.method + ":" + d.text);
-  EXPECT_EQ(got, (std::vector<std::string>{"Twice:t", "Other:o", "Other:sync"}));
-  EXPECT_EQ(router->SendMessage(TextMethod("Twice", "s")).GetParameter("echo").GetString(), "s");
+TEST(Router, PostsFromOneThreadAreRoutedInOrder)
+{
+    ReceiverThread receiver;
+    CSOAPRouter router;
+    router->Register("Seq", receiver.Window());
+    const int count = 300;
+    for (int i = 0; i < count; ++i)
+        router->PostMessage(TextMethod("Seq", std::to_string(i)));
+    ASSERT_TRUE(receiver.WaitForCount(count));
+    auto d = receiver.Deliveries();
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(d[static_cast<size_t>(i)].text, std::to_string(i));
 }
 
-TEST(Router, TwoWindowsGetAPostInRegistrationOrderAndASendReachesNeither) {
-  ReceiverThread receiver(2);
-  CSOAPRouter router;
-  router->Register("Both", receiver.Window(1));
-  router->Register("Both", receiver.Window(0));
-  router->Register("SyncBoth", receiver.Window(0));
-  ASSERT_TRUE(WaitUntilRegistered(router, "SyncBoth"));
-  router->PostMessage(TextMethod("Both", "p"));
-  ASSERT_TRUE(receiver.WaitForCount(2));
-  auto d = receiver.Deliveries();
-  EXPECT_EQ(d[0].window, receiver.Window(1)->GetSafeHwnd());
-  EXPECT_EQ(d[1].window, receiver.Window(0)->GetSafeHwnd());
-  EXPECT_FALSE(d[0].blocking);
-
-  EXPECT_EQ(SendError(router, TextMethod("Both", "s")), "Too many routes for blocking message ')Both'.");
-  router->PostMessage(TextMethod("SyncBoth", "sync"));
-  ASSERT_TRUE(WaitForText(receiver, "sync"));
-  EXPECT_EQ(receiver.Deliveries().size(), 3u);
+TEST(Router, AcquisitionsShareOneInstanceThatLivesUntilTheLastHandleGoes)
+{
+    ReceiverThread receiver;
+    DWORD firstThread;
+    {
+        auto first = std::make_unique<CSOAPRouter>();
+        CSOAPRouter second;
+        CSOAPRouter copy(second);
+        EXPECT_EQ(first->operator->(), second.operator->());
+        EXPECT_EQ(copy.operator->(), second.operator->());
+        firstThread = (*first)->GetRouterThreadID();
+        EXPECT_EQ(second->GetRouterThreadID(), firstThread);
+        copy = *first; // both already hold an acquisition: nothing is counted
+        first.reset();
+        second->Register("Alive", receiver.Window());
+        ASSERT_TRUE(WaitUntilRegistered(second, "Alive"));
+        EXPECT_EQ(second->GetRouterThreadID(), firstThread);
+    }
+    CSOAPRouter fresh;
+    EXPECT_NE(fresh->GetRouterThreadID(), firstThread);
+    EXPECT_EQ(SendError(fresh, TextMethod("Alive", "x")), "No receivers registered for 'Alive'.");
 }
 
-TEST(Router, ASendReturnsTheWindowsAnswerAndCarriesTheRoutingHeaders) {
-  ReceiverThread receiver;
-  std::vector<std::string> headers;
-  receiver.Window()->onMessage = [&](const SOAPEnvelope& envelope, SOAPResponse*) {
-    const SOAPHeader& h = envelope.GetHeader();
-    headers.push_back(std::string(h.GetHeader(SOAPQName("Method", namespaceURI_SOAPTypes)).GetString().Str()) + "/" +
-                      h.GetHeader(SOAPQName("Blocking", namespaceURI_SOAPTypes)).GetString().Str());
-  };
-  CSOAPRouter router;
-  router->Register("Echo", receiver.Window());
-  ASSERT_TRUE(WaitUntilRegistered(router, "Echo"));
-
-  SOAPMethod answer = router->SendMessage(TextMethod("Echo", "ping"));
-  EXPECT_TRUE(answer.GetName() == SOAPQName("EchoResponse", namespaceURI_SOAPMethods));
-  EXPECT_STREQ(answer.GetParameter("echo").GetString().Str(), "ping");
-
-  SOAPParameter text;
-  text.SetName("text");
-  text << "pong";
-  EXPECT_STREQ(router->SendMessage("Echo", text).GetParameter("echo").GetString().Str(), "pong");
-  router->PostMessage("Echo", text);
-  ASSERT_TRUE(receiver.WaitForCount(3));
-  receiver.RunOnThread([] {});  // the handler has finished with headers
-  EXPECT_EQ(headers, (std::vector<std::string>{"Echo/true", "Echo/true", "Echo/false"}));
+TEST(Router, UnRegisterAlwaysThrowsAndChangesNothing)
+{
+    ReportCapture capture;
+    ReceiverThread receiver;
+    CSOAPRouter router;
+    router->Register("Kept", receiver.Window());
+    router->Register("UnRegisterSOAPReceiver", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Kept"));
+    try {
+        router->UnRegister("Kept", receiver.Window());
+        FAIL();
+    } catch (const CCorvaneException& e) {
+        EXPECT_STREQ(e.what(), "TODO : void CSOAPRouterSingleton::UnRegister(const char * szMethod, CWnd * pWnd)");
+    }
+    try {
+        router->UnRegister("Kept", static_cast<CWinThread*>(nullptr));
+        FAIL();
+    } catch (const CCorvaneException& e) {
+        EXPECT_STREQ(e.what(),
+                     "TODO : void CSOAPRouterSingleton::UnRegister(const char * szMethod, CWinThread * pThread)");
+    }
+    // The router method is not supported either: reported, then dispatched under its name.
+    router->PostMessage(TextMethod("UnRegisterSOAPReceiver", "un"));
+    router->PostMessage(TextMethod("Kept", "sync"));
+    ASSERT_TRUE(WaitForText(receiver, "sync"));
+    ASSERT_EQ(receiver.Deliveries().size(), 2u);
+    EXPECT_EQ(receiver.Deliveries()[0].method, "UnRegisterSOAPReceiver");
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"TODO : Router Handle UnRegisterSOAPReceiver"});
 }
 
-TEST(Router, PostsFromOneThreadAreRoutedInOrder) {
-  ReceiverThread receiver;
-  CSOAPRouter router;
-  router->Register("Seq", receiver.Window());
-  const int count = 300;
-  for (int i = 0; i < count; ++i) router->PostMessage(TextMethod("Seq", std::to_string(i)));
-  ASSERT_TRUE(receiver.WaitForCount(count));
-  auto d = receiver.Deliveries();
-  for (int i = 0; i < count; ++i) ASSERT_EQ(d[static_cast<size_t>(i)].text, std::to_string(i));
+TEST(Router, AMalformedEnvelopeGivesOneReportAndTheNextIsHandled)
+{
+    ReportCapture capture;
+    ReceiverThread receiver;
+    CSOAPRouter router;
+    router->Register("Next", receiver.Window());
+    ASSERT_TRUE(::PostThreadMessage(router->GetRouterThreadID(), CSOAPWinMSGTransport::wm_SOAPMessage,
+                                    reinterpret_cast<WPARAM>(::SysAllocString("<E:Envelope><unclosed>")), 0));
+    router->PostMessage(TextMethod("Next", "sync"));
+    ASSERT_TRUE(WaitForText(receiver, "sync"));
+    auto texts = capture.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Caught SOAPException:\n\n Error while parsing SOAP XML payload: ", 0), 0u) << texts[0];
+    EXPECT_NE(texts[0].find("SOAPRouterThread.cpp ("), std::string::npos) << texts[0];
+    EXPECT_EQ(capture.Types()[0], MB_ICONEXCLAMATION);
 }
 
-TEST(Router, AcquisitionsShareOneInstanceThatLivesUntilTheLastHandleGoes) {
-  ReceiverThread receiver;
-  DWORD firstThread;
-  {
-    auto first = std::make_unique<CSOAPRouter>();
-    CSOAPRouter second;
-    CSOAPRouter copy(second);
-    EXPECT_EQ(first->operator->(), second.operator->());
-    EXPECT_EQ(copy.operator->(), second.operator->());
-    firstThread = (*first)->GetRouterThreadID();
-    EXPECT_EQ(second->GetRouterThreadID(), firstThread);
-    copy = *first;  // both already hold an acquisition: nothing is counted
-    first.reset();
-    second->Register("Alive", receiver.Window());
-    ASSERT_TRUE(WaitUntilRegistered(second, "Alive"));
-    EXPECT_EQ(second->GetRouterThreadID(), firstThread);
-  }
-  CSOAPRouter fresh;
-  EXPECT_NE(fresh->GetRouterThreadID(), firstThread);
-  EXPECT_EQ(SendError(fresh, TextMethod("Alive", "x")), "No receivers registered for 'Alive'.");
+TEST(Router, BadRegistrationsAreReportedOrFailAtDispatch)
+{
+    ReportCapture capture;
+    ReceiverThread receiver;
+    CSOAPRouter router;
+    router->PostMessage(Registration("Pigeon", "Bird", [](SOAPParameter&) {}));
+    router->PostMessage(Registration(
+        "Window", "Boxed", [](SOAPParameter& r) { r.AddParameter("WindowHandle").AddParameter("inner") << 1; }));
+    router->PostMessage(
+        Registration("Window", "Blank", [](SOAPParameter& r) { r.AddParameter("WindowHandle") << ""; }));
+    router->PostMessage(
+        Registration("Socket", "Remote", [](SOAPParameter& r) { r.AddParameter("RouterPort") << 8080; }));
+    router->Register("Nowhere", nullptr);
+    router->Register("Sync", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Sync"));
+
+    auto texts = capture.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Unrecognized SOAP Receiver Type Pigeon");
+    EXPECT_EQ(texts[1].rfind("Caught SOAPException:\n\n Cannot convert a struct to a unsigned int.\n\n", 0), 0u);
+    EXPECT_EQ(texts[2].rfind("Caught SOAPException:\n\n Cannot convert null value to unsigned int.\n\n", 0), 0u);
+    EXPECT_EQ(SendError(router, TextMethod("Bird", "x")), "No receivers registered for 'Bird'.");
+    EXPECT_EQ(SendError(router, TextMethod("Remote", "x")), "TODO -- Implement Dispatching to Socket endpoints");
+    EXPECT_EQ(SendError(router, TextMethod("Nowhere", "x")),
+              "CSOAPWinMSGTransport not properly initialized to perform a Write operation");
 }
 
-TEST(Router, UnRegisterAlwaysThrowsAndChangesNothing) {
-  ReportCapture capture;
-  ReceiverThread receiver;
-  CSOAPRouter router;
-  router->Register("Kept", receiver.Window());
-  router->Register("UnRegisterSOAPReceiver", receiver.Window());
-  ASSERT_TRUE(WaitUntilRegistered(router, "Kept"));
-  try {
-    router->UnRegister("Kept", receiver.Window());
-    FAIL();
-  } catch (const CCorvaneException& e) {
-    EXPECT_STREQ(e.what(), "TODO : void CSOAPRouterSingleton::UnRegister(const char * szMethod, CWnd * pWnd)");
-  }
-  try {
-    router->UnRegister("Kept", static_cast<CWinThread*>(nullptr));
-    FAIL();
-  } catch (const CCorvaneException& e) {
-    EXPECT_STREQ(e.what(),
-                 "TODO : void CSOAPRouterSingleton::UnRegister(const char * szMethod, CWinThread * pThread)");
-  }
-  // The router method is not supported either: reported, then dispatched under its name.
-  router->PostMessage(TextMethod("UnRegisterSOAPReceiver", "un"));
-  router->PostMessage(TextMethod("Kept", "sync"));
-  ASSERT_TRUE(WaitForText(receiver, "sync"));
-  ASSERT_EQ(receiver.Deliveries().size(), 2u);
-  EXPECT_EQ(receiver.Deliveries()[0].method, "UnRegisterSOAPReceiver");
-  EXPECT_EQ(capture.Texts(), std::vector<std::string>{"TODO : Router Handle UnRegisterSOAPReceiver"});
+TEST(Router, APostRightAfterTheFirstAcquisitionIsDelivered)
+{
+    ReceiverThread receiver;
+    CSOAPRouter router; // a new instance: no other handle is alive here
+    router->Register("First", receiver.Window());
+    router->PostMessage(TextMethod("First", "now"));
+    ASSERT_TRUE(WaitForText(receiver, "now"));
 }
 
-TEST(Router, AMalformedEnvelopeGivesOneReportAndTheNextIsHandled) {
-  ReportCapture capture;
-  ReceiverThread receiver;
-  CSOAPRouter router;
-  router->Register("Next", receiver.Window());
-  ASSERT_TRUE(::PostThreadMessage(router->GetRouterThreadID(), CSOAPWinMSGTransport::wm_SOAPMessage,
-                                  reinterpret_cast<WPARAM>(::SysAllocString("<E:Envelope><unclosed>")), 0));
-  router->PostMessage(TextMethod("Next", "sync"));
-  ASSERT_TRUE(WaitForText(receiver, "sync"));
-  auto texts = capture.Texts();
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].rfind("Caught SOAPException:\n\n Error while parsing SOAP XML payload: ", 0), 0u) << texts[0];
-  EXPECT_NE(texts[0].find("SOAPRouterThread.cpp ("), std::string::npos) << texts[0];
-  EXPECT_EQ(capture.Types()[0], MB_ICONEXCLAMATION);
-}
-
-TEST(Router, BadRegistrationsAreReportedOrFailAtDispatch) {
-  ReportCapture capture;
-  ReceiverThread receiver;
-  CSOAPRouter router;
-  router->PostMessage(Registration("Pigeon", "Bird", [](SOAPParameter&) {}));
-  router->PostMessage(Registration("Window", "Boxed", [](SOAPParameter& r) {
-    r.AddParameter("WindowHandle").AddParameter("inner") << 1;
-  }));
-  router->PostMessage(Registration("Window", "Blank", [](SOAPParameter& r) { r.AddParameter("WindowHandle") << ""; }));
-  router->PostMessage(Registration("Socket", "Remote", [](SOAPParameter& r) { r.AddParameter("RouterPort") << 8080; }));
-  router->Register("Nowhere", nullptr);
-  router->Register("Sync", receiver.Window());
-  ASSERT_TRUE(WaitUntilRegistered(router, "Sync"));
-
-  auto texts = capture.Texts();
-  ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0], "Unrecognized SOAP Receiver Type Pigeon");
-  EXPECT_EQ(texts[1].rfind("Caught SOAPException:\n\n Cannot convert a struct to a unsigned int.\n\n", 0), 0u);
-  EXPECT_EQ(texts[2].rfind("Caught SOAPException:\n\n Cannot convert null value to unsigned int.\n\n", 0), 0u);
-  EXPECT_EQ(SendError(router, TextMethod("Bird", "x")), "No receivers registered for 'Bird'.");
-  EXPECT_EQ(SendError(router, TextMethod("Remote", "x")), "TODO -- Implement Dispatching to Socket endpoints");
-  EXPECT_EQ(SendError(router, TextMethod("Nowhere", "x")),
-            "CSOAPWinMSGTransport not properly initialized to perform a Write operation");
-}
-
-TEST(Router, APostRightAfterTheFirstAcquisitionIsDelivered) {
-  ReceiverThread receiver;
-  CSOAPRouter router;  // a new instance: no other handle is alive here
-  router->Register("First", receiver.Window());
-  router->PostMessage(TextMethod("First", "now"));
-  ASSERT_TRUE(WaitForText(receiver, "now"));
-}
-
-TEST(Router, AReceiverMayRegisterAndPostWhileHandlingASend) {
-  ReceiverThread receiver(2);
-  receiver.Window(0)->onMessage = [&](const SOAPEnvelope& envelope, SOAPResponse*) {
-    if (envelope.GetBody().GetMethod().GetName().GetName() != "Chain") return;
-    CSOAPRouter inner;  // acquired on the receiver's thread, inside the sender's call
-    inner->Register("Chained", receiver.Window(1));
-    inner->PostMessage(TextMethod("Chained", "from-handler"));
-  };
-  CSOAPRouter router;
-  router->Register("Chain", receiver.Window(0));
-  ASSERT_TRUE(WaitUntilRegistered(router, "Chain"));
-  EXPECT_STREQ(router->SendMessage(TextMethod("Chain", "go")).GetParameter("echo").GetString().Str(), "go");
-  ASSERT_TRUE(WaitForText(receiver, "from-handler"));
+TEST(Router, AReceiverMayRegisterAndPostWhileHandlingASend)
+{
+    ReceiverThread receiver(2);
+    receiver.Window(0)->onMessage = [&](const SOAPEnvelope& envelope, SOAPResponse*) {
+        if (envelope.GetBody().GetMethod().GetName().GetName() != "Chain")
+            return;
+        CSOAPRouter inner; // acquired on the receiver's thread, inside the sender's call
+        inner->Register("Chained", receiver.Window(1));
+        inner->PostMessage(TextMethod("Chained", "from-handler"));
+    };
+    CSOAPRouter router;
+    router->Register("Chain", receiver.Window(0));
+    ASSERT_TRUE(WaitUntilRegistered(router, "Chain"));
+    EXPECT_STREQ(router->SendMessage(TextMethod("Chain", "go")).GetParameter("echo").GetString().Str(), "go");
+    ASSERT_TRUE(WaitForText(receiver, "from-handler"));
 }
 
 namespace {
 // Holds the router thread inside its routing until the test has let its own handle go.
 struct HoldRouting {
-  std::promise<void> entered;
-  std::promise<void> released;
+    std::promise<void> entered;
+    std::promise<void> released;
 };
-int HoldOnReport(const char*, UINT, void* context) {
-  auto* self = static_cast<HoldRouting*>(context);
-  self->entered.set_value();
-  self->released.get_future().wait();
-  return IDOK;
+int HoldOnReport(const char*, UINT, void* context)
+{
+    auto* self = static_cast<HoldRouting*>(context);
+    self->entered.set_value();
+    self->released.get_future().wait();
+    return IDOK;
 }
-}  // namespace
+} // namespace
 
-TEST(Router, TheLastReleaseOnTheRouterThreadStopsItWithoutWaitingForItself) {
-  HoldRouting hold;
-  auto handle = std::make_unique<CSOAPRouter>();
-  DWORD oldThread = (*handle)->GetRouterThreadID();
-  AfxSetReportHook(&HoldOnReport, &hold);
-  (*handle)->PostMessage(SOAPMethod("UnRegisterSOAPReceiver", namespaceURI_SOAPMethods));
-  hold.entered.get_future().wait();
-  handle.reset();  // the router thread's own acquisition is now the last one
-  hold.released.set_value();
+TEST(Router, TheLastReleaseOnTheRouterThreadStopsItWithoutWaitingForItself)
+{
+    HoldRouting hold;
+    auto handle = std::make_unique<CSOAPRouter>();
+    DWORD oldThread = (*handle)->GetRouterThreadID();
+    AfxSetReportHook(&HoldOnReport, &hold);
+    (*handle)->PostMessage(SOAPMethod("UnRegisterSOAPReceiver", namespaceURI_SOAPMethods));
+    hold.entered.get_future().wait();
+    handle.reset(); // the router thread's own acquisition is now the last one
+    hold.released.set_value();
 
-  // The old router thread ends by itself: its queue goes away (posts then fail).
-  auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (::PostThreadMessage(oldThread, WM_NULL, 0, 0) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_EQ(::GetLastError(), ERROR_INVALID_THREAD_ID);
-  AfxSetReportHook(nullptr, nullptr);
-  ReceiverThread receiver;
-  CSOAPRouter fresh;
-  EXPECT_NE(fresh->GetRouterThreadID(), oldThread);
-  fresh->Register("Again", receiver.Window());
-  ASSERT_TRUE(WaitUntilRegistered(fresh, "Again"));
-}
-
-TEST(Router, RoutingFailuresReachTheSenderOrTheRouterThreadsReport) {
-  ReportCapture capture;
-  CSOAPRouter router;
-  SOAPEnvelope bare;  // no routing headers
-  bare.GetBody().SetMethod(TextMethod("Bare", "x"));
-  try {
-    router->SendMessage(bare);
-    FAIL();
-  } catch (const CCorvaneException& e) {
-    EXPECT_STREQ(e.what(),
-                 "SOAPRouter: Error while routing Envelope.\nCould not find header {urn:ferrule:soap-types}:Method");
-  }
-
-  // A window that went away after registering: the post fails on the router thread.
-  HWND gone;
-  {
+    // The old router thread ends by itself: its queue goes away (posts then fail).
+    auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (::PostThreadMessage(oldThread, WM_NULL, 0, 0) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(::GetLastError(), ERROR_INVALID_THREAD_ID);
+    AfxSetReportHook(nullptr, nullptr);
     ReceiverThread receiver;
-    router->Register("Gone", receiver.Window());
-    ASSERT_TRUE(WaitUntilRegistered(router, "Gone"));
-    gone = receiver.Window()->GetSafeHwnd();
-  }
-  EXPECT_FALSE(::IsWindow(gone));
-  router->PostMessage(TextMethod("Gone", "lost"));
-  ASSERT_TRUE(capture.WaitForCount(1));
-  EXPECT_EQ(capture.Texts()[0], "Win32 Error (1400) \"Invalid window handle.\"");
+    CSOAPRouter fresh;
+    EXPECT_NE(fresh->GetRouterThreadID(), oldThread);
+    fresh->Register("Again", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(fresh, "Again"));
+}
+
+TEST(Router, RoutingFailuresReachTheSenderOrTheRouterThreadsReport)
+{
+    ReportCapture capture;
+    CSOAPRouter router;
+    SOAPEnvelope bare; // no routing headers
+    bare.GetBody().SetMethod(TextMethod("Bare", "x"));
+    try {
+        router->SendMessage(bare);
+        FAIL();
+    } catch (const CCorvaneException& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "SOAPRouter: Error while routing Envelope.\nCould not find header {urn:ferrule:soap-types}:Method");
+    }
+
+    // A window that went away after registering: the post fails on the router thread.
+    HWND gone;
+    {
+        ReceiverThread receiver;
+        router->Register("Gone", receiver.Window());
+        ASSERT_TRUE(WaitUntilRegistered(router, "Gone"));
+        gone = receiver.Window()->GetSafeHwnd();
+    }
+    EXPECT_FALSE(::IsWindow(gone));
+    router->PostMessage(TextMethod("Gone", "lost"));
+    ASSERT_TRUE(capture.WaitForCount(1));
+    EXPECT_EQ(capture.Texts()[0], "Win32 Error (1400) \"Invalid window handle.\"");
 }

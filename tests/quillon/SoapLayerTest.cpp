@@ -11,40 +11,46 @@ namespace {
 
 // A transport over a fixed text, read in small pieces to exercise the parser's buffering.
 class TextTransport : public SOAPTransport {
- public:
-  explicit TextTransport(std::string text, const char* contentType = "text/xml", size_t piece = 7)
-      : m_text(std::move(text)), m_contentType(contentType), m_piece(piece) {}
-  const char* GetCharset() const override { return "UTF-8"; }
-  const char* GetContentType() const override { return m_contentType; }
-  size_t Read(char* buffer, size_t size) override {
-    size_t n = std::min({size, m_piece, m_text.size() - m_pos});
-    m_text.copy(buffer, n, m_pos);
-    m_pos += n;
-    return n;
-  }
-  size_t Write(const SOAPMethod&, const char* payload, size_t size) override {
-    written.assign(payload, size);
-    return size;
-  }
-  std::string written;
+public:
+    explicit TextTransport(std::string text, const char* contentType = "text/xml", size_t piece = 7)
+        : m_text(std::move(text))
+        , m_contentType(contentType)
+        , m_piece(piece)
+    { }
+    const char* GetCharset() const override { return "UTF-8"; }
+    const char* GetContentType() const override { return m_contentType; }
+    size_t Read(char* buffer, size_t size) override
+    {
+        size_t n = std::min({size, m_piece, m_text.size() - m_pos});
+        m_text.copy(buffer, n, m_pos);
+        m_pos += n;
+        return n;
+    }
+    size_t Write(const SOAPMethod&, const char* payload, size_t size) override
+    {
+        written.assign(payload, size);
+        return size;
+    }
+    std::string written;
 
- private:
-  std::string m_text;
-  const char* m_contentType;
-  size_t m_piece;
-  size_t m_pos = 0;
+private:
+    std::string m_text;
+    const char* m_contentType;
+    size_t m_piece;
+    size_t m_pos = 0;
 };
 
-std::string ParseError(const std::string& xml, const char* contentType = "text/xml") {
-  TextTransport transport(xml, contentType);
-  SOAPParser parser;
-  SOAPEnvelope envelope;
-  try {
-    parser.Parse(envelope, transport);
-  } catch (const SOAPException& e) {
-    return e.What().Str();
-  }
-  return "(parsed)";
+std::string ParseError(const std::string& xml, const char* contentType = "text/xml")
+{
+    TextTransport transport(xml, contentType);
+    SOAPParser parser;
+    SOAPEnvelope envelope;
+    try {
+        parser.Parse(envelope, transport);
+    } catch (const SOAPException& e) {
+        return e.What().Str();
+    }
+    return "(parsed)";
 }
 
 const char* const kEnvelopeStart =
@@ -53,227 +59,237 @@ const char* const kEnvelopeStart =
     "xmlns:s=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:y=\"http://www.w3.org/2001/XMLSchema\" "
     "E:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">";
 
-}  // namespace
+} // namespace
 
-TEST(XMLComposer, ComposesTheReferenceEnvelopeByteForByte) {
-  SOAPEnvelope envelope;
-  envelope.GetHeader().AddHeader(SOAPQName("SessionId", "urn:example:router")) << "abc";
-  SOAPParameter& priority = envelope.GetHeader().AddHeader(SOAPQName("Priority", "urn:example:router"));
-  priority << 5u;
-  priority.AddAttribute(SOAPEnv::mustUnderstand) = "1";
-  SOAPMethod& method = envelope.GetBody().GetMethod();
-  method.SetName("Route", "urn:example:router");
-  SOAPParameter& target = method.AddParameter("target");
-  target.AddParameter("host") << "dev&1";
-  target.AddParameter("port") << 8080;
-  target.AddParameter("flag") << true;
+TEST(XMLComposer, ComposesTheReferenceEnvelopeByteForByte)
+{
+    SOAPEnvelope envelope;
+    envelope.GetHeader().AddHeader(SOAPQName("SessionId", "urn:example:router")) << "abc";
+    SOAPParameter& priority = envelope.GetHeader().AddHeader(SOAPQName("Priority", "urn:example:router"));
+    priority << 5u;
+    priority.AddAttribute(SOAPEnv::mustUnderstand) = "1";
+    SOAPMethod& method = envelope.GetBody().GetMethod();
+    method.SetName("Route", "urn:example:router");
+    SOAPParameter& target = method.AddParameter("target");
+    target.AddParameter("host") << "dev&1";
+    target.AddParameter("port") << 8080;
+    target.AddParameter("flag") << true;
 
-  const std::string expected =
-      std::string(kEnvelopeStart) +
-      "<E:Header><ns1:SessionId xmlns:ns1=\"urn:example:router\" s:type=\"y:string\">abc</ns1:SessionId>"
-      "<ns2:Priority xmlns:ns2=\"urn:example:router\" s:type=\"y:unsignedInt\" E:mustUnderstand=\"1\">5</ns2:Priority>"
-      "</E:Header><E:Body><m:Route xmlns:m=\"urn:example:router\"><target><host s:type=\"y:string\">dev&amp;1</host>"
-      "<port s:type=\"y:int\">8080</port><flag s:type=\"y:boolean\">true</flag></target></m:Route></E:Body>"
-      "</E:Envelope>";
-  std::string xml = ComposeEnvelope(envelope);
-  EXPECT_EQ(xml, expected);
+    const std::string expected = std::string(kEnvelopeStart) +
+        "<E:Header><ns1:SessionId xmlns:ns1=\"urn:example:router\" s:type=\"y:string\">abc</ns1:SessionId>"
+        "<ns2:Priority xmlns:ns2=\"urn:example:router\" s:type=\"y:unsignedInt\" "
+        "E:mustUnderstand=\"1\">5</ns2:Priority>"
+        "</E:Header><E:Body><m:Route xmlns:m=\"urn:example:router\"><target><host s:type=\"y:string\">dev&amp;1</host>"
+        "<port s:type=\"y:int\">8080</port><flag s:type=\"y:boolean\">true</flag></target></m:Route></E:Body>"
+        "</E:Envelope>";
+    std::string xml = ComposeEnvelope(envelope);
+    EXPECT_EQ(xml, expected);
 }
 
-TEST(XMLComposer, NullStringsTypedValuesFaultsAndAttributeOrder) {
-  SOAPEnvelope envelope;
-  envelope.GetHeader().AddHeader(SOAPQName("H", "urn:a")) << "h";
-  envelope.GetHeader().AddHeader(SOAPQName("G", "urn:a")) << "g";  // generated prefixes are never reused
-  SOAPMethod& method = envelope.GetBody().GetMethod();
-  method.SetName("M", "urn:b");
-  method.AddParameter("note") << static_cast<const char*>(nullptr);
-  SOAPParameter& typed = method.AddParameter("typed");
-  typed << "x";
-  typed.SetType("myType", "urn:types");
-  SOAPParameter& all = method.AddParameter("all");
-  all << "v";
-  all.AddAttribute(SOAPEnv::mustUnderstand) = "1";
-  all.SetNull();
-  all.AddAttribute(SOAPEnv::actor) = "me";
-  method.AddParameter("empty").SetIsStruct();
-  std::string xml = ComposeEnvelope(envelope);
-  EXPECT_NE(xml.find("<note s:type=\"y:string\" s:nil=\"true\"></note>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<typed s:type=\"ns3:myType\" xmlns:ns3=\"urn:types\">x</typed>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<all s:type=\"y:string\" E:actor=\"me\" s:nil=\"true\" E:mustUnderstand=\"1\">v</all>"),
-            std::string::npos)
-      << xml;
-  EXPECT_NE(xml.find("<empty/>"), std::string::npos) << xml;
+TEST(XMLComposer, NullStringsTypedValuesFaultsAndAttributeOrder)
+{
+    SOAPEnvelope envelope;
+    envelope.GetHeader().AddHeader(SOAPQName("H", "urn:a")) << "h";
+    envelope.GetHeader().AddHeader(SOAPQName("G", "urn:a")) << "g"; // generated prefixes are never reused
+    SOAPMethod& method = envelope.GetBody().GetMethod();
+    method.SetName("M", "urn:b");
+    method.AddParameter("note") << static_cast<const char*>(nullptr);
+    SOAPParameter& typed = method.AddParameter("typed");
+    typed << "x";
+    typed.SetType("myType", "urn:types");
+    SOAPParameter& all = method.AddParameter("all");
+    all << "v";
+    all.AddAttribute(SOAPEnv::mustUnderstand) = "1";
+    all.SetNull();
+    all.AddAttribute(SOAPEnv::actor) = "me";
+    method.AddParameter("empty").SetIsStruct();
+    std::string xml = ComposeEnvelope(envelope);
+    EXPECT_NE(xml.find("<note s:type=\"y:string\" s:nil=\"true\"></note>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<typed s:type=\"ns3:myType\" xmlns:ns3=\"urn:types\">x</typed>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<all s:type=\"y:string\" E:actor=\"me\" s:nil=\"true\" E:mustUnderstand=\"1\">v</all>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<empty/>"), std::string::npos) << xml;
 
-  SOAPEnvelope faulty;
-  faulty.GetBody().GetFault().SetFaultString("boom");
-  faulty.GetBody().GetFault().SetFaultCode("SOAP-ENV:Server");
-  faulty.GetBody().SetIsFault();
-  EXPECT_NE(ComposeEnvelope(faulty).find("<E:Body><E:Fault><faultcode s:type=\"y:string\">SOAP-ENV:Server</faultcode>"
-                                         "<faultstring s:type=\"y:string\">boom</faultstring></E:Fault></E:Body>"),
-            std::string::npos);
+    SOAPEnvelope faulty;
+    faulty.GetBody().GetFault().SetFaultString("boom");
+    faulty.GetBody().GetFault().SetFaultCode("SOAP-ENV:Server");
+    faulty.GetBody().SetIsFault();
+    EXPECT_NE(ComposeEnvelope(faulty).find("<E:Body><E:Fault><faultcode s:type=\"y:string\">SOAP-ENV:Server</faultcode>"
+                                           "<faultstring s:type=\"y:string\">boom</faultstring></E:Fault></E:Body>"),
+              std::string::npos);
 
-  XMLComposer composer;
-  composer.StartTag("a");
-  composer.WriteValue("x");
-  try {
-    composer.AddAttr("b", "c");
-    FAIL() << "attribute after the start tag";
-  } catch (const SOAPException& e) {
-    EXPECT_STREQ(e.What().Str(), "XML serialization error.  Adding attribute when not in start tag.");
-  }
-}
-
-TEST(SOAPParser, ReadsBackWhatWasComposed) {
-  SOAPEnvelope original;
-  original.GetHeader().AddHeader(SOAPQName("Method", "urn:t")) << "Route";
-  SOAPMethod& method = original.GetBody().GetMethod();
-  method.SetName("Route", "urn:m");
-  SOAPParameter& target = method.AddParameter("target");
-  target.AddParameter("host") << "d\xC3\xA9v <&> '\"'\r";
-  target.AddParameter("port") << 8080;
-  method.AddParameter("missing") << static_cast<const char*>(nullptr);
-
-  TextTransport transport(ComposeEnvelope(original));
-  SOAPParser parser;
-  SOAPEnvelope parsed;
-  parser.Parse(parsed, transport);
-
-  EXPECT_STREQ(parsed.GetHeader().GetHeader(SOAPQName("Method", "urn:t")).GetString().Str(), "Route");
-  const SOAPMethod& m = parsed.GetBody().GetMethod();
-  EXPECT_TRUE(m.GetName() == SOAPQName("Route", "urn:m"));
-  const SOAPParameter& t = m.GetParameter("target");
-  EXPECT_TRUE(t.IsStruct());
-  EXPECT_STREQ(t.GetParameter("host").GetString().Str(), "d\xC3\xA9v <&> '\"'\r");
-  EXPECT_EQ(t.GetParameter("port").GetInt(), 8080);
-  EXPECT_TRUE(*t.GetParameter("port").GetAttributes().Find(XMLSchema2001::type) == XMLSchema2001::int_);
-  EXPECT_TRUE(m.GetParameter("missing").IsNull());
-  EXPECT_FALSE(parsed.GetBody().IsFault());
-}
-
-TEST(SOAPParser, RefusesMalformedTruncatedAndHostileInput) {
-  const std::string body = "<E:Body><m:X xmlns:m=\"urn:m\"><a>1</a></m:X></E:Body></E:Envelope>";
-  std::string deep = std::string(kEnvelopeStart) + "<E:Body><m:X xmlns:m=\"urn:m\">";
-  for (int i = 0; i < 5000; ++i) deep += "<a>";
-  const std::string laughs =
-      "<?xml version=\"1.0\"?><!DOCTYPE E [<!ENTITY a \"aaaaaaaaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;"
-      "&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d "
-      "\"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;"
-      "&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
-      "<E:Envelope xmlns:E=\"http://schemas.xmlsoap.org/soap/envelope/\"><E:Body><x>&f;&f;&f;&f;</x></E:Body>"
-      "</E:Envelope>";
-  struct Case {
-    std::string xml;
-    const char* contentType;
-    std::string error;
-  } cases[] = {
-      {"", "text/xml", "Error while parsing SOAP XML payload: no element found"},
-      {std::string(kEnvelopeStart) + "<E:Body><m:X xmlns:m=\"urn:m\"><a>1</a>", "text/xml",
-       "Error while parsing SOAP XML payload: no element found"},
-      {std::string(kEnvelopeStart) + "<E:Body></m:X>", "text/xml",
-       "Error while parsing SOAP XML payload: mismatched tag"},
-      {"<html><body/></html>", "text/xml", "Unknown SOAP response tag: html"},
-      {std::string(kEnvelopeStart) + "<E:Trailer/>" + body, "text/xml",
-       "Unknown tag in SOAP Envelope: http://schemas.xmlsoap.org/soap/envelope/#Trailer"},
-      {std::string(kEnvelopeStart) + body, "text/xml; charset=utf-8",
-       "Unexpected content type, only support text/xml: text/xml; charset=utf-8"},
-      {deep, "text/xml", "Error while parsing SOAP XML payload: elements nested too deeply"},
-      {std::string(kEnvelopeStart) + "<E:Body><p:X/></E:Body></E:Envelope>", "text/xml",
-       "Error while parsing SOAP XML payload: unbound prefix"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseError(c.xml, c.contentType), c.error) << c.xml.substr(0, 80);
-  EXPECT_NE(ParseError(laughs).find("Error while parsing SOAP XML payload"), std::string::npos);
-  EXPECT_EQ(ParseError(std::string(kEnvelopeStart) + body), "(parsed)");
-}
-
-TEST(SOAPParser, FaultsAreFlaggedAndTheProxyThrowsThem) {
-  SOAPEnvelope faulty;
-  faulty.GetBody().GetFault().SetFaultCode("SOAP-ENV:Server");
-  faulty.GetBody().GetFault().SetFaultString("boom");
-  faulty.GetBody().GetFault().SetFaultActor("urn:me");
-  faulty.GetBody().SetIsFault();
-  TextTransport transport(ComposeEnvelope(faulty));
-  SOAPProxy proxy(&transport);
-  try {
-    proxy.GetResponse();
-    FAIL() << "a fault answer must throw";
-  } catch (const SOAPFaultException& e) {
-    EXPECT_STREQ(e.What().Str(), "SOAP Fault: boom: urn:me");
-    EXPECT_STREQ(e.GetFault().GetFaultCode()->GetString().Str(), "SOAP-ENV:Server");
-  }
-  SOAPProxy empty;
-  try {
-    empty.Execute();
-    FAIL();
-  } catch (const SOAPException& e) {
-    EXPECT_STREQ(e.What().Str(), "No transport!");
-  }
-}
-
-TEST(SOAPTypeTraits, ConversionTextsAndValues) {
-  auto error = [](auto fn) -> std::string {
+    XMLComposer composer;
+    composer.StartTag("a");
+    composer.WriteValue("x");
     try {
-      fn();
+        composer.AddAttr("b", "c");
+        FAIL() << "attribute after the start tag";
     } catch (const SOAPException& e) {
-      return e.What().Str();
+        EXPECT_STREQ(e.What().Str(), "XML serialization error.  Adding attribute when not in start tag.");
     }
-    return "(no error)";
-  };
-  SOAPParameter strukt;
-  strukt.AddParameter("x") << 1;
-  SOAPParameter empty;
-  SOAPParameter nil;
-  nil << static_cast<const char*>(nullptr);
-  SOAPParameter text;
-  text << "12abc";
-  SOAPParameter big;
-  big << "4294967296";
-  SOAPParameter maybe;
-  maybe << "TRUE";
-  unsigned int u;
-  int i;
-  bool b;
-  struct Case {
-    std::string got;
-    const char* want;
-  } cases[] = {
-      {error([&] { strukt >> u; }), "Cannot convert a struct to a unsigned int."},
-      {error([&] { empty >> u; }), "Cannot convert null value to unsigned int."},
-      {error([&] { nil >> u; }), "Cannot convert null value to unsigned int."},
-      {error([&] { text >> u; }), "Could not convert string to unsigned integer: '12abc'"},
-      {error([&] { big >> u; }), "Unsigned integer overflow: 4294967296"},
-      {error([&] { strukt >> i; }), "Cannot convert a struct to a string."},
-      {error([&] { empty >> i; }), "Cannot convert null value to integer."},
-      {error([&] { text >> i; }), "Could not convert string to integer: '12abc'"},
-      {error([&] { big >> i; }), "Integer overflow: 4294967296"},
-      {error([&] { empty >> b; }), "Cannot convert null value to a boolean."},
-      {error([&] { maybe >> b; }), "Could not convert value to boolean: TRUE"},
-      {error([&] { strukt.GetParameter("nope"); }), "Could not find element by name: nope"},
-      {error([&] { strukt.GetParameter(size_t{3}); }),
-       "Array index out of bounds while trying to access  element 3 (out of 1) on parameter (null)."},
-      {error([&] { SOAPHeader().GetHeader(SOAPQName("Nope")); }), "Could not find header {(null)}:Nope"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
-
-  SOAPParameter p;
-  p << 4294967295u;
-  EXPECT_STREQ(p.GetString().Str(), "4294967295");
-  p >> u;
-  EXPECT_EQ(u, 4294967295u);
-  p << " -42 ";
-  EXPECT_EQ(p.GetInt(), -42);
-  p << "1";
-  EXPECT_TRUE(p.GetBoolean());
-  p << 2.5;
-  EXPECT_DOUBLE_EQ(p.GetDouble(), 2.5);
-  EXPECT_TRUE(SOAPString() == SOAPString());
-  EXPECT_FALSE(SOAPString() == SOAPString(""));
-  EXPECT_TRUE(SOAPQName("a") == SOAPQName("a", ""));
 }
 
-TEST(SOAPMethod, SoapActionFromTheFourArgumentConstructor) {
-  EXPECT_STREQ(SOAPMethod("echo", "urn:x").GetSoapAction().Str(), "urn:x#echo");
-  EXPECT_STREQ(SOAPMethod("echo", "urn:x", "urn:x#", true).GetSoapAction().Str(), "urn:x#echo");
-  EXPECT_STREQ(SOAPMethod("echo", "urn:x", "urn:x/", false).GetSoapAction().Str(), "urn:x/");
-  SOAPResponse response;
-  response.SetMethod(SOAPMethod("echo", "urn:x"));
-  EXPECT_TRUE(response.GetBody().GetMethod().GetName() == SOAPQName("echoResponse", "urn:x"));
+TEST(SOAPParser, ReadsBackWhatWasComposed)
+{
+    SOAPEnvelope original;
+    original.GetHeader().AddHeader(SOAPQName("Method", "urn:t")) << "Route";
+    SOAPMethod& method = original.GetBody().GetMethod();
+    method.SetName("Route", "urn:m");
+    SOAPParameter& target = method.AddParameter("target");
+    target.AddParameter("host") << "d\xC3\xA9v <&> '\"'\r";
+    target.AddParameter("port") << 8080;
+    method.AddParameter("missing") << static_cast<const char*>(nullptr);
+
+    TextTransport transport(ComposeEnvelope(original));
+    SOAPParser parser;
+    SOAPEnvelope parsed;
+    parser.Parse(parsed, transport);
+
+    EXPECT_STREQ(parsed.GetHeader().GetHeader(SOAPQName("Method", "urn:t")).GetString().Str(), "Route");
+    const SOAPMethod& m = parsed.GetBody().GetMethod();
+    EXPECT_TRUE(m.GetName() == SOAPQName("Route", "urn:m"));
+    const SOAPParameter& t = m.GetParameter("target");
+    EXPECT_TRUE(t.IsStruct());
+    EXPECT_STREQ(t.GetParameter("host").GetString().Str(), "d\xC3\xA9v <&> '\"'\r");
+    EXPECT_EQ(t.GetParameter("port").GetInt(), 8080);
+    EXPECT_TRUE(*t.GetParameter("port").GetAttributes().Find(XMLSchema2001::type) == XMLSchema2001::int_);
+    EXPECT_TRUE(m.GetParameter("missing").IsNull());
+    EXPECT_FALSE(parsed.GetBody().IsFault());
+}
+
+TEST(SOAPParser, RefusesMalformedTruncatedAndHostileInput)
+{
+    const std::string body = "<E:Body><m:X xmlns:m=\"urn:m\"><a>1</a></m:X></E:Body></E:Envelope>";
+    std::string deep = std::string(kEnvelopeStart) + "<E:Body><m:X xmlns:m=\"urn:m\">";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<a>";
+    const std::string laughs =
+        "<?xml version=\"1.0\"?><!DOCTYPE E [<!ENTITY a \"aaaaaaaaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;"
+        "&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d "
+        "\"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;"
+        "&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
+        "<E:Envelope xmlns:E=\"http://schemas.xmlsoap.org/soap/envelope/\"><E:Body><x>&f;&f;&f;&f;</x></E:Body>"
+        "</E:Envelope>";
+    struct Case {
+        std::string xml;
+        const char* contentType;
+        std::string error;
+    } cases[] = {
+        {"", "text/xml", "Error while parsing SOAP XML payload: no element found"},
+        {std::string(kEnvelopeStart) + "<E:Body><m:X xmlns:m=\"urn:m\"><a>1</a>", "text/xml",
+         "Error while parsing SOAP XML payload: no element found"},
+        {std::string(kEnvelopeStart) + "<E:Body></m:X>", "text/xml",
+         "Error while parsing SOAP XML payload: mismatched tag"},
+        {"<html><body/></html>", "text/xml", "Unknown SOAP response tag: html"},
+        {std::string(kEnvelopeStart) + "<E:Trailer/>" + body, "text/xml",
+         "Unknown tag in SOAP Envelope: http://schemas.xmlsoap.org/soap/envelope/#Trailer"},
+        {std::string(kEnvelopeStart) + body, "text/xml; charset=utf-8",
+         "Unexpected content type, only support text/xml: text/xml; charset=utf-8"},
+        {deep, "text/xml", "Error while parsing SOAP XML payload: elements nested too deeply"},
+        {std::string(kEnvelopeStart) + "<E:Body><p:X/></E:Body></E:Envelope>", "text/xml",
+         "Error while parsing SOAP XML payload: unbound prefix"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseError(c.xml, c.contentType), c.error) << c.xml.substr(0, 80);
+    EXPECT_NE(ParseError(laughs).find("Error while parsing SOAP XML payload"), std::string::npos);
+    EXPECT_EQ(ParseError(std::string(kEnvelopeStart) + body), "(parsed)");
+}
+
+TEST(SOAPParser, FaultsAreFlaggedAndTheProxyThrowsThem)
+{
+    SOAPEnvelope faulty;
+    faulty.GetBody().GetFault().SetFaultCode("SOAP-ENV:Server");
+    faulty.GetBody().GetFault().SetFaultString("boom");
+    faulty.GetBody().GetFault().SetFaultActor("urn:me");
+    faulty.GetBody().SetIsFault();
+    TextTransport transport(ComposeEnvelope(faulty));
+    SOAPProxy proxy(&transport);
+    try {
+        proxy.GetResponse();
+        FAIL() << "a fault answer must throw";
+    } catch (const SOAPFaultException& e) {
+        EXPECT_STREQ(e.What().Str(), "SOAP Fault: boom: urn:me");
+        EXPECT_STREQ(e.GetFault().GetFaultCode()->GetString().Str(), "SOAP-ENV:Server");
+    }
+    SOAPProxy empty;
+    try {
+        empty.Execute();
+        FAIL();
+    } catch (const SOAPException& e) {
+        EXPECT_STREQ(e.What().Str(), "No transport!");
+    }
+}
+
+TEST(SOAPTypeTraits, ConversionTextsAndValues)
+{
+    auto error = [](auto fn) -> std::string {
+        try {
+            fn();
+        } catch (const SOAPException& e) {
+            return e.What().Str();
+        }
+        return "(no error)";
+    };
+    SOAPParameter strukt;
+    strukt.AddParameter("x") << 1;
+    SOAPParameter empty;
+    SOAPParameter nil;
+    nil << static_cast<const char*>(nullptr);
+    SOAPParameter text;
+    text << "12abc";
+    SOAPParameter big;
+    big << "4294967296";
+    SOAPParameter maybe;
+    maybe << "TRUE";
+    unsigned int u;
+    int i;
+    bool b;
+    struct Case {
+        std::string got;
+        const char* want;
+    } cases[] = {
+        {error([&] { strukt >> u; }), "Cannot convert a struct to a unsigned int."},
+        {error([&] { empty >> u; }), "Cannot convert null value to unsigned int."},
+        {error([&] { nil >> u; }), "Cannot convert null value to unsigned int."},
+        {error([&] { text >> u; }), "Could not convert string to unsigned integer: '12abc'"},
+        {error([&] { big >> u; }), "Unsigned integer overflow: 4294967296"},
+        {error([&] { strukt >> i; }), "Cannot convert a struct to a string."},
+        {error([&] { empty >> i; }), "Cannot convert null value to integer."},
+        {error([&] { text >> i; }), "Could not convert string to integer: '12abc'"},
+        {error([&] { big >> i; }), "Integer overflow: 4294967296"},
+        {error([&] { empty >> b; }), "Cannot convert null value to a boolean."},
+        {error([&] { maybe >> b; }), "Could not convert value to boolean: TRUE"},
+        {error([&] { strukt.GetParameter("nope"); }), "Could not find element by name: nope"},
+        {error([&] { strukt.GetParameter(size_t{3}); }),
+         "Array index out of bounds while trying to access  element 3 (out of 1) on parameter (null)."},
+        {error([&] { SOAPHeader().GetHeader(SOAPQName("Nope")); }), "Could not find header {(null)}:Nope"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want);
+
+    SOAPParameter p;
+    p << 4294967295u;
+    EXPECT_STREQ(p.GetString().Str(), "4294967295");
+    p >> u;
+    EXPECT_EQ(u, 4294967295u);
+    p << " -42 ";
+    EXPECT_EQ(p.GetInt(), -42);
+    p << "1";
+    EXPECT_TRUE(p.GetBoolean());
+    p << 2.5;
+    EXPECT_DOUBLE_EQ(p.GetDouble(), 2.5);
+    EXPECT_TRUE(SOAPString() == SOAPString());
+    EXPECT_FALSE(SOAPString() == SOAPString(""));
+    EXPECT_TRUE(SOAPQName("a") == SOAPQName("a", ""));
+}
+
+TEST(SOAPMethod, SoapActionFromTheFourArgumentConstructor)
+{
+    EXPECT_STREQ(SOAPMethod("echo", "urn:x").GetSoapAction().Str(), "urn:x#echo");
+    EXPECT_STREQ(SOAPMethod("echo", "urn:x", "urn:x#", true).GetSoapAction().Str(), "urn:x#echo");
+    EXPECT_STREQ(SOAPMethod("echo", "urn:x", "urn:x/", false).GetSoapAction().Str(), "urn:x/");
+    SOAPResponse response;
+    response.SetMethod(SOAPMethod("echo", "urn:x"));
+    EXPECT_TRUE(response.GetBody().GetMethod().GetName() == SOAPQName("echoResponse", "urn:x"));
 }

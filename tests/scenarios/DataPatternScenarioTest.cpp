@@ -128,7 +128,8 @@ TEST(DataPatternScenario, LoadEditSaveAsMotorolaAndLoadBackWithTheSameChecksum)
 {
     Program program;
     const QString folder = TestEnvironment::tempRoot();
-    const QString hex = writeIntelHex(folder + "/pattern.hex", 0x100, QByteArray("\x10\x20\x30\x40\x50\x60\x70\x80", 8));
+    const QString hex =
+        writeIntelHex(folder + "/pattern.hex", 0x100, QByteArray("\x10\x20\x30\x40\x50\x60\x70\x80", 8));
     const QString srec = folder + "/saved/out.s19";
 
     queueLoad(hex, "256", "259"); // four of the file's eight bytes

@@ -54,10 +54,7 @@ struct LoadedMain {
         main = std::make_unique<frmMain>(engine, startup);
         main->Form_Load();
     }
-    ~LoadedMain()
-    {
-        main->Form_Unload();
-    }
+    ~LoadedMain() { main->Form_Unload(); }
 };
 
 // "&Caption|shortcut|visible" per entry, "-" for a separator (hidden ones "(-)").
@@ -102,13 +99,13 @@ TEST(MainMenus, CaptionsAccessKeysShortcutsAndVisibilityFollowTheTable)
         {w.mnuFile, {"&Configure||shown", "Session &Log||hidden", "-", "E&xit||shown"}},
         {w.mnuTools,
          {"Programmer Dia&gnostics||shown", "&Default Configure||shown", "&Options||shown", "Device &Marker||hidden",
-          "Op&timization||hidden", "&Socket Module Counter||hidden", "Se&rialization||hidden",
-          "&Power Supply||hidden", "Set Programmer &ID||hidden", "&Flash BIOS||hidden"}},
+          "Op&timization||hidden", "&Socket Module Counter||hidden", "Se&rialization||hidden", "&Power Supply||hidden",
+          "Set Programmer &ID||hidden", "&Flash BIOS||hidden"}},
         {w.mnuLedgerline,
          QStringList{"&Enter|Ctrl+E|shown", "-", "&Load Job|Ctrl+L|shown", "-", "&Save Job|Ctrl+S|shown",
                      "Save Job &As|Ctrl+A|shown", "-", "Ledgerline &Configure||shown", "Change Pass&word||shown",
-                     "&View Job||hidden", "View &Note||shown", "(-)"}
-             + tasks},
+                     "&View Job||hidden", "View &Note||shown", "(-)"} +
+             tasks},
         {w.mnuDataCapture,
          {"&File Name||shown", "&Capture||shown", "-", "&Job Path    ||shown", "File &Path    ||shown",
           "&Auto Compare||shown", "-", "&Report File||shown"}},
@@ -156,15 +153,17 @@ TEST(MainToolbar, ButtonsInOrderWithTipsPicturesAndVisibility)
     frmMain& w = *m.main;
     EXPECT_TRUE(w.statusBar()->isHidden());
     EXPECT_EQ(w.Label1->text(), "Quantity:");
-    EXPECT_EQ(w.txtNumCopies->toolTip(), "This is the number of times you wish to successfully perform a DEVICE "
-                                         "command. The range is between 1 and 65535.");
+    EXPECT_EQ(w.txtNumCopies->toolTip(),
+              "This is the number of times you wish to successfully perform a DEVICE "
+              "command. The range is between 1 and 65535.");
 
     QStringList order;
     for (QObject* child : w.fraButtons->children())
         if (auto* widget = qobject_cast<QWidget*>(child))
             order << widget->objectName();
-    EXPECT_EQ(order, (QStringList{"Label1", "txtNumCopies", "cmdLoadJob", "cmdSaveJob", "cmdDeviceMarker",
-                                  "cmdAutoCompare", "cmdRec", "cmdStopDC", "btnLedgerline", "cmdVerify", "cmdTest"}));
+    EXPECT_EQ(order,
+              (QStringList{"Label1", "txtNumCopies", "cmdLoadJob", "cmdSaveJob", "cmdDeviceMarker", "cmdAutoCompare",
+                           "cmdRec", "cmdStopDC", "btnLedgerline", "cmdVerify", "cmdTest"}));
 
     const struct {
         QToolButton* button;
@@ -231,10 +230,10 @@ TEST(QuantityBox, ValuesBeyondThirtyTwoBitsTakeTheBoundsRoads)
         int quantity;
         int messages;
     };
-    for (const Case& c : {Case{"1e12", "65535", 65535, 1}, Case{"99999999999999999999", "65535", 65535, 1},
-                          Case{"1e400", "65535", 65535, 1}, Case{"-1e12", "-2147483648", std::numeric_limits<int>::min(), 0},
-                          Case{"-2147483648", "-2147483648", std::numeric_limits<int>::min(), 0},
-                          Case{"1e-400", "0", 0, 0}}) {
+    for (const Case& c :
+         {Case{"1e12", "65535", 65535, 1}, Case{"99999999999999999999", "65535", 65535, 1},
+          Case{"1e400", "65535", 65535, 1}, Case{"-1e12", "-2147483648", std::numeric_limits<int>::min(), 0},
+          Case{"-2147483648", "-2147483648", std::numeric_limits<int>::min(), 0}, Case{"1e-400", "0", 0, 0}}) {
         testPrompter().reset();
         w.txtNumCopies->setText(c.typed);
         EXPECT_EQ(w.txtNumCopies->text(), c.shown) << c.typed.toStdString();

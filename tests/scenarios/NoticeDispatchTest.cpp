@@ -62,8 +62,8 @@ TEST(NoticeDispatch, MessageBoxesFollowTheirSwitchesAndTextsAreAlwaysLogged)
     EXPECT_EQ(boxes[0].icon, PromptIcon::Error);
     EXPECT_EQ(boxes[1].title, "Warning");
     EXPECT_EQ(boxes[1].icon, PromptIcon::Warning);
-    for (const char* text : {"Programmer not responding", "Supply low", "Second error", "Second warning",
-                             "Only for the log"})
+    for (const char* text :
+         {"Programmer not responding", "Supply low", "Second error", "Second warning", "Only for the log"})
         EXPECT_EQ(logged(text), 1) << text;
 
     m.main.StatusMessagesEnabled(false);

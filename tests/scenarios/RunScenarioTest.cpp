@@ -158,8 +158,8 @@ TEST(RunScenario, ProgramThreeVerifyReadBackAndBlankCheckAProgrammedChip)
     const PromptRecord box = testPrompter().messages().first();
     EXPECT_TRUE(box.text.startsWith("Failed to perform operation on device.\r\n")) << box.text.toStdString();
     EXPECT_EQ(box.icon, PromptIcon::Warning);
-    EXPECT_EQ(logLines().filter(QRegularExpression("  Error Message: Failed to perform operation on device\\.$")).size(),
-              1);
+    EXPECT_EQ(
+        logLines().filter(QRegularExpression("  Error Message: Failed to perform operation on device\\.$")).size(), 1);
 }
 
 TEST(RunScenario, StopDuringARunFailsTheDeviceAndEndsTheRun)
@@ -197,8 +197,9 @@ TEST(RunScenario, TheWindowRefusesToCloseWhileARunIsGoingOn)
     const QList<PromptRecord> boxes = testPrompter().messages();
     ASSERT_GE(boxes.size(), 2);
     EXPECT_EQ(boxes[0].title, "SysInfo");
-    EXPECT_EQ(boxes[0].text, "Aborted abnormally! Job terminated! Please click OK, wait till the current operation is "
-                             "aborted, and then close the application!");
+    EXPECT_EQ(boxes[0].text,
+              "Aborted abnormally! Job terminated! Please click OK, wait till the current operation is "
+              "aborted, and then close the application!");
     EXPECT_EQ(boxes[1].text, "Operation aborted") << "closing pressed STOP";
     EXPECT_TRUE(b.main.bEnableEvent) << "the window stays and keeps its notices";
 

@@ -141,8 +141,8 @@ TEST(Startup, DatabaseResultsPickTheirBoxes)
         int result;
         QString title;
     };
-    for (const Case& c : {Case{0x71, "Version Mismatch"}, Case{0x7E, "CorvanePgmr.ocx error"},
-                          Case{5, "Algo Database Error"}}) {
+    for (const Case& c :
+         {Case{0x71, "Version Mismatch"}, Case{0x7E, "CorvanePgmr.ocx error"}, Case{5, "Algo Database Error"}}) {
         testPrompter().reset();
         RecordingEngine engine;
         engine.setResult(DispId::LoadAlgorithmDatabase, c.result);
@@ -183,24 +183,32 @@ TEST(Startup, EngineSeesTheStartupCallsInOrder)
     QStringList order;
     for (const EngineCall& c : engine.calls()) {
         const DispId id = c.id;
-        if (id == DispId::ApplicationVersion || id == DispId::ApplicationPath || id == DispId::LoadAlgorithmDatabase
-            || id == DispId::InitStatus || id == DispId::ApplyDefaultConfiguration || id == DispId::ParallelPort
-            || id == DispId::ProgrammerType || id == DispId::NoviceMode || id == DispId::BeepOn
-            || id == DispId::SetChipPinMatch)
+        if (id == DispId::ApplicationVersion || id == DispId::ApplicationPath || id == DispId::LoadAlgorithmDatabase ||
+            id == DispId::InitStatus || id == DispId::ApplyDefaultConfiguration || id == DispId::ParallelPort ||
+            id == DispId::ProgrammerType || id == DispId::NoviceMode || id == DispId::BeepOn ||
+            id == DispId::SetChipPinMatch)
             order << dispIdName(id);
         if (id == DispId::ShowMessages)
             order << (c.args.isEmpty() ? "ShowMessages?" : "ShowMessages=" + c.args[0].toString());
         if (order.size() > 1 && order.last() == order[order.size() - 2])
             order.removeLast(); // repeated reads say nothing about the order
     }
-    const QStringList expected = {"ApplicationVersion", "ApplicationPath", "LoadAlgorithmDatabase", "InitStatus",
-                                  "ShowMessages?", "ShowMessages=false", "ApplyDefaultConfiguration",
-                                  "ShowMessages=true", "ParallelPort", "ProgrammerType", "NoviceMode", "BeepOn",
+    const QStringList expected = {"ApplicationVersion",
+                                  "ApplicationPath",
+                                  "LoadAlgorithmDatabase",
+                                  "InitStatus",
+                                  "ShowMessages?",
+                                  "ShowMessages=false",
+                                  "ApplyDefaultConfiguration",
+                                  "ShowMessages=true",
+                                  "ParallelPort",
+                                  "ProgrammerType",
+                                  "NoviceMode",
+                                  "BeepOn",
                                   "SetChipPinMatch"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(engine.callsOf(DispId::LoadAlgorithmDatabase).first().args[0].toString(), "corvanealg.db");
-    EXPECT_EQ(engine.callsOf(DispId::ApplyDefaultConfiguration).first().args,
-              (QVariantList{0, 0, 0}));
+    EXPECT_EQ(engine.callsOf(DispId::ApplyDefaultConfiguration).first().args, (QVariantList{0, 0, 0}));
     EXPECT_EQ(main.windowTitle(), "Ostrand-03");
     EXPECT_FALSE(main.mnuViewJob->isVisible());
     EXPECT_FALSE(main.mnuOptimization->isVisible());
@@ -331,7 +339,9 @@ TEST(QuantityBox, KeepsTheQuantityAndRefusesWhatIsNotANumber)
 
     const QStringList log = logLines();
     EXPECT_EQ(log.filter(QRegularExpression("  Error Message: The copies number should be between 1 and 65535\\. "
-                                            "Copies = 70000$")).size(), 1);
+                                            "Copies = 70000$"))
+                  .size(),
+              1);
     EXPECT_EQ(log.filter(QRegularExpression("  Illegel key input in programmer window\\. Copies = abc$")).size(), 1);
 }
 

@@ -45,7 +45,8 @@ struct DemoFixture : testing::Test {
             for (int r = 0; r < kOptionRows; ++r) {
                 const OptionRow& row = panel->rows[r];
                 if (row.visible)
-                    line += QStringLiteral(" | %1:%2:%3:%4").arg(r).arg(row.check).arg(row.text()).arg(row.items.size());
+                    line +=
+                        QStringLiteral(" | %1:%2:%3:%4").arg(r).arg(row.check).arg(row.text()).arg(row.items.size());
             }
             out << line;
         }
@@ -68,7 +69,8 @@ TEST_F(DemoFixture, DevicesOfEveryRoad)
          }},
         {"AM29F040B",
          {
-             "&Program PROGRA&M =4 | 0:1:Continuity & ID:8 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Verify Twice:2",
+             "&Program PROGRA&M =4 | 0:1:Continuity & ID:8 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Verify "
+             "Twice:2",
              "&Verify VERIF&Y =9 | 0:1:Continuity & ID:8 | 3:2:Verify Twice:4",
              "&Read REA&D =5 | 0:1:Clear Buffer First:1 | 1:1:Continuity & ID:5 | 2:2:Read:1",
              "&Blank B&LANK =1 | 0:1:Continuity & ID:8 | 2:2:Blank Check:1",
@@ -76,7 +78,8 @@ TEST_F(DemoFixture, DevicesOfEveryRoad)
          }},
         {"ATmega328P",
          {
-             "&Program PROGRA&M =4 | 0:1:Continuity & ID:7 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Verify:1 | 4:1:Secure(Lock Mode 3):2",
+             "&Program PROGRA&M =4 | 0:1:Continuity & ID:7 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Verify:1 "
+             "| 4:1:Secure(Lock Mode 3):2",
              "&Verify VERIF&Y =9 | 0:1:Continuity & ID:7 | 3:2:Verify:1 | 4:1:Secure(Lock Mode 3):2",
              "&Read REA&D =5 | 0:1:Clear Buffer First:1 | 1:1:Continuity & ID:4 | 2:2:Read:1",
              "&Blank B&LANK =1 | 0:1:Continuity & ID:7 | 2:2:Blank Check:1",
@@ -91,7 +94,8 @@ TEST_F(DemoFixture, DevicesOfEveryRoad)
          }},
         {"SST49LF008A",
          {
-             "&Program &EXECUTE =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Verify_ChkSum:3 | 3:1:Verify Twice:2",
+             "&Program &EXECUTE =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Verify_ChkSum:3 | "
+             "3:1:Verify Twice:2",
              "&Verify VERIF&Y =9 | 0:1:Continuity & ID:5 | 3:2:Verify Twice:3",
              "&Read REA&D =5 | 0:1:Clear Buffer First:1 | 1:1:Continuity & ID:5 | 2:2:Read:1",
              "&Blank B&LANK =1 | 0:1:Continuity & ID:5 | 2:2:Blank Check:1",
@@ -99,7 +103,8 @@ TEST_F(DemoFixture, DevicesOfEveryRoad)
          }},
         {"GAL16V8",
          {
-             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:2:Verify & Test Twice:3 | 4:1:Secure & Test Twice:3",
+             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:2:Verify & "
+             "Test Twice:3 | 4:1:Secure & Test Twice:3",
              "&Verify VERIF&Y =9 | 0:1:Continuity & ID:5 | 3:2:Verify:1 | 4:1:Test Twice:2",
              "&Read REA&D =5 | 0:1:Clear Buffer First:1 | 1:1:Continuity & ID:5 | 2:2:Read:1",
              "&Blank B&LANK =1 | 0:1:Continuity & ID:5 | 2:2:Blank Check:1",
@@ -109,7 +114,8 @@ TEST_F(DemoFixture, DevicesOfEveryRoad)
          }},
         {"W25Q128JV",
          {
-             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Encrypt:3 | 4:1:Secure(Status Register Lock):2",
+             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Encrypt:3 "
+             "| 4:1:Secure(Status Register Lock):2",
              "&Verify VERIF&Y =9 | 0:1:Continuity & ID:5 | 3:2:Decrypt & Verify:6",
              "&Read REA&D =5 | 0:1:Clear Buffer First:1 | 1:1:Continuity & ID:5 | 2:2:Decrypt & Read:2",
              "&Blank B&LANK =1 | 0:1:Continuity & ID:5 | 2:2:Blank Check:1",
@@ -120,8 +126,10 @@ TEST_F(DemoFixture, DevicesOfEveryRoad)
          }},
         {"AT89C51",
          {
-             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:2:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Encrypt:5 | 4:1:Secure(Lock Bits 1+2+3):3",
-             "&Verify VERIF&Y =9 | 0:1:Continuity & ID:5 | 3:2:Decrypt & Verify Twice:6 | 4:1:Secure(Lock Bits 1+2+3):3",
+             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:2:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Encrypt:5 "
+             "| 4:1:Secure(Lock Bits 1+2+3):3",
+             "&Verify VERIF&Y =9 | 0:1:Continuity & ID:5 | 3:2:Decrypt & Verify Twice:6 | 4:1:Secure(Lock Bits "
+             "1+2+3):3",
              "&Read REA&D =5 | 0:1:Clear Buffer First:1 | 1:1:Continuity & ID:5 | 2:2:Decrypt & Read:2",
              "&Blank B&LANK =1 | 0:1:Continuity & ID:5 | 2:2:Blank Check:1",
              "&Secure SEC&URE =6 | 0:1:Continuity & ID:5 | 4:2:Secure(Lock Bits 1+2+3):3",
@@ -129,7 +137,8 @@ TEST_F(DemoFixture, DevicesOfEveryRoad)
          }},
         {"PIC16F84A",
          {
-             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Verify Twice:2 | 4:1:Secure:1",
+             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Verify "
+             "Twice:2 | 4:1:Secure:1",
              "&Verify VERIF&Y =9 | 0:1:Continuity & ID:5 | 3:2:Verify Twice:2 | 4:1:Secure:1",
              "&Read REA&D =5 | 0:1:Clear Buffer First:1 | 1:1:Continuity & ID:5 | 2:2:Read:1",
              "&Blank B&LANK =1 | 0:1:Continuity & ID:5 | 2:2:Blank Check:1",
@@ -138,7 +147,8 @@ TEST_F(DemoFixture, DevicesOfEveryRoad)
          }},
         {"STAPL EPM7064S",
          {
-             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Verify:1 | 4:1:Secure(Design Security):2",
+             "&Program PROGRA&M =4 | 0:1:Continuity & ID:5 | 1:1:Erase & Blank Check:3 | 2:2:Program:1 | 3:1:Verify:1 "
+             "| 4:1:Secure(Design Security):2",
              "&Blank B&LANK =1 | 0:1:Continuity & ID:5 | 2:2:Blank Check:1",
              "&Secure SEC&URE =6 | 0:1:Continuity & ID:5 | 4:2:Secure(Design Security):2",
              "&Erase ER&ASE =3 | 0:1:Continuity & ID:5 | 1:2:Erase:1",

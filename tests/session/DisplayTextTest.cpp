@@ -60,27 +60,55 @@ TEST(DisplayText, OptionLine)
     };
     const QList<Case> cases = {
         {"no items", {}, ""},
-        {"full range", with([](OptionLineInfo& i) { i.hasRange = true; i.entireDevice = true; }), "Range:  Full"},
-        {"decimal range",
-         with([](OptionLineInfo& i) { i.hasRange = true; i.rangeStart = 16; i.rangeStop = 4095; }),
+        {"full range", with([](OptionLineInfo& i) {
+             i.hasRange = true;
+             i.entireDevice = true;
+         }),
+         "Range:  Full"},
+        {"decimal range", with([](OptionLineInfo& i) {
+             i.hasRange = true;
+             i.rangeStart = 16;
+             i.rangeStop = 4095;
+         }),
          "Range:  16 - 4095"},
-        {"hex range",
-         with([](OptionLineInfo& i) { i.hasRange = true; i.radix = 1; i.rangeStart = 16; i.rangeStop = 4095; }),
+        {"hex range", with([](OptionLineInfo& i) {
+             i.hasRange = true;
+             i.radix = 1;
+             i.rangeStart = 16;
+             i.rangeStop = 4095;
+         }),
          "Range:  10 - FFF"},
-        {"one bank", with([](OptionLineInfo& i) { i.hasSets = true; i.setWidth = 2; }),
+        {"one bank", with([](OptionLineInfo& i) {
+             i.hasSets = true;
+             i.setWidth = 2;
+         }),
          "Set:  2 wide, 1 bank;   Mode:  Single"},
-        {"sets mode",
-         with([](OptionLineInfo& i) { i.hasSets = true; i.setWidth = 4; i.setBanks = 3; i.setMode = 1; }),
+        {"sets mode", with([](OptionLineInfo& i) {
+             i.hasSets = true;
+             i.setWidth = 4;
+             i.setBanks = 3;
+             i.setMode = 1;
+         }),
          "Set:  4 wide,  3 banks;   Mode:  Sets"},
-        {"byte order", with([](OptionLineInfo& i) { i.hasByteOrder = true; i.byteOrder = 0; }), "Big Endian"},
-        {"vectors",
-         with([](OptionLineInfo& i) { i.hasVectors = true; i.vectorDisplay = 1; i.vectorXValue = 2; }),
+        {"byte order", with([](OptionLineInfo& i) {
+             i.hasByteOrder = true;
+             i.byteOrder = 0;
+         }),
+         "Big Endian"},
+        {"vectors", with([](OptionLineInfo& i) {
+             i.hasVectors = true;
+             i.vectorDisplay = 1;
+             i.vectorXValue = 2;
+         }),
          "Vector Display:  All;   X Value:  Random"},
-        {"pseudo-random seed",
-         with([](OptionLineInfo& i) { i.hasVectors = true; i.vectorDisplay = 2; i.vectorXValue = 3; i.vectorSeed = 77; }),
+        {"pseudo-random seed", with([](OptionLineInfo& i) {
+             i.hasVectors = true;
+             i.vectorDisplay = 2;
+             i.vectorXValue = 3;
+             i.vectorSeed = 77;
+         }),
          "Vector Display:  Single Step;   X Value:  Pseudo-Random;   Seed:  77"},
-        {"everything",
-         with([](OptionLineInfo& i) {
+        {"everything", with([](OptionLineInfo& i) {
              i.hasRange = i.entireDevice = i.hasByteOrder = i.hasVectors = true;
              i.vectorXValue = 4;
          }),
@@ -109,15 +137,24 @@ TEST(DisplayText, Caption)
     };
     const QList<Case> cases = {
         {"plain model", with([](CaptionInfo&) {}), "RX-240  LPT1"},
-        {"RX-260", with([](CaptionInfo& i) { i.model = "RX-260/B"; i.port = 2; }),
+        {"RX-260", with([](CaptionInfo& i) {
+             i.model = "RX-260/B";
+             i.port = 2;
+         }),
          "RX-260  Universal  SN 1234  LPT2"},
-        {"other model", with([](CaptionInfo& i) { i.model = "RX-300/X"; i.port = 3; }),
+        {"other model", with([](CaptionInfo& i) {
+             i.model = "RX-300/X";
+             i.port = 3;
+         }),
          "RX-300/7/Universal  SN 1234  LPT3"},
-        {"demo port", with([](CaptionInfo& i) { i.model = "RX-260/B"; i.port = 0; }), "RX-260/B  Demo Mode"},
+        {"demo port", with([](CaptionInfo& i) {
+             i.model = "RX-260/B";
+             i.port = 0;
+         }),
+         "RX-260/B  Demo Mode"},
         {"handlers", with([](CaptionInfo& i) { i.handlerType = 2; }), "RX-240  LPT1  HX-80 Handler"},
         {"inline handler", with([](CaptionInfo& i) { i.handlerType = 3; }), "RX-240  LPT1  HX-90 Handler"},
-        {"job, operator, suffix",
-         with([](CaptionInfo& i) {
+        {"job, operator, suffix", with([](CaptionInfo& i) {
              i.handlerType = 1;
              i.jobName = "Lot 7";
              i.operatorMode = true;

@@ -8,9 +8,9 @@ TEST_F(PanelFixture, ContinuityRowDefaultsToContinuityAndIdAlsoWithoutPlainConti
 {
     caps(memoryDevice());
     chooseDevice();
-    EXPECT_EQ(texts(row(0)), QStringList({"Continuity", "Auto Continuity", "ID Check", "Auto Selection",
-                                          "Continuity & ID", "Continuity & Auto Selection", "Auto Continuity & ID",
-                                          "Auto Continuity & Auto Selection"}));
+    EXPECT_EQ(texts(row(0)),
+              QStringList({"Continuity", "Auto Continuity", "ID Check", "Auto Selection", "Continuity & ID",
+                           "Continuity & Auto Selection", "Auto Continuity & ID", "Auto Continuity & Auto Selection"}));
     EXPECT_EQ(codes(row(0)), QList<int>({1, 29, 2, 3, 4, 5, 30, 31}));
     EXPECT_EQ(row(0).text(), "Continuity & ID");
 
@@ -35,29 +35,34 @@ TEST_F(PanelFixture, AutomatedHandlersLeaveOutAutoContinuity)
     data->udtHandlerType = 0;
     chooseDevice();
     selectOperation(OpRead);
-    EXPECT_EQ(texts(row(1)),
-              QStringList({"Continuity", "ID Check", "Auto Selection", "Continuity & ID", "Continuity & Auto Selection"}));
+    EXPECT_EQ(
+        texts(row(1)),
+        QStringList({"Continuity", "ID Check", "Auto Selection", "Continuity & ID", "Continuity & Auto Selection"}));
 }
 
 TEST_F(PanelFixture, ProgramTabRowsForACapableDevice)
 {
     caps(memoryDevice());
-    caps({{DispId::CanErase, true}, {DispId::HasEncryption, true}, {DispId::HasVectors, true},
-          {DispId::CanTestTwice, true}, {DispId::CanSecure, true}});
+    caps({{DispId::CanErase, true},
+          {DispId::HasEncryption, true},
+          {DispId::HasVectors, true},
+          {DispId::CanTestTwice, true},
+          {DispId::CanSecure, true}});
     engine.securityNames = {"Lock 1", "Lock 2"};
     chooseDevice();
     ASSERT_EQ(panel->udtAction, OpProgram);
     EXPECT_EQ(panel->actionCaption, "PROGRA&M");
     EXPECT_EQ(texts(row(1)), QStringList({"Blank Check", "Erase", "Erase & Blank Check"}));
     EXPECT_EQ(texts(row(2)), QStringList({"Program"}));
-    EXPECT_EQ(texts(row(3)), QStringList({"Verify Once", "Verify Twice", "Verify Once & Encrypt",
-                                          "Verify Twice & Encrypt", "Verify Once & Test Once",
-                                          "Verify Once & Test Twice", "Verify Twice & Test Once",
-                                          "Verify Twice & Test Twice", "Encrypt"}));
+    EXPECT_EQ(texts(row(3)),
+              QStringList({"Verify Once", "Verify Twice", "Verify Once & Encrypt", "Verify Twice & Encrypt",
+                           "Verify Once & Test Once", "Verify Once & Test Twice", "Verify Twice & Test Once",
+                           "Verify Twice & Test Twice", "Encrypt"}));
     EXPECT_EQ(codes(row(3)), QList<int>({9, 10, 4105, 4106, 13, 14, 15, 16, 4096}));
-    EXPECT_EQ(texts(row(4)), QStringList({"Secure(Lock 1)", "Secure(Lock 2)", "Secure(Lock 1) & Test Once",
-                                          "Secure(Lock 2) & Test Once", "Secure(Lock 1) & Test Twice",
-                                          "Secure(Lock 2) & Test Twice"}));
+    EXPECT_EQ(
+        texts(row(4)),
+        QStringList({"Secure(Lock 1)", "Secure(Lock 2)", "Secure(Lock 1) & Test Once", "Secure(Lock 2) & Test Once",
+                     "Secure(Lock 1) & Test Twice", "Secure(Lock 2) & Test Twice"}));
     EXPECT_EQ(codes(row(4)), QList<int>({257, 258, 513, 514, 769, 770}));
     // The program row is forced; the others are the operator's.
     EXPECT_EQ(row(2).check, CheckForced);
@@ -75,8 +80,8 @@ TEST_F(PanelFixture, VerifyRowWithoutVerifyTwice)
     EXPECT_EQ(texts(row(3)), QStringList({"Verify", "Verify & Test"}));
     caps({{DispId::CanTestTwice, true}, {DispId::HasEncryption, true}});
     chooseDevice();
-    EXPECT_EQ(texts(row(3)), QStringList({"Verify", "Verify & Encrypt", "Verify & Test Once", "Verify & Test Twice",
-                                          "Encrypt"}));
+    EXPECT_EQ(texts(row(3)),
+              QStringList({"Verify", "Verify & Encrypt", "Verify & Test Once", "Verify & Test Twice", "Encrypt"}));
     // Without Read the test items join the secure row.
     EXPECT_EQ(texts(row(4)), QStringList({"Test Once", "Test Twice"}));
 }
@@ -121,8 +126,12 @@ TEST_F(PanelFixture, MainOperationTestShowsTestTabAndKeepsRowTwoChecked)
 TEST_F(PanelFixture, ForcedRowsPerOperation)
 {
     caps(memoryDevice());
-    caps({{DispId::CanErase, true}, {DispId::CanEraseAndBlank, true}, {DispId::HasVectors, true},
-          {DispId::CanSecure, true}, {DispId::KeepFileTypeAfterEdit, true}, {DispId::LockBlankEraseRow, true}});
+    caps({{DispId::CanErase, true},
+          {DispId::CanEraseAndBlank, true},
+          {DispId::HasVectors, true},
+          {DispId::CanSecure, true},
+          {DispId::KeepFileTypeAfterEdit, true},
+          {DispId::LockBlankEraseRow, true}});
     chooseDevice();
     EXPECT_EQ(row(1).check, CheckForced);
     EXPECT_EQ(row(3).check, CheckForced);
@@ -132,8 +141,8 @@ TEST_F(PanelFixture, ForcedRowsPerOperation)
         int op;
         int row;
     };
-    for (Forced f : {Forced{OpVerify, 3}, Forced{OpRead, 2}, Forced{OpBlank, 2}, Forced{OpTest, 4},
-                     Forced{OpSecure, 4}, Forced{OpErase, 1}}) {
+    for (Forced f : {Forced{OpVerify, 3}, Forced{OpRead, 2}, Forced{OpBlank, 2}, Forced{OpTest, 4}, Forced{OpSecure, 4},
+                     Forced{OpErase, 1}}) {
         selectOperation(f.op);
         ASSERT_EQ(panel->udtAction, f.op);
         EXPECT_EQ(row(f.row).check, CheckForced) << f.op;
@@ -146,8 +155,12 @@ TEST_F(PanelFixture, ForcedRowsPerOperation)
 
 TEST_F(PanelFixture, StaplDeviceWithStaplFileForcesBlankAndVerifyRows)
 {
-    caps({{DispId::DeviceName, "STAPL EPM7064S"}, {DispId::CanProgram, true}, {DispId::VerifyKind, 2},
-          {DispId::CanErase, true}, {DispId::StaplMode, true}, {DispId::CurrentFileType, 16}});
+    caps({{DispId::DeviceName, "STAPL EPM7064S"},
+          {DispId::CanProgram, true},
+          {DispId::VerifyKind, 2},
+          {DispId::CanErase, true},
+          {DispId::StaplMode, true},
+          {DispId::CurrentFileType, 16}});
     chooseDevice();
     EXPECT_EQ(row(1).check, CheckForced);
     EXPECT_EQ(row(3).check, CheckForced);
@@ -159,8 +172,9 @@ TEST_F(PanelFixture, VerifyTabCompareAndSumDisableRowFour)
     caps({{DispId::HasVectors, true}, {DispId::CanTestTwice, true}, {DispId::HasEncryption, true}});
     chooseDevice();
     selectOperation(OpVerify);
-    EXPECT_EQ(texts(row(3)), QStringList({"Compare", "Decrypt & Compare", "Encrypt", "Sum", "Verify Once",
-                                          "Verify Twice", "Decrypt & Verify Once", "Decrypt & Verify Twice"}));
+    EXPECT_EQ(texts(row(3)),
+              QStringList({"Compare", "Decrypt & Compare", "Encrypt", "Sum", "Verify Once", "Verify Twice",
+                           "Decrypt & Verify Once", "Decrypt & Verify Twice"}));
     EXPECT_EQ(texts(row(4)), QStringList({"Test Once", "Test Twice"}));
 
     for (const char* choice : {"Sum", "Compare", "Decrypt & Compare", "Verify Once"}) {
@@ -215,7 +229,9 @@ TEST_F(PanelFixture, ARowWithoutARememberedPositionShowsItsLastItem)
 TEST_F(PanelFixture, MemoryOfTabsBeyondTheStoredGridLastsTheRun)
 {
     caps(memoryDevice());
-    caps({{DispId::HasVectors, true}, {DispId::CanSecure, true}, {DispId::CanErase, true},
+    caps({{DispId::HasVectors, true},
+          {DispId::CanSecure, true},
+          {DispId::CanErase, true},
           {DispId::ExtraOperations, "@One:OPT|a|b@Two:REC|c|d"}});
     chooseDevice();
     const int two = panel->tabs().TabOfOperation[9];
@@ -303,8 +319,12 @@ TEST_F(PanelFixture, OptionCodesSetTheEngine)
         QList<std::pair<DispId, int>> values; // getter results afterwards
     };
     const QList<Expect> table = {
-        {4, true, {{DispId::ContinuityCheck, 1}, {DispId::AutoContinuity, 0}, {DispId::AutoSelection, 0}, {DispId::IdCheck, 1}}},
-        {31, true, {{DispId::ContinuityCheck, 1}, {DispId::AutoContinuity, 1}, {DispId::IdCheck, 0}, {DispId::AutoSelection, 2}}},
+        {4,
+         true,
+         {{DispId::ContinuityCheck, 1}, {DispId::AutoContinuity, 0}, {DispId::AutoSelection, 0}, {DispId::IdCheck, 1}}},
+        {31,
+         true,
+         {{DispId::ContinuityCheck, 1}, {DispId::AutoContinuity, 1}, {DispId::IdCheck, 0}, {DispId::AutoSelection, 2}}},
         {3, false, {{DispId::ContinuityCheck, 0}, {DispId::IdCheck, 0}, {DispId::AutoSelection, 0}}},
         {38, true, {{DispId::EraseStep, 1}, {DispId::BlankCheckStep, 1}}},
         {12, true, {{DispId::VerifyPasses, 1}, {DispId::TestPasses, 2}}},
@@ -312,7 +332,12 @@ TEST_F(PanelFixture, OptionCodesSetTheEngine)
         {15, true, {{DispId::VerifyPasses, 2}, {DispId::TestPasses, 1}}},
         {4096, true, {{DispId::VerifyPasses, 0}, {DispId::TestPasses, 0}}},
         {4106, true, {{DispId::VerifyPasses, 2}}},
-        {258, true, {{DispId::SecurityOption, 2}, {DispId::VerifySecure, 2}, {DispId::SecureStep, 1}, {DispId::SecureTestPasses, 0}}},
+        {258,
+         true,
+         {{DispId::SecurityOption, 2},
+          {DispId::VerifySecure, 2},
+          {DispId::SecureStep, 1},
+          {DispId::SecureTestPasses, 0}}},
         {258, false, {{DispId::SecurityOption, 0}, {DispId::VerifySecure, 0}, {DispId::SecureStep, 0}}},
         {513, true, {{DispId::SecurityOption, 1}, {DispId::SecureStep, 1}, {DispId::SecureTestPasses, 1}}},
         {770, true, {{DispId::SecurityOption, 2}, {DispId::SecureTestPasses, 2}}},
@@ -347,7 +372,9 @@ TEST_F(PanelFixture, OptionCodesSetTheEngine)
 
 TEST_F(PanelFixture, VerifyAndTestTwicePushesOneVerifyAndTwoTestPasses)
 {
-    caps({{DispId::CanProgram, true}, {DispId::VerifyKind, 1}, {DispId::HasVectors, true},
+    caps({{DispId::CanProgram, true},
+          {DispId::VerifyKind, 1},
+          {DispId::HasVectors, true},
           {DispId::CanTestTwice, true}});
     chooseDevice();
     panel->setRowIndex(3, row(3).find("Verify & Test Twice"));
@@ -406,15 +433,24 @@ TEST(OperationCodes, ByOperationAndRows)
         int code;
     };
     const QList<Case> cases = {
-        {OpProgram, CheckForced, CheckOn, CheckOn, 9, 4},  {OpProgram, CheckOff, CheckOn, CheckOn, 9, 0},
-        {OpProgram, CheckOff, CheckOn, CheckOff, 9, 6},    {OpProgram, CheckOff, CheckOn, CheckForced, 9, 6},
-        {OpVerify, 0, CheckOn, 0, 33, 9},                  {OpVerify, 0, CheckForced, 0, 33, 7},
-        {OpVerify, 0, CheckForced, 0, 32, 2},              {OpVerify, 0, CheckForced, 0, 8224, 2},
-        {OpVerify, 0, CheckForced, 0, 4096, 15},           {OpVerify, 0, CheckForced, 0, 9, 9},
-        {OpRead, 0, 0, 0, 0, 5},                           {OpBlank, 0, 0, 0, 0, 1},
-        {OpTest, 0, 0, 0, 0, 8},                           {OpSecure, 0, 0, 0, 0, 6},
-        {OpErase, 0, 0, 0, 0, 3},                          {8, 0, 0, 0, 0, 14},
-        {13, 0, 0, 0, 0, 14},                              {14, 0, 0, 0, 0, 9},
+        {OpProgram, CheckForced, CheckOn, CheckOn, 9, 4},
+        {OpProgram, CheckOff, CheckOn, CheckOn, 9, 0},
+        {OpProgram, CheckOff, CheckOn, CheckOff, 9, 6},
+        {OpProgram, CheckOff, CheckOn, CheckForced, 9, 6},
+        {OpVerify, 0, CheckOn, 0, 33, 9},
+        {OpVerify, 0, CheckForced, 0, 33, 7},
+        {OpVerify, 0, CheckForced, 0, 32, 2},
+        {OpVerify, 0, CheckForced, 0, 8224, 2},
+        {OpVerify, 0, CheckForced, 0, 4096, 15},
+        {OpVerify, 0, CheckForced, 0, 9, 9},
+        {OpRead, 0, 0, 0, 0, 5},
+        {OpBlank, 0, 0, 0, 0, 1},
+        {OpTest, 0, 0, 0, 0, 8},
+        {OpSecure, 0, 0, 0, 0, 6},
+        {OpErase, 0, 0, 0, 0, 3},
+        {8, 0, 0, 0, 0, 14},
+        {13, 0, 0, 0, 0, 14},
+        {14, 0, 0, 0, 0, 9},
         {OpNone, 0, 0, 0, 0, 9},
     };
     for (const Case& c : cases) {

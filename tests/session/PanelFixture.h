@@ -98,8 +98,9 @@ struct PanelFixture : testing::Test {
 // A plain memory device: every common capability of an EPROM-like part.
 inline Caps memoryDevice()
 {
-    return {{DispId::CanProgram, true},     {DispId::VerifyKind, 1},        {DispId::CanRead, true},
-            {DispId::CanBlankCheck, true},  {DispId::HasContinuity, true},  {DispId::HasIdCheck, true},
-            {DispId::HasAutoContinuity, true}, {DispId::CanVerifyTwice, true}, {DispId::CanCompare, true},
-            {DispId::CanSum, true}};
+    return {{DispId::CanProgram, true},        {DispId::VerifyKind, 1},
+            {DispId::CanRead, true},           {DispId::CanBlankCheck, true},
+            {DispId::HasContinuity, true},     {DispId::HasIdCheck, true},
+            {DispId::HasAutoContinuity, true}, {DispId::CanVerifyTwice, true},
+            {DispId::CanCompare, true},        {DispId::CanSum, true}};
 }

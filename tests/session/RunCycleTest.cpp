@@ -22,16 +22,18 @@ namespace {
 
 class RunHost : public ProgramHost {
 public:
-    explicit RunHost(ProgrammerEngine& engine) : data(engine, store) {}
+    explicit RunHost(ProgrammerEngine& engine)
+        : data(engine, store)
+    { }
     void WriteLogInfo(const QString& text, bool) override { log << text; }
-    void SetButtonMenuLogic() override {}
+    void SetButtonMenuLogic() override { }
     void EnableMenu(bool enable) override { menus << enable; }
     int numCopies() const override { return copies; }
     bool initialized() const override { return true; }
-    void ClearBuffer() override {}
+    void ClearBuffer() override { }
     ProgrammerClass& pgmrData() override { return data; }
     SettingsStore& settingsStore() override { return store; }
-    void EnablePgmrWarningMessage(bool) override {}
+    void EnablePgmrWarningMessage(bool) override { }
     void EnableEngineEvents(bool enable) override { events << enable; }
     void ShowExtraProgress(const QString& caption) override { progress << "show " + caption; }
     void ExtraProgressPercentage(int percent) override { progress << QString::number(percent); }
@@ -117,8 +119,8 @@ TEST_F(RunWindow, QuantityDecidesHowOftenAnOperationRuns)
         int runs;
         int code;
     } cases[] = {
-        {"PROGRA&M", "", 3, 3, 4},          {"REA&D", "", 3, 1, 5},        {"VERIF&Y", "Verify Once", 3, 3, 9},
-        {"VERIF&Y", "Compare", 3, 1, 2},    {"B&LANK", "", 2, 2, 1},       {"PROGRA&M", "", 1, 1, 4},
+        {"PROGRA&M", "", 3, 3, 4},       {"REA&D", "", 3, 1, 5},  {"VERIF&Y", "Verify Once", 3, 3, 9},
+        {"VERIF&Y", "Compare", 3, 1, 2}, {"B&LANK", "", 2, 2, 1}, {"PROGRA&M", "", 1, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab.toStdString() + " " + c.row3.toStdString());
@@ -136,8 +138,7 @@ TEST_F(RunWindow, QuantityDecidesHowOftenAnOperationRuns)
         EXPECT_EQ(engine.runs, c.runs);
         EXPECT_EQ(promptTexts().count("Insert next device"), c.runs - 1);
         EXPECT_EQ(form.lngNumPassed, c.runs);
-        EXPECT_EQ(engine.callsOf(DispId::RunOperation).first().args,
-                  (QVariantList{c.code, false, false}));
+        EXPECT_EQ(engine.callsOf(DispId::RunOperation).first().args, (QVariantList{c.code, false, false}));
     }
 }
 
@@ -186,10 +187,10 @@ TEST_F(RunWindow, ASetRunVisitsEveryPositionOfEveryBankWithItsOwnPrompt)
         }
     };
     form.btnAction_Click();
-    EXPECT_EQ(promptTexts(), QStringList({"Insert device at data position 0 in bank 0",
-                                          "Insert device at data position 1 in bank 0",
-                                          "Insert device at data position 0 in bank 1",
-                                          "Insert device at data position 1 in bank 1"}));
+    EXPECT_EQ(
+        promptTexts(),
+        QStringList({"Insert device at data position 0 in bank 0", "Insert device at data position 1 in bank 0",
+                     "Insert device at data position 0 in bank 1", "Insert device at data position 1 in bank 1"}));
     EXPECT_EQ(positions, QStringList({"0/0", "1/0", "0/1", "1/1"}));
     EXPECT_EQ(form.lngNumPassed, 4);
 
@@ -466,8 +467,9 @@ TEST_F(RunWindow, AnExecuteEntryRunsThroughTheEntryList)
     EXPECT_EQ(entries[0].args, (QVariantList{1, false}));
     EXPECT_FALSE(engine.called(DispId::RunOperation));
     EXPECT_EQ(form.lngNumFailed, 2);
-    EXPECT_EQ(promptTexts(), QStringList({"Failed to perform operation on device", "Insert next device",
-                                          "Failed to perform operation on device"}));
+    EXPECT_EQ(promptTexts(),
+              QStringList({"Failed to perform operation on device", "Insert next device",
+                           "Failed to perform operation on device"}));
 }
 
 TEST_F(RunWindow, ReadAndCompareAreNotRepeatableTheOthersAre)
@@ -476,8 +478,10 @@ TEST_F(RunWindow, ReadAndCompareAreNotRepeatableTheOthersAre)
         QString tab, row3;
         int operation;
         bool repeatable;
-    } cases[] = {{"PROGRA&M", "", OpProgram, true}, {"REA&D", "", OpRead, false},
-                 {"VERIF&Y", "Compare", OpVerify, false}, {"VERIF&Y", "Verify Twice", OpVerify, true},
+    } cases[] = {{"PROGRA&M", "", OpProgram, true},
+                 {"REA&D", "", OpRead, false},
+                 {"VERIF&Y", "Compare", OpVerify, false},
+                 {"VERIF&Y", "Verify Twice", OpVerify, true},
                  {"B&LANK", "", OpBlank, true}};
     for (const Case& c : cases) {
         selectTab(c.tab);
@@ -502,8 +506,9 @@ TEST_F(RunWindow, ClosingWhileAnOperationRunsIsRefusedAndStopsIt)
     EXPECT_TRUE(engine.called(DispId::StopOperation));
     const QList<PromptRecord> boxes = testPrompter().messages();
     ASSERT_GE(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, "Aborted abnormally! Job terminated! Please click OK, wait till the current operation is "
-                             "aborted, and then close the application!");
+    EXPECT_EQ(boxes[0].text,
+              "Aborted abnormally! Job terminated! Please click OK, wait till the current operation is "
+              "aborted, and then close the application!");
     EXPECT_EQ(boxes[0].title, "SysInfo");
     EXPECT_EQ(boxes[0].icon, PromptIcon::Error);
     EXPECT_EQ(host.events, (QList<bool>{false, true})) << "the window stays, so do its notices";

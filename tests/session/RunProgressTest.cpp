@@ -26,10 +26,18 @@ TEST(RunProgress, StepsFindTheirRows)
         const OptionRow* row3;
         int row;
     } cases[] = {
-        {1, OpRead, &none, 1},       {2, OpProgram, &none, 0},        {4, OpVerify, &none, 1},
-        {13, OpProgram, &none, 2},   {15, OpVerify, &none, 3},        {9, OpProgram, &none, 4},
-        {11, OpProgram, &verifyAndTest, 3}, {11, OpProgram, &plainVerify, 4}, {11, OpVerify, &verifyAndTest, 4},
-        {20, OpProgram, &none, -1},  {0, OpProgram, &none, -1},       {16, OpProgram, &none, -1},
+        {1, OpRead, &none, 1},
+        {2, OpProgram, &none, 0},
+        {4, OpVerify, &none, 1},
+        {13, OpProgram, &none, 2},
+        {15, OpVerify, &none, 3},
+        {9, OpProgram, &none, 4},
+        {11, OpProgram, &verifyAndTest, 3},
+        {11, OpProgram, &plainVerify, 4},
+        {11, OpVerify, &verifyAndTest, 4},
+        {20, OpProgram, &none, -1},
+        {0, OpProgram, &none, -1},
+        {16, OpProgram, &none, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunProgress::StepRow(c.step, c.operation, *c.row3), c.row) << "step " << c.step;
@@ -40,12 +48,11 @@ TEST(RunProgress, StepCountsAndIndexesFollowTheSelectedOption)
     struct Case {
         int code, steps, step, index;
     } cases[] = {
-        {0x301, 3, 12, 1}, {0x301, 3, 7, 2},   {0x201, 2, 9, 0},  {0x201, 2, 11, 1}, {4096, 1, 7, 0},
-        {0x101, 1, 9, 0},  {4, 2, 1, 0},       {4, 2, 2, 1},      {10, 2, 8, 0},     {13, 2, 7, 0},
-        {13, 2, 11, 1},    {16, 4, 11, 3},     {16, 4, 12, 2},    {16, 4, 7, 1},     {16, 4, 6, 0},
-        {15, 3, 7, 1},     {15, 3, 12, 2},     {39, 3, 12, 0},    {38, 2, 4, 0},     {36, 2, 9, 0},
-        {9, 1, 7, 0},      {32, 1, 6, 0},      {21, 0, 1, 0},     {40, 0, 1, 0},     {19, 2, 11, 1},
-        {25, 2, 9, 1},
+        {0x301, 3, 12, 1}, {0x301, 3, 7, 2}, {0x201, 2, 9, 0}, {0x201, 2, 11, 1}, {4096, 1, 7, 0}, {0x101, 1, 9, 0},
+        {4, 2, 1, 0},      {4, 2, 2, 1},     {10, 2, 8, 0},    {13, 2, 7, 0},     {13, 2, 11, 1},  {16, 4, 11, 3},
+        {16, 4, 12, 2},    {16, 4, 7, 1},    {16, 4, 6, 0},    {15, 3, 7, 1},     {15, 3, 12, 2},  {39, 3, 12, 0},
+        {38, 2, 4, 0},     {36, 2, 9, 0},    {9, 1, 7, 0},     {32, 1, 6, 0},     {21, 0, 1, 0},   {40, 0, 1, 0},
+        {19, 2, 11, 1},    {25, 2, 9, 1},
     };
     for (const Case& c : cases) {
         const OptionRow row = rowWith(c.code);

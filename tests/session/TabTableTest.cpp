@@ -11,7 +11,6 @@ struct TabCase {
     QStringList keys;
 };
 
-
 TEST_F(PanelFixture, TabsFollowTheCapabilitiesInTableOrder)
 {
     const QList<TabCase> cases = {
@@ -21,8 +20,13 @@ TEST_F(PanelFixture, TabsFollowTheCapabilitiesInTableOrder)
          {"&Program", "&Verify", "&Read", "&Blank"},
          {"PROGRA&M", "VERIF&Y", "REA&D", "B&LANK"}},
         {"everything",
-         {{DispId::CanProgram, true}, {DispId::VerifyKind, 1}, {DispId::CanRead, true}, {DispId::CanBlankCheck, true},
-          {DispId::HasVectors, true}, {DispId::CanSecure, true}, {DispId::CanErase, true}},
+         {{DispId::CanProgram, true},
+          {DispId::VerifyKind, 1},
+          {DispId::CanRead, true},
+          {DispId::CanBlankCheck, true},
+          {DispId::HasVectors, true},
+          {DispId::CanSecure, true},
+          {DispId::CanErase, true}},
          {"&Program", "&Verify", "&Read", "&Blank", "T&est", "&Secure", "&Erase"},
          {"PROGRA&M", "VERIF&Y", "REA&D", "B&LANK", "&TEST", "SEC&URE", "ER&ASE"}},
         {"main operation is test",
@@ -30,7 +34,9 @@ TEST_F(PanelFixture, TabsFollowTheCapabilitiesInTableOrder)
          {"Te&st", "T&est"},
          {"&TEST", "&TEST"}},
         {"execute entries", {{DispId::CanProgram, true}, {DispId::ExecuteKind, 2}}, {"&Program"}, {"&EXECUTE"}},
-        {"verify kind 2 gives no verify tab", {{DispId::CanProgram, true}, {DispId::VerifyKind, 2}}, {"&Program"},
+        {"verify kind 2 gives no verify tab",
+         {{DispId::CanProgram, true}, {DispId::VerifyKind, 2}},
+         {"&Program"},
          {"PROGRA&M"}},
         {"a device that can do none of it", {}, {}, {}},
     };
@@ -77,8 +83,7 @@ TEST_F(PanelFixture, WithoutReadAndVerifyTheirEntriesAndTheCurrentOperationAreCl
 
 TEST_F(PanelFixture, ExtraOperationsGetTabsEightToThirteenOnly)
 {
-    caps({{DispId::CanProgram, true},
-          {DispId::ExtraOperations, "@A:OPT|x@B:REQ|y@C:@D:@E:@F:@G:REC|z@H:"}});
+    caps({{DispId::CanProgram, true}, {DispId::ExtraOperations, "@A:OPT|x@B:REQ|y@C:@D:@E:@F:@G:REC|z@H:"}});
     int action = OpNone;
     const TabTable t = BuildOperationTabs(engine, action);
     ASSERT_EQ(t.count(), 7);

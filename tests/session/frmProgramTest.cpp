@@ -29,13 +29,15 @@ namespace {
 
 class FakeHost : public ProgramHost {
 public:
-    FakeHost(ProgrammerEngine& engine) : data(engine, store) {}
+    FakeHost(ProgrammerEngine& engine)
+        : data(engine, store)
+    { }
     void WriteLogInfo(const QString& text, bool) override { log << text; }
-    void SetButtonMenuLogic() override {}
-    void EnableMenu(bool) override {}
+    void SetButtonMenuLogic() override { }
+    void EnableMenu(bool) override { }
     int numCopies() const override { return 1; }
     bool initialized() const override { return true; }
-    void ClearBuffer() override {}
+    void ClearBuffer() override { }
     ProgrammerClass& pgmrData() override { return data; }
     SettingsStore& settingsStore() override { return store; }
     void EnablePgmrWarningMessage(bool enable) override { warnings << enable; }
@@ -51,7 +53,10 @@ struct Window {
     Engine& engine;
     FakeHost host;
     frmProgram form;
-    explicit Window(Engine& e) : engine(e), host(e), form(e, host)
+    explicit Window(Engine& e)
+        : engine(e)
+        , host(e)
+        , form(e, host)
     {
         form.resize(700, 480);
         form.show();
@@ -251,9 +256,10 @@ TEST(frmProgram, DeviceConfigurationGoesOutInOrderAndIsReadBack)
     for (const EngineCall& c : engine.calls())
         if (!c.args.isEmpty() || c.id == DispId::SelectEntireDeviceRange)
             setters << dispIdName(c.id);
-    EXPECT_EQ(setters, QStringList({"BigEndian", "SelectEntireDeviceRange", "BufferOffset", "SetWidth", "DataPosition",
-                                    "SetBanks", "BankNumber", "SetMode", "VectorDisplay", "VectorXValue",
-                                    "VectorSeed", "Radix", "DefaultBufferValue", "ClearBufferBeforeRead"}));
+    EXPECT_EQ(setters,
+              QStringList({"BigEndian", "SelectEntireDeviceRange", "BufferOffset", "SetWidth", "DataPosition",
+                           "SetBanks", "BankNumber", "SetMode", "VectorDisplay", "VectorXValue", "VectorSeed", "Radix",
+                           "DefaultBufferValue", "ClearBufferBeforeRead"}));
     EXPECT_EQ(engine.callsOf(DispId::VectorDisplay)[0].args[0].toInt(), 0);
     EXPECT_EQ(engine.callsOf(DispId::Radix)[0].args[0].toInt(), 1);
     EXPECT_EQ(engine.callsOf(DispId::BigEndian)[0].args[0].toInt(), 1);
@@ -273,13 +279,16 @@ TEST(frmProgram, BufferLoadedWithAMissingFileUsesTheCurrentDate)
     w.host.data.strFilePath = TestEnvironment::dataRoot();
     w.host.data.strFileName = "missing.hex";
     w.form.BufferLoaded();
-    const QString text = "Failed to retrieve the data pattern date. The current date is going to be used for data pattern.";
+    const QString text =
+        "Failed to retrieve the data pattern date. The current date is going to be used for data pattern.";
     EXPECT_TRUE(w.host.log.contains(text));
     EXPECT_EQ(w.form.cboStatus->currentText(), text);
     EXPECT_TRUE(w.host.data.blnFileLoaded);
     EXPECT_EQ(w.form.BufferTypeGetType(), 1);
-    EXPECT_TRUE(w.form.txtFile->text().startsWith("missing.hex    CSUM=1234    ")) << w.form.txtFile->text().toStdString();
-    EXPECT_TRUE(w.form.txtFile->text().endsWith("    Buffer Size= 32768 bytes")) << w.form.txtFile->text().toStdString();
+    EXPECT_TRUE(w.form.txtFile->text().startsWith("missing.hex    CSUM=1234    "))
+        << w.form.txtFile->text().toStdString();
+    EXPECT_TRUE(w.form.txtFile->text().endsWith("    Buffer Size= 32768 bytes"))
+        << w.form.txtFile->text().toStdString();
     EXPECT_LE(qAbs(w.host.data.dtmFileDate.secsTo(QDateTime::currentDateTime())), 5);
 
     w.form.ShowBufferCleared();
@@ -344,7 +353,8 @@ TEST(frmProgram, DataPatternButtonLoadsAWholeFileAndShowsIt)
     for (const PromptRecord& r : testPrompter().messages())
         ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
     EXPECT_EQ(engine->BufferChecksum(), 0xFFu * 32766 + 1 + 2);
-    EXPECT_TRUE(w.form.txtFile->text().startsWith("pattern.hex    CSUM=7F7E05")) << w.form.txtFile->text().toStdString();
+    EXPECT_TRUE(w.form.txtFile->text().startsWith("pattern.hex    CSUM=7F7E05"))
+        << w.form.txtFile->text().toStdString();
     EXPECT_EQ(w.host.data.lngFileSize, 32768);
     EXPECT_TRUE(w.form.FileButton->isEnabled());
 }

@@ -46,8 +46,9 @@ TEST_F(DataPatternFixture, LoadRefusesNoFileAndAFileThatIsGone)
     QFile::remove(path);
     load.cmdOK_Click();
 
-    EXPECT_EQ(messageTexts(), QStringList({"File Name Error: You must select a valid file!",
-                                           "File Name Error: You must select a valid file!"}));
+    EXPECT_EQ(messageTexts(),
+              QStringList({"File Name Error: You must select a valid file!",
+                           "File Name Error: You must select a valid file!"}));
     EXPECT_FALSE(form.bOK);
     EXPECT_TRUE(data().strFileName.isEmpty());
 }
@@ -103,8 +104,9 @@ TEST_F(DataPatternFixture, LoadOkStoresTheRangeAndTheFileForTheWindowToLoad)
     typeInto(load.BufAddrLoad, "16");
 
     load.cmdOK_Click();
-    EXPECT_EQ(messageTexts(), QStringList({"Configuration Error: The lowest address is larger than the highest "
-                                           "address! Please check the configuration!"}));
+    EXPECT_EQ(messageTexts(),
+              QStringList({"Configuration Error: The lowest address is larger than the highest "
+                           "address! Please check the configuration!"}));
     EXPECT_FALSE(form.bOK);
 
     // With the lowest address found automatically, the order of the typed ones does not matter.
@@ -191,9 +193,9 @@ TEST_F(DataPatternFixture, LoadValidatesEachTypedNumberAndPutsTheLastAcceptedOne
         load.cmdBrowse_Click();
         load.LoadEntireFile->setChecked(false);
         load.AutoAddrLoad->setChecked(false);
-        QLineEdit* field = QString(c.field) == "low"    ? load.LowAddrLoad
-                           : QString(c.field) == "high" ? load.HighAddrLoad
-                                                        : load.DefaultValText->lineEdit();
+        QLineEdit* field = QString(c.field) == "low" ? load.LowAddrLoad
+            : QString(c.field) == "high"             ? load.HighAddrLoad
+                                                     : load.DefaultValText->lineEdit();
         typeInto(field, c.typed);
         EXPECT_EQ(messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(field->text(), c.shown);
@@ -233,7 +235,7 @@ TEST_F(DataPatternFixture, ANumberFieldLeftEmptyGetsItsLastAcceptedValueBack)
         QString typed;
     };
     const QList<Case> cases = {
-        {false, 0, "LowAddrLoad", "300"},  {false, 1, "HighAddrLoad", "1F0"}, {false, 0, "BufAddrLoad", "16"},
+        {false, 0, "LowAddrLoad", "300"},  {false, 1, "HighAddrLoad", "1F0"},  {false, 0, "BufAddrLoad", "16"},
         {false, 0, "DefaultValText", "7"}, {false, 1, "DefaultValText", "A5"}, {true, 0, "LowAddrSave", "10"},
         {true, 1, "HighAddrSave", "1F"},
     };
@@ -257,9 +259,8 @@ TEST_F(DataPatternFixture, ANumberFieldLeftEmptyGetsItsLastAcceptedValueBack)
             load->LoadEntireFile->setChecked(false);
             load->AutoAddrLoad->setChecked(false);
         }
-        QLineEdit* field = QString(c.field) == "DefaultValText"
-                               ? dialog->findChild<QComboBox*>(c.field)->lineEdit()
-                               : dialog->findChild<QLineEdit*>(c.field);
+        QLineEdit* field = QString(c.field) == "DefaultValText" ? dialog->findChild<QComboBox*>(c.field)->lineEdit()
+                                                                : dialog->findChild<QLineEdit*>(c.field);
         ASSERT_NE(field, nullptr);
         typeInto(field, c.typed);
         emptyAndLeave(field);
@@ -475,8 +476,8 @@ TEST_F(DataPatternFixture, TheLoadRoadLoadsTheRangeShowsTheLineAndReportsAFailed
     });
     form.FileButton_Click();
 
-    EXPECT_EQ(testModalRunner().shown(), QStringList({"frmBufferCmd", "frmBufferLoad", "frmBufferCmd",
-                                                      "frmBufferLoad", "frmBufferCmd"}));
+    EXPECT_EQ(testModalRunner().shown(),
+              QStringList({"frmBufferCmd", "frmBufferLoad", "frmBufferCmd", "frmBufferLoad", "frmBufferCmd"}));
     EXPECT_EQ(messageTexts(), QStringList({"File Loading:     Error loading the file!     "}));
     EXPECT_EQ(engine.buffer().at(0), 0x01);
     EXPECT_EQ(engine.buffer().at(1), 0x02);

@@ -22,16 +22,18 @@
 
 class DataPatternHost : public ProgramHost, public NullNoticeSink {
 public:
-    explicit DataPatternHost(ProgrammerEngine& engine) : data(engine, store) {}
-    void WriteLogInfo(const QString&, bool) override {}
-    void SetButtonMenuLogic() override {}
-    void EnableMenu(bool) override {}
+    explicit DataPatternHost(ProgrammerEngine& engine)
+        : data(engine, store)
+    { }
+    void WriteLogInfo(const QString&, bool) override { }
+    void SetButtonMenuLogic() override { }
+    void EnableMenu(bool) override { }
     int numCopies() const override { return 1; }
     bool initialized() const override { return true; }
-    void ClearBuffer() override {}
+    void ClearBuffer() override { }
     ProgrammerClass& pgmrData() override { return data; }
     SettingsStore& settingsStore() override { return store; }
-    void EnablePgmrWarningMessage(bool) override {}
+    void EnablePgmrWarningMessage(bool) override { }
     // The engine's "buffer loaded" notice reaches the window as the main window would pass it on.
     void BufferLoaded() override
     {
@@ -46,7 +48,9 @@ public:
 
 class DataPatternFixture : public ::testing::Test {
 protected:
-    DataPatternFixture() : host(engine), form(engine, host)
+    DataPatternFixture()
+        : host(engine)
+        , form(engine, host)
     {
         engine.ApplicationPath(TestEnvironment::algorithmFolder());
         EXPECT_EQ(engine.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);

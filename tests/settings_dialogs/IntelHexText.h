@@ -16,6 +16,6 @@ inline QByteArray intelHexText(quint16 address, const QByteArray& bytes)
     quint8 sum = 0;
     for (const char c : record)
         sum = quint8(sum + quint8(c));
-    return ":" + record.toHex().toUpper() + QByteArray::number(quint8(-sum), 16).rightJustified(2, '0').toUpper()
-           + "\n:00000001FF\n";
+    return ":" + record.toHex().toUpper() + QByteArray::number(quint8(-sum), 16).rightJustified(2, '0').toUpper() +
+        "\n:00000001FF\n";
 }

@@ -929,7 +929,8 @@ void RecordingEngine::SetOperationOptionString(QString& text)
 
 int RecordingEngine::RunOperation(int& code, bool concurrent, bool concurrentFlag)
 {
-    record(DispId::RunOperation, {QVariant::fromValue(code), QVariant::fromValue(concurrent), QVariant::fromValue(concurrentFlag)});
+    record(DispId::RunOperation,
+           {QVariant::fromValue(code), QVariant::fromValue(concurrent), QVariant::fromValue(concurrentFlag)});
     return answer<int>(DispId::RunOperation, QStringLiteral("RunOperation"));
 }
 
@@ -1138,9 +1139,13 @@ int RecordingEngine::LoadFile(const QString& path, int fileType)
     return answer<int>(DispId::LoadFile, QStringLiteral("LoadFile"));
 }
 
-int RecordingEngine::LoadFileRange(const QString& path, int fileType, bool clearLoad, bool autoLowAddr, quint32 lowAddrLoad, quint32 highAddrLoad, quint32 bufLoadAddr)
+int RecordingEngine::LoadFileRange(const QString& path, int fileType, bool clearLoad, bool autoLowAddr,
+                                   quint32 lowAddrLoad, quint32 highAddrLoad, quint32 bufLoadAddr)
 {
-    record(DispId::LoadFileRange, {QVariant::fromValue(path), QVariant::fromValue(fileType), QVariant::fromValue(clearLoad), QVariant::fromValue(autoLowAddr), QVariant::fromValue(lowAddrLoad), QVariant::fromValue(highAddrLoad), QVariant::fromValue(bufLoadAddr)});
+    record(DispId::LoadFileRange,
+           {QVariant::fromValue(path), QVariant::fromValue(fileType), QVariant::fromValue(clearLoad),
+            QVariant::fromValue(autoLowAddr), QVariant::fromValue(lowAddrLoad), QVariant::fromValue(highAddrLoad),
+            QVariant::fromValue(bufLoadAddr)});
     return answer<int>(DispId::LoadFileRange, QStringLiteral("LoadFileRange"));
 }
 
@@ -1152,7 +1157,9 @@ int RecordingEngine::SaveFile(const QString& path, int formatIndex)
 
 int RecordingEngine::SaveFileRange(const QString& path, int formatIndex, bool entire, quint32 lowest, quint32 highest)
 {
-    record(DispId::SaveFileRange, {QVariant::fromValue(path), QVariant::fromValue(formatIndex), QVariant::fromValue(entire), QVariant::fromValue(lowest), QVariant::fromValue(highest)});
+    record(DispId::SaveFileRange,
+           {QVariant::fromValue(path), QVariant::fromValue(formatIndex), QVariant::fromValue(entire),
+            QVariant::fromValue(lowest), QVariant::fromValue(highest)});
     return answer<int>(DispId::SaveFileRange, QStringLiteral("SaveFileRange"));
 }
 
@@ -1264,15 +1271,21 @@ int RecordingEngine::SaveJobFile(const QString& path)
     return answer<int>(DispId::SaveJobFile, QStringLiteral("SaveJobFile"));
 }
 
-int RecordingEngine::WriteJobValue(const QString& section, const QString& key, int kind, const QString& reserved, int size, const QString& value)
+int RecordingEngine::WriteJobValue(const QString& section, const QString& key, int kind, const QString& reserved,
+                                   int size, const QString& value)
 {
-    record(DispId::WriteJobValue, {QVariant::fromValue(section), QVariant::fromValue(key), QVariant::fromValue(kind), QVariant::fromValue(reserved), QVariant::fromValue(size), QVariant::fromValue(value)});
+    record(DispId::WriteJobValue,
+           {QVariant::fromValue(section), QVariant::fromValue(key), QVariant::fromValue(kind),
+            QVariant::fromValue(reserved), QVariant::fromValue(size), QVariant::fromValue(value)});
     return answer<int>(DispId::WriteJobValue, QStringLiteral("WriteJobValue"));
 }
 
-int RecordingEngine::ReadJobValue(const QString& section, const QString& key, int kind, const QString& reserved, int& size, QString& value)
+int RecordingEngine::ReadJobValue(const QString& section, const QString& key, int kind, const QString& reserved,
+                                  int& size, QString& value)
 {
-    record(DispId::ReadJobValue, {QVariant::fromValue(section), QVariant::fromValue(key), QVariant::fromValue(kind), QVariant::fromValue(reserved), QVariant::fromValue(size), QVariant::fromValue(value)});
+    record(DispId::ReadJobValue,
+           {QVariant::fromValue(section), QVariant::fromValue(key), QVariant::fromValue(kind),
+            QVariant::fromValue(reserved), QVariant::fromValue(size), QVariant::fromValue(value)});
     return answer<int>(DispId::ReadJobValue, QStringLiteral("ReadJobValue"));
 }
 
@@ -1493,7 +1506,8 @@ int RecordingEngine::MarkSiteFinished(int site)
 
 int RecordingEngine::GetSocketModuleId(int site, QString& id, int& status)
 {
-    record(DispId::GetSocketModuleId, {QVariant::fromValue(site), QVariant::fromValue(id), QVariant::fromValue(status)});
+    record(DispId::GetSocketModuleId,
+           {QVariant::fromValue(site), QVariant::fromValue(id), QVariant::fromValue(status)});
     return answer<int>(DispId::GetSocketModuleId, QStringLiteral("GetSocketModuleId"));
 }
 
@@ -1503,9 +1517,12 @@ bool RecordingEngine::SiteInstalled(int site)
     return answer<bool>(DispId::SiteInstalled, QStringLiteral("SiteInstalled"));
 }
 
-int RecordingEngine::GetSocketModuleCounters(int site, quint32& total1, quint32& sinceReset1, quint32& total2, quint32& sinceReset2)
+int RecordingEngine::GetSocketModuleCounters(int site, quint32& total1, quint32& sinceReset1, quint32& total2,
+                                             quint32& sinceReset2)
 {
-    record(DispId::GetSocketModuleCounters, {QVariant::fromValue(site), QVariant::fromValue(total1), QVariant::fromValue(sinceReset1), QVariant::fromValue(total2), QVariant::fromValue(sinceReset2)});
+    record(DispId::GetSocketModuleCounters,
+           {QVariant::fromValue(site), QVariant::fromValue(total1), QVariant::fromValue(sinceReset1),
+            QVariant::fromValue(total2), QVariant::fromValue(sinceReset2)});
     return answer<int>(DispId::GetSocketModuleCounters, QStringLiteral("GetSocketModuleCounters"));
 }
 
@@ -1595,9 +1612,17 @@ void RecordingEngine::HandlerPassVariant(const QVariant& value)
     record(DispId::HandlerPassVariant, {QVariant::fromValue(value)});
 }
 
-int RecordingEngine::SetSerialization(int type, int sizeIndex, const QString& dataFile, const QString& bufferAddressText, int skipIndex, int byteOrderIndex, bool verify, const QString& logFile, bool retryFailed, int radix, const QString& firstSerial, const QString& lastSerial, const QString& program, int compatibilityIndex)
+int RecordingEngine::SetSerialization(int type, int sizeIndex, const QString& dataFile,
+                                      const QString& bufferAddressText, int skipIndex, int byteOrderIndex, bool verify,
+                                      const QString& logFile, bool retryFailed, int radix, const QString& firstSerial,
+                                      const QString& lastSerial, const QString& program, int compatibilityIndex)
 {
-    record(DispId::SetSerialization, {QVariant::fromValue(type), QVariant::fromValue(sizeIndex), QVariant::fromValue(dataFile), QVariant::fromValue(bufferAddressText), QVariant::fromValue(skipIndex), QVariant::fromValue(byteOrderIndex), QVariant::fromValue(verify), QVariant::fromValue(logFile), QVariant::fromValue(retryFailed), QVariant::fromValue(radix), QVariant::fromValue(firstSerial), QVariant::fromValue(lastSerial), QVariant::fromValue(program), QVariant::fromValue(compatibilityIndex)});
+    record(DispId::SetSerialization,
+           {QVariant::fromValue(type), QVariant::fromValue(sizeIndex), QVariant::fromValue(dataFile),
+            QVariant::fromValue(bufferAddressText), QVariant::fromValue(skipIndex), QVariant::fromValue(byteOrderIndex),
+            QVariant::fromValue(verify), QVariant::fromValue(logFile), QVariant::fromValue(retryFailed),
+            QVariant::fromValue(radix), QVariant::fromValue(firstSerial), QVariant::fromValue(lastSerial),
+            QVariant::fromValue(program), QVariant::fromValue(compatibilityIndex)});
     return answer<int>(DispId::SetSerialization, QStringLiteral("SetSerialization"));
 }
 
@@ -1806,13 +1831,15 @@ void RecordingEngine::StopDataCapture()
 
 bool RecordingEngine::CompareDataCapture(int kind, const QString& differenceFile, const QString& recordedFile)
 {
-    record(DispId::CompareDataCapture, {QVariant::fromValue(kind), QVariant::fromValue(differenceFile), QVariant::fromValue(recordedFile)});
+    record(DispId::CompareDataCapture,
+           {QVariant::fromValue(kind), QVariant::fromValue(differenceFile), QVariant::fromValue(recordedFile)});
     return answer<bool>(DispId::CompareDataCapture, QStringLiteral("CompareDataCapture"));
 }
 
 void RecordingEngine::ShowDataCaptureDifference(int kind, const QString& source, const QString& destination)
 {
-    record(DispId::ShowDataCaptureDifference, {QVariant::fromValue(kind), QVariant::fromValue(source), QVariant::fromValue(destination)});
+    record(DispId::ShowDataCaptureDifference,
+           {QVariant::fromValue(kind), QVariant::fromValue(source), QVariant::fromValue(destination)});
 }
 
 qint16 RecordingEngine::MarkerPackage()

@@ -222,7 +222,8 @@ public:
     QDateTime FileDate(const QString& path) override;
     qint64 FileSize(const QString& path) override;
     int LoadFile(const QString& path, int fileType) override;
-    int LoadFileRange(const QString& path, int fileType, bool clearLoad, bool autoLowAddr, quint32 lowAddrLoad, quint32 highAddrLoad, quint32 bufLoadAddr) override;
+    int LoadFileRange(const QString& path, int fileType, bool clearLoad, bool autoLowAddr, quint32 lowAddrLoad,
+                      quint32 highAddrLoad, quint32 bufLoadAddr) override;
     int SaveFile(const QString& path, int formatIndex) override;
     int SaveFileRange(const QString& path, int formatIndex, bool entire, quint32 lowest, quint32 highest) override;
     void ReadAutoAddressRange(int& low, int& high) override;
@@ -244,8 +245,10 @@ public:
     void JobIntegrityOk(bool ok) override;
     int LoadJobFile(const QString& path) override;
     int SaveJobFile(const QString& path) override;
-    int WriteJobValue(const QString& section, const QString& key, int kind, const QString& reserved, int size, const QString& value) override;
-    int ReadJobValue(const QString& section, const QString& key, int kind, const QString& reserved, int& size, QString& value) override;
+    int WriteJobValue(const QString& section, const QString& key, int kind, const QString& reserved, int size,
+                      const QString& value) override;
+    int ReadJobValue(const QString& section, const QString& key, int kind, const QString& reserved, int& size,
+                     QString& value) override;
     void ImportFinished() override;
     int OpenJobFile(const QString& path) override;
     void CloseJobFile() override;
@@ -285,7 +288,8 @@ public:
     int MarkSiteFinished(int site) override;
     int GetSocketModuleId(int site, QString& id, int& status) override;
     bool SiteInstalled(int site) override;
-    int GetSocketModuleCounters(int site, quint32& total1, quint32& sinceReset1, quint32& total2, quint32& sinceReset2) override;
+    int GetSocketModuleCounters(int site, quint32& total1, quint32& sinceReset1, quint32& total2,
+                                quint32& sinceReset2) override;
     void ShowSocketModuleCounter() override;
     QString SiteResultText(int boxIndex) override;
     QVariant HandlerEngineShort() override;
@@ -301,7 +305,10 @@ public:
     QVariant HandlerEngineQueryA(const QVariant& value) override;
     QVariant HandlerEngineQueryB(const QVariant& value) override;
     void HandlerPassVariant(const QVariant& value) override;
-    int SetSerialization(int type, int sizeIndex, const QString& dataFile, const QString& bufferAddressText, int skipIndex, int byteOrderIndex, bool verify, const QString& logFile, bool retryFailed, int radix, const QString& firstSerial, const QString& lastSerial, const QString& program, int compatibilityIndex) override;
+    int SetSerialization(int type, int sizeIndex, const QString& dataFile, const QString& bufferAddressText,
+                         int skipIndex, int byteOrderIndex, bool verify, const QString& logFile, bool retryFailed,
+                         int radix, const QString& firstSerial, const QString& lastSerial, const QString& program,
+                         int compatibilityIndex) override;
     QString SerialDataFile() override;
     QString SerialLogFile() override;
     QString FirstSerialNumber() override;

@@ -15,8 +15,8 @@ PromptAnswer ScriptedPrompter::message(const QString& text, const QString& title
     }
 }
 
-std::optional<QString> ScriptedPrompter::input(const QString& prompt, const QString& title,
-                                               const QString& initial, bool)
+std::optional<QString> ScriptedPrompter::input(const QString& prompt, const QString& title, const QString& initial,
+                                               bool)
 {
     m_records.append({QStringLiteral("input"), title, prompt, PromptIcon::None, PromptButtons::OkCancel});
     if (!m_inputs.isEmpty())

@@ -20,8 +20,7 @@ struct PromptRecord {
 
 class ScriptedPrompter : public Prompter {
 public:
-    PromptAnswer message(const QString& text, const QString& title, PromptIcon icon,
-                         PromptButtons buttons) override;
+    PromptAnswer message(const QString& text, const QString& title, PromptIcon icon, PromptButtons buttons) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial,
                                  bool secret) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;

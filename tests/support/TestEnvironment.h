@@ -9,9 +9,9 @@
 
 namespace TestEnvironment {
 
-QString tempRoot();      // the per-test temporary folder
-QString dataRoot();      // $TESSALY_ROOT
-QString configFolder();  // $XDG_CONFIG_HOME
+QString tempRoot();        // the per-test temporary folder
+QString dataRoot();        // $TESSALY_ROOT
+QString configFolder();    // $XDG_CONFIG_HOME
 QString algorithmFolder(); // folder holding the generated corvanealg.db
 // The lines of a session-log file of the data root (empty when it does not exist).
 QStringList logLines(const QString& name = QStringLiteral("BlackBox.log"));

@@ -12,163 +12,193 @@ struct SOAPHashCodeFunctor;
 
 template <>
 struct SOAPHashCodeFunctor<SOAPString> {
-  unsigned int operator()(const SOAPString& s) const { return SOAPHashString(s.Str()); }
-  unsigned int operator()(const char* s) const { return SOAPHashString(s); }
+    unsigned int operator()(const SOAPString& s) const { return SOAPHashString(s.Str()); }
+    unsigned int operator()(const char* s) const { return SOAPHashString(s); }
 };
 
 // A chained hash map; iteration is in bucket order (31 buckets to start).
 template <typename K, typename V, typename H = SOAPHashCodeFunctor<K>>
 class SOAPHashMap {
-  struct Elem {
-    K key;
-    V item;
-    unsigned int hash;
-    Elem* next;
-  };
+    struct Elem {
+        K key;
+        V item;
+        unsigned int hash;
+        Elem* next;
+    };
 
- public:
-  class Iterator {
-   public:
-    Iterator() = default;
-    explicit operator bool() const { return m_elem != nullptr; }
-    bool operator!() const { return m_elem == nullptr; }
-    bool operator==(const Iterator& o) const { return m_elem == o.m_elem; }
-    bool operator!=(const Iterator& o) const { return m_elem != o.m_elem; }
-    V& operator*() const { return m_elem->item; }
-    V* operator->() const { return &m_elem->item; }
-    V& Item() const { return m_elem->item; }
-    const K& Key() const { return m_elem->key; }
-    Iterator& operator++() {
-      m_elem = m_elem->next;
-      if (!m_elem) Skip(m_bucket + 1);
-      return *this;
+public:
+    class Iterator {
+    public:
+        Iterator() = default;
+        explicit operator bool() const { return m_elem != nullptr; }
+        bool operator!() const { return m_elem == nullptr; }
+        bool operator==(const Iterator& o) const { return m_elem == o.m_elem; }
+        bool operator!=(const Iterator& o) const { return m_elem != o.m_elem; }
+        V& operator*() const { return m_elem->item; }
+        V* operator->() const { return &m_elem->item; }
+        V& Item() const { return m_elem->item; }
+        const K& Key() const { return m_elem->key; }
+        Iterator& operator++()
+        {
+            m_elem = m_elem->next;
+            if (!m_elem)
+                Skip(m_bucket + 1);
+            return *this;
+        }
+
+    private:
+        friend class SOAPHashMap;
+        Iterator(const SOAPHashMap* map, size_t bucket, Elem* elem)
+            : m_map(map)
+            , m_bucket(bucket)
+            , m_elem(elem)
+        { }
+        void Skip(size_t from)
+        {
+            for (m_bucket = from; m_bucket < m_map->m_buckets.size(); ++m_bucket)
+                if ((m_elem = m_map->m_buckets[m_bucket]))
+                    return;
+            m_elem = nullptr;
+        }
+        const SOAPHashMap* m_map = nullptr;
+        size_t m_bucket = 0;
+        Elem* m_elem = nullptr;
+    };
+    typedef Iterator ConstIterator;
+
+    // Buckets are made on the first insert: most parameters never get an attribute.
+    SOAPHashMap() = default;
+    SOAPHashMap(const SOAPHashMap& o) { CopyFrom(o); }
+    SOAPHashMap& operator=(const SOAPHashMap& o)
+    {
+        if (this != &o) {
+            Clear();
+            CopyFrom(o);
+        }
+        return *this;
+    }
+    ~SOAPHashMap() { Clear(); }
+
+    size_t Size() const { return m_size; }
+    Iterator Begin() const
+    {
+        Iterator it(this, 0, nullptr);
+        it.Skip(0);
+        return it;
+    }
+    Iterator End() const { return Iterator(this, m_buckets.size(), nullptr); }
+
+    template <typename X>
+    Iterator Find(const X& key) const
+    {
+        if (m_buckets.empty())
+            return End();
+        unsigned int h = H()(key);
+        size_t b = h % m_buckets.size();
+        for (Elem* e = m_buckets[b]; e; e = e->next)
+            if (e->hash == h && e->key == key)
+                return Iterator(this, b, e);
+        return End();
+    }
+    template <typename X>
+    V& operator[](const X& key)
+    {
+        Iterator it = Find(key);
+        if (it)
+            return *it;
+        return Insert(K(key), V());
+    }
+    // Finds or inserts, taking the key over when it is new.
+    V& Emplace(K&& key)
+    {
+        Iterator it = Find(key);
+        if (it)
+            return *it;
+        return Insert(std::move(key), V());
+    }
+    template <typename X, typename Y>
+    V& Add(const X& key, const Y& item)
+    {
+        Iterator it = Find(key);
+        if (it)
+            return *it = item;
+        return Insert(K(key), V(item));
+    }
+    template <typename X>
+    bool Remove(const X& key)
+    {
+        if (m_buckets.empty())
+            return false;
+        unsigned int h = H()(key);
+        size_t b = h % m_buckets.size();
+        for (Elem** p = &m_buckets[b]; *p; p = &(*p)->next) {
+            if ((*p)->hash == h && (*p)->key == key) {
+                Elem* dead = *p;
+                *p = dead->next;
+                delete dead;
+                --m_size;
+                return true;
+            }
+        }
+        return false;
+    }
+    void Clear()
+    {
+        for (Elem*& head : m_buckets) {
+            while (head) {
+                Elem* next = head->next;
+                delete head;
+                head = next;
+            }
+        }
+        m_size = 0;
     }
 
-   private:
-    friend class SOAPHashMap;
-    Iterator(const SOAPHashMap* map, size_t bucket, Elem* elem) : m_map(map), m_bucket(bucket), m_elem(elem) {}
-    void Skip(size_t from) {
-      for (m_bucket = from; m_bucket < m_map->m_buckets.size(); ++m_bucket)
-        if ((m_elem = m_map->m_buckets[m_bucket])) return;
-      m_elem = nullptr;
+private:
+    V& Insert(K&& key, V&& item)
+    {
+        if (m_buckets.empty())
+            m_buckets.assign(31, nullptr);
+        if (m_size + 1 > m_buckets.size() * 3 / 4)
+            Rehash(m_buckets.size() * 2 + 1);
+        unsigned int h = H()(key);
+        size_t b = h % m_buckets.size();
+        // Appended at the bucket's end, so that iteration keeps the insertion order of
+        // colliding keys (and a parsed element writes its attributes back in the same order).
+        Elem* e = new Elem{std::move(key), std::move(item), h, nullptr};
+        Elem** tail = &m_buckets[b];
+        while (*tail)
+            tail = &(*tail)->next;
+        *tail = e;
+        ++m_size;
+        return e->item;
     }
-    const SOAPHashMap* m_map = nullptr;
-    size_t m_bucket = 0;
-    Elem* m_elem = nullptr;
-  };
-  typedef Iterator ConstIterator;
-
-  // Buckets are made on the first insert: most parameters never get an attribute.
-  SOAPHashMap() = default;
-  SOAPHashMap(const SOAPHashMap& o) { CopyFrom(o); }
-  SOAPHashMap& operator=(const SOAPHashMap& o) {
-    if (this != &o) {
-      Clear();
-      CopyFrom(o);
+    void Rehash(size_t count)
+    {
+        std::vector<Elem*> buckets(count, nullptr);
+        std::vector<Elem**> tails(count);
+        for (size_t i = 0; i < count; ++i)
+            tails[i] = &buckets[i];
+        for (Elem* head : m_buckets) {
+            while (head) {
+                Elem* next = head->next;
+                size_t b = head->hash % count;
+                head->next = nullptr;
+                *tails[b] = head;
+                tails[b] = &head->next;
+                head = next;
+            }
+        }
+        m_buckets.swap(buckets);
     }
-    return *this;
-  }
-  ~SOAPHashMap() { Clear(); }
-
-  size_t Size() const { return m_size; }
-  Iterator Begin() const {
-    Iterator it(this, 0, nullptr);
-    it.Skip(0);
-    return it;
-  }
-  Iterator End() const { return Iterator(this, m_buckets.size(), nullptr); }
-
-  template <typename X>
-  Iterator Find(const X& key) const {
-    if (m_buckets.empty()) return End();
-    unsigned int h = H()(key);
-    size_t b = h % m_buckets.size();
-    for (Elem* e = m_buckets[b]; e; e = e->next)
-      if (e->hash == h && e->key == key) return Iterator(this, b, e);
-    return End();
-  }
-  template <typename X>
-  V& operator[](const X& key) {
-    Iterator it = Find(key);
-    if (it) return *it;
-    return Insert(K(key), V());
-  }
-  // Finds or inserts, taking the key over when it is new.
-  V& Emplace(K&& key) {
-    Iterator it = Find(key);
-    if (it) return *it;
-    return Insert(std::move(key), V());
-  }
-  template <typename X, typename Y>
-  V& Add(const X& key, const Y& item) {
-    Iterator it = Find(key);
-    if (it) return *it = item;
-    return Insert(K(key), V(item));
-  }
-  template <typename X>
-  bool Remove(const X& key) {
-    if (m_buckets.empty()) return false;
-    unsigned int h = H()(key);
-    size_t b = h % m_buckets.size();
-    for (Elem** p = &m_buckets[b]; *p; p = &(*p)->next) {
-      if ((*p)->hash == h && (*p)->key == key) {
-        Elem* dead = *p;
-        *p = dead->next;
-        delete dead;
-        --m_size;
-        return true;
-      }
+    void CopyFrom(const SOAPHashMap& o)
+    {
+        for (Iterator it = o.Begin(); it; ++it)
+            Insert(K(it.Key()), V(it.Item()));
     }
-    return false;
-  }
-  void Clear() {
-    for (Elem*& head : m_buckets) {
-      while (head) {
-        Elem* next = head->next;
-        delete head;
-        head = next;
-      }
-    }
-    m_size = 0;
-  }
 
- private:
-  V& Insert(K&& key, V&& item) {
-    if (m_buckets.empty()) m_buckets.assign(31, nullptr);
-    if (m_size + 1 > m_buckets.size() * 3 / 4) Rehash(m_buckets.size() * 2 + 1);
-    unsigned int h = H()(key);
-    size_t b = h % m_buckets.size();
-    // Appended at the bucket's end, so that iteration keeps the insertion order of
-    // colliding keys (and a parsed element writes its attributes back in the same order).
-    Elem* e = new Elem{std::move(key), std::move(item), h, nullptr};
-    Elem** tail = &m_buckets[b];
-    while (*tail) tail = &(*tail)->next;
-    *tail = e;
-    ++m_size;
-    return e->item;
-  }
-  void Rehash(size_t count) {
-    std::vector<Elem*> buckets(count, nullptr);
-    std::vector<Elem**> tails(count);
-    for (size_t i = 0; i < count; ++i) tails[i] = &buckets[i];
-    for (Elem* head : m_buckets) {
-      while (head) {
-        Elem* next = head->next;
-        size_t b = head->hash % count;
-        head->next = nullptr;
-        *tails[b] = head;
-        tails[b] = &head->next;
-        head = next;
-      }
-    }
-    m_buckets.swap(buckets);
-  }
-  void CopyFrom(const SOAPHashMap& o) {
-    for (Iterator it = o.Begin(); it; ++it) Insert(K(it.Key()), V(it.Item()));
-  }
-
-  std::vector<Elem*> m_buckets;
-  size_t m_size = 0;
+    std::vector<Elem*> m_buckets;
+    size_t m_size = 0;
 };
 
 END_EASYSOAP_NAMESPACE

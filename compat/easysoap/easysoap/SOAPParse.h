@@ -12,35 +12,35 @@
 BEGIN_EASYSOAP_NAMESPACE
 
 class EASYSOAP_EXPORT SOAPParser : protected XMLParser {
- public:
-  SOAPParser();
-  ~SOAPParser() override;
-  // Fills env from what the transport reads; throws SOAPException on any error.
-  SOAPEnvelope& Parse(SOAPEnvelope& env, SOAPTransport& trans);
-  // Nesting deeper than this is refused, so that hostile input cannot exhaust the stack.
-  static const size_t MaxDepth = 512;
+public:
+    SOAPParser();
+    ~SOAPParser() override;
+    // Fills env from what the transport reads; throws SOAPException on any error.
+    SOAPEnvelope& Parse(SOAPEnvelope& env, SOAPTransport& trans);
+    // Nesting deeper than this is refused, so that hostile input cannot exhaust the stack.
+    static const size_t MaxDepth = 512;
 
- protected:
-  void startElement(const char* name, const char** attrs) override;
-  void endElement(const char* name) override;
-  void characterData(const char* str, int len) override;
-  void startNamespace(const char* prefix, const char* uri) override;
-  void endNamespace(const char* prefix) override;
+protected:
+    void startElement(const char* name, const char** attrs) override;
+    void endElement(const char* name) override;
+    void characterData(const char* str, int len) override;
+    void startNamespace(const char* prefix, const char* uri) override;
+    void endNamespace(const char* prefix) override;
 
- private:
-  enum class Section { None, Header, Body };
-  void SetAttributes(SOAPParameter& param, const char** attrs);
-  SOAPQName Expand(const char* name) const;
-  const char* LookupPrefix(std::string_view prefix) const;
+private:
+    enum class Section { None, Header, Body };
+    void SetAttributes(SOAPParameter& param, const char** attrs);
+    SOAPQName Expand(const char* name) const;
+    const char* LookupPrefix(std::string_view prefix) const;
 
-  SOAPEnvelope* m_env = nullptr;
-  std::vector<SOAPParameter*> m_stack;  // open parameters
-  std::vector<bool> m_hasChild;
-  std::vector<std::pair<std::string, std::string>> m_ns;  // prefix -> uri, in scope
-  std::string m_text;
-  size_t m_depth = 0;
-  size_t m_bodyChildren = 0;
-  Section m_section = Section::None;
+    SOAPEnvelope* m_env = nullptr;
+    std::vector<SOAPParameter*> m_stack; // open parameters
+    std::vector<bool> m_hasChild;
+    std::vector<std::pair<std::string, std::string>> m_ns; // prefix -> uri, in scope
+    std::string m_text;
+    size_t m_depth = 0;
+    size_t m_bodyChildren = 0;
+    Section m_section = Section::None;
 };
 
 END_EASYSOAP_NAMESPACE

@@ -9,58 +9,77 @@ BEGIN_EASYSOAP_NAMESPACE
 
 // An owning UTF-8 string with a null state distinct from "".
 class EASYSOAP_EXPORT SOAPString {
- public:
-  SOAPString(const char* str = nullptr) { Assign(str); }
-  SOAPString(const SOAPString&) = default;
-  SOAPString(SOAPString&&) noexcept = default;
-  SOAPString& operator=(const SOAPString&) = default;
-  SOAPString& operator=(SOAPString&&) noexcept = default;
-  SOAPString& operator=(const char* str) { Assign(str); return *this; }
-  // Takes the text over (never null).
-  void Adopt(std::string&& text) {
-    m_str = std::move(text);
-    m_null = false;
-  }
+public:
+    SOAPString(const char* str = nullptr) { Assign(str); }
+    SOAPString(const SOAPString&) = default;
+    SOAPString(SOAPString&&) noexcept = default;
+    SOAPString& operator=(const SOAPString&) = default;
+    SOAPString& operator=(SOAPString&&) noexcept = default;
+    SOAPString& operator=(const char* str)
+    {
+        Assign(str);
+        return *this;
+    }
+    // Takes the text over (never null).
+    void Adopt(std::string&& text)
+    {
+        m_str = std::move(text);
+        m_null = false;
+    }
 
-  SOAPString& Append(const char* str);
-  SOAPString& Append(const char* str, size_t len);
-  SOAPString& operator+=(const char* str) { return Append(str); }
-  void Empty() { if (!m_null) m_str.clear(); }
-  void Resize(size_t size) { m_null = false; if (m_str.capacity() < size) m_str.reserve(size); }
+    SOAPString& Append(const char* str);
+    SOAPString& Append(const char* str, size_t len);
+    SOAPString& operator+=(const char* str) { return Append(str); }
+    void Empty()
+    {
+        if (!m_null)
+            m_str.clear();
+    }
+    void Resize(size_t size)
+    {
+        m_null = false;
+        if (m_str.capacity() < size)
+            m_str.reserve(size);
+    }
 
-  const char* Str() const { return m_null ? nullptr : m_str.c_str(); }
-  char* Str() { return m_null ? nullptr : m_str.data(); }
-  operator const char*() const { return Str(); }
-  size_t Length() const { return m_str.size(); }
-  bool IsEmpty() const { return m_null || m_str.empty(); }
-  bool operator!() const { return m_null; }
-  explicit operator bool() const { return !m_null; }
+    const char* Str() const { return m_null ? nullptr : m_str.c_str(); }
+    char* Str() { return m_null ? nullptr : m_str.data(); }
+    operator const char*() const { return Str(); }
+    size_t Length() const { return m_str.size(); }
+    bool IsEmpty() const { return m_null || m_str.empty(); }
+    bool operator!() const { return m_null; }
+    explicit operator bool() const { return !m_null; }
 
-  // strcmp order; null equals null and sorts before every string, "" included.
-  int Compare(const char* other) const;
-  bool operator==(const SOAPString& o) const { return Compare(o.Str()) == 0; }
-  bool operator!=(const SOAPString& o) const { return Compare(o.Str()) != 0; }
-  bool operator<(const SOAPString& o) const { return Compare(o.Str()) < 0; }
-  bool operator==(const char* o) const { return Compare(o) == 0; }
-  bool operator!=(const char* o) const { return Compare(o) != 0; }
-  bool operator<(const char* o) const { return Compare(o) < 0; }
+    // strcmp order; null equals null and sorts before every string, "" included.
+    int Compare(const char* other) const;
+    bool operator==(const SOAPString& o) const { return Compare(o.Str()) == 0; }
+    bool operator!=(const SOAPString& o) const { return Compare(o.Str()) != 0; }
+    bool operator<(const SOAPString& o) const { return Compare(o.Str()) < 0; }
+    bool operator==(const char* o) const { return Compare(o) == 0; }
+    bool operator!=(const char* o) const { return Compare(o) != 0; }
+    bool operator<(const char* o) const { return Compare(o) < 0; }
 
- private:
-  void Assign(const char* str) {
-    m_null = str == nullptr;
-    if (str) m_str = str;
-    else m_str.clear();
-  }
-  std::string m_str;
-  bool m_null = true;
+private:
+    void Assign(const char* str)
+    {
+        m_null = str == nullptr;
+        if (str)
+            m_str = str;
+        else
+            m_str.clear();
+    }
+    std::string m_str;
+    bool m_null = true;
 };
 
 // h = 31*h + byte over unsigned bytes, 32 bits, null hashes as 0.
-inline unsigned int SOAPHashString(const char* s) {
-  unsigned int h = 0;
-  if (s)
-    for (; *s; ++s) h = 31u * h + static_cast<unsigned char>(*s);
-  return h;
+inline unsigned int SOAPHashString(const char* s)
+{
+    unsigned int h = 0;
+    if (s)
+        for (; *s; ++s)
+            h = 31u * h + static_cast<unsigned char>(*s);
+    return h;
 }
 
 END_EASYSOAP_NAMESPACE

@@ -50,7 +50,9 @@ Arguments parse(const QStringList& args, const QStringList& withValue, const QSt
 
 class CliSink : public NullNoticeSink {
 public:
-    explicit CliSink(QTextStream& err) : m_err(err) {}
+    explicit CliSink(QTextStream& err)
+        : m_err(err)
+    { }
     void StatusMessage(const QString& text) override { status << text; }
     void WarningMessage(const QString& text) override { m_err << "warning: " << text << Qt::endl; }
     void ErrorMessage(const QString& text) override { m_err << "error: " << text << Qt::endl; }
@@ -218,8 +220,8 @@ int EngineCli::load(const QStringList& argList)
     engine.ChecksumMethod(method);
     engine.ChecksumType(type);
     const int rc = FileFormats::hasAddresses(format)
-                       ? engine.LoadFileRange(file, format, true, false, 0, 0xFFFFFFFFu, 0)
-                       : engine.LoadFile(file, format);
+        ? engine.LoadFileRange(file, format, true, false, 0, 0xFFFFFFFFu, 0)
+        : engine.LoadFile(file, format);
     if (rc != 0) {
         m_err << engine.ErrorText(rc) << Qt::endl;
         return 1;
@@ -324,19 +326,21 @@ int EngineCli::runOperation(const QStringList& argList)
         if (format < 0) {
             const QString suffix = QFileInfo(file).suffix().toLower();
             format = suffix == QLatin1String("hex") ? int(FileFormats::IntelHex)
-                     : (suffix == QLatin1String("s19") || suffix == QLatin1String("srec") || suffix == QLatin1String("mot"))
-                         ? int(FileFormats::Motorola)
-                     : suffix == QLatin1String("jed") ? int(FileFormats::Jedec)
-                                                      : int(FileFormats::Binary);
+                : (suffix == QLatin1String("s19") || suffix == QLatin1String("srec") || suffix == QLatin1String("mot"))
+                ? int(FileFormats::Motorola)
+                : suffix == QLatin1String("jed") ? int(FileFormats::Jedec)
+                                                 : int(FileFormats::Binary);
         }
         result = engine.SaveFile(file, format);
     }
     const QString error = result == 0 ? QString() : engine.ErrorText(result);
     if (args.flags.contains(QStringLiteral("json"))) {
-        printJson(m_out, QJsonDocument(QJsonObject{{QStringLiteral("result"), result},
-                                                   {QStringLiteral("error"), error},
-                                                   {QStringLiteral("status"), QJsonArray::fromStringList(session.sink->status)},
-                                                   {QStringLiteral("checksum"), double(engine.BufferChecksum())}}));
+        printJson(
+            m_out,
+            QJsonDocument(QJsonObject{{QStringLiteral("result"), result},
+                                      {QStringLiteral("error"), error},
+                                      {QStringLiteral("status"), QJsonArray::fromStringList(session.sink->status)},
+                                      {QStringLiteral("checksum"), double(engine.BufferChecksum())}}));
     } else {
         for (const QString& line : session.sink->status)
             m_out << line << '\n';

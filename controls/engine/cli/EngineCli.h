@@ -13,7 +13,10 @@
 
 class EngineCli {
 public:
-    EngineCli(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
+    EngineCli(QTextStream& out, QTextStream& err)
+        : m_out(out)
+        , m_err(err)
+    { }
 
     // args without the program name; returns the process exit code.
     int run(const QStringList& args);

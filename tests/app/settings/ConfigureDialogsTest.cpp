@@ -47,7 +47,9 @@ public:
 
 class FakeHost : public ConfigurationHost {
 public:
-    explicit FakeHost(ProgrammerClass*& data) : m_data(data) {}
+    explicit FakeHost(ProgrammerClass*& data)
+        : m_data(data)
+    { }
 
     void SaveCurrentComboBoxStrings() override { calls << QStringLiteral("SaveCurrentComboBoxStrings"); }
     void CheckNewComboBoxStringsAgainstOld(bool changed) override
@@ -76,7 +78,10 @@ public:
         calls << QStringLiteral("SetTapeLoaderFlag(%1)").arg(b(on));
     }
     bool HandlerRejectAlignment() override { return rejectAlignment; }
-    void SetHandlerRejectAlignment(bool on) override { calls << QStringLiteral("SetHandlerRejectAlignment(%1)").arg(b(on)); }
+    void SetHandlerRejectAlignment(bool on) override
+    {
+        calls << QStringLiteral("SetHandlerRejectAlignment(%1)").arg(b(on));
+    }
     bool HandlerSkipEmptyTrayPockets() override { return skipEmpty; }
     void SetHandlerSkipEmptyTrayPockets(bool on) override
     {
@@ -127,7 +132,10 @@ protected:
         data = pgmrData.get();
     }
 
-    QString application(const char* key) { return SettingsStore().readText(QStringLiteral("Application"), QLatin1String(key), QStringLiteral("<missing>")); }
+    QString application(const char* key)
+    {
+        return SettingsStore().readText(QStringLiteral("Application"), QLatin1String(key), QStringLiteral("<missing>"));
+    }
 
     ModelEngine engine;
     SettingsStore store;
@@ -140,7 +148,8 @@ protected:
 
 TEST_F(ConfigureTest, OpensWithItsControlsAndTheStoredChoices)
 {
-    store.writeText(QStringLiteral("Application"), QStringLiteral("AutoSaveLgr_Dir"), QStringLiteral("/reports <b>x</b>"));
+    store.writeText(QStringLiteral("Application"), QStringLiteral("AutoSaveLgr_Dir"),
+                    QStringLiteral("/reports <b>x</b>"));
     pgmrData->blnAutoBufLoad = true;
     engine.setResult(DispId::ParallelPort, 2);
     frmConfigure dialog(engine, *pgmrData, store, host);
@@ -153,12 +162,13 @@ TEST_F(ConfigureTest, OpensWithItsControlsAndTheStoredChoices)
         const char* name;
         QString text;
     };
-    for (const Text& t : {Text{"optNovice", QStringLiteral("&Novice")}, Text{"optExperienced", QStringLiteral("&Experienced")},
-                          Text{"chkJobID", QStringLiteral("Enable Job &ID")},
-                          Text{"AutoSaveLgr_Check", QStringLiteral("Enable Auto Save &Job Summary Report")},
-                          Text{"chkAutoBufLoad", QStringLiteral("&Auto Load Buffer at Startup")},
-                          Text{"DirBrowser", QStringLiteral("...")}, Text{"cmdOK", QStringLiteral("&OK")},
-                          Text{"cmdCancel", QStringLiteral("&Cancel")}}) {
+    for (const Text& t :
+         {Text{"optNovice", QStringLiteral("&Novice")}, Text{"optExperienced", QStringLiteral("&Experienced")},
+          Text{"chkJobID", QStringLiteral("Enable Job &ID")},
+          Text{"AutoSaveLgr_Check", QStringLiteral("Enable Auto Save &Job Summary Report")},
+          Text{"chkAutoBufLoad", QStringLiteral("&Auto Load Buffer at Startup")},
+          Text{"DirBrowser", QStringLiteral("...")}, Text{"cmdOK", QStringLiteral("&OK")},
+          Text{"cmdCancel", QStringLiteral("&Cancel")}}) {
         auto* w = child<QAbstractButton>(dialog, t.name);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->text(), t.text) << t.name;
@@ -173,7 +183,9 @@ TEST_F(ConfigureTest, OpensWithItsControlsAndTheStoredChoices)
     QStringList ports;
     for (int i = 0; i < dialog.cboLPTPort->count(); ++i)
         ports << dialog.cboLPTPort->itemText(i);
-    EXPECT_EQ(ports, (QStringList{QStringLiteral("DEMO"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3")}));
+    EXPECT_EQ(
+        ports,
+        (QStringList{QStringLiteral("DEMO"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3")}));
     EXPECT_EQ(dialog.cboLPTPort->currentText(), QStringLiteral("LPT2"));
     EXPECT_TRUE(dialog.AutoSaveLgr_Check->isChecked()) << "\"1\" by default in this dialog";
     EXPECT_FALSE(dialog.chkJobID->isChecked());
@@ -258,10 +270,11 @@ TEST_F(ConfigureTest, OkInSupervisorModeAppliesTheChoicesAndWritesTheApplication
     EXPECT_EQ(application("AutoSaveLgr_Enable"), QStringLiteral("0"));
     EXPECT_EQ(application("JobID_Enable"), QStringLiteral("1"));
     EXPECT_EQ(application("AutoSaveLgr_Dir"), reports);
-    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("SaveCurrentComboBoxStrings"), QStringLiteral("UpdateFormCaption"),
-                                       QStringLiteral("SetHandlerStateInfo"), QStringLiteral("ApplySupervisorModeControls"),
-                                       QStringLiteral("RefreshAll"), QStringLiteral("DisableCheckboxesAsNecessary"),
-                                       QStringLiteral("CheckNewComboBoxStringsAgainstOld(false)")}));
+    EXPECT_EQ(host.calls,
+              (QStringList{QStringLiteral("SaveCurrentComboBoxStrings"), QStringLiteral("UpdateFormCaption"),
+                           QStringLiteral("SetHandlerStateInfo"), QStringLiteral("ApplySupervisorModeControls"),
+                           QStringLiteral("RefreshAll"), QStringLiteral("DisableCheckboxesAsNecessary"),
+                           QStringLiteral("CheckNewComboBoxStringsAgainstOld(false)")}));
 }
 
 TEST_F(ConfigureTest, OperatorModeHidesTheJobControlsAndWritesNoApplicationKeys)
@@ -269,9 +282,9 @@ TEST_F(ConfigureTest, OperatorModeHidesTheJobControlsAndWritesNoApplicationKeys)
     pgmrData->bOperatorMode = true;
     testModalRunner().queue([](QDialog& d) {
         auto& dialog = static_cast<frmConfigure&>(d);
-        for (QWidget* w : {static_cast<QWidget*>(dialog.AutoSaveLgr_Check), static_cast<QWidget*>(dialog.AutoSaveLgr_Dir),
-                           static_cast<QWidget*>(dialog.DirBrowser), static_cast<QWidget*>(dialog.lblAutoSaveDir),
-                           static_cast<QWidget*>(dialog.chkJobID)})
+        for (QWidget* w : {static_cast<QWidget*>(dialog.AutoSaveLgr_Check),
+                           static_cast<QWidget*>(dialog.AutoSaveLgr_Dir), static_cast<QWidget*>(dialog.DirBrowser),
+                           static_cast<QWidget*>(dialog.lblAutoSaveDir), static_cast<QWidget*>(dialog.chkJobID)})
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         click(dialog, "cmdOK");
     });
@@ -418,8 +431,9 @@ TEST_F(OptionsTest, WithoutAHandlerOnlyTheProgrammerRowsShowAndOkReachesTheEngin
     EXPECT_EQ(engine.callsOf(DispId::SetChipPinMatch).last().args, QVariantList{false});
     EXPECT_TRUE(pgmrData->bBeepOn);
     EXPECT_FALSE(pgmrData->bMatchChipPinAndSocket);
-    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("UpdateFormCaption"), QStringLiteral("RefreshAll"),
-                                       QStringLiteral("DisableCheckboxesAsNecessary")}));
+    EXPECT_EQ(host.calls,
+              (QStringList{QStringLiteral("UpdateFormCaption"), QStringLiteral("RefreshAll"),
+                           QStringLiteral("DisableCheckboxesAsNecessary")}));
 
     // The same dialog with a handler is 1665 twips taller.
     pgmrData->udtHandlerType = 1;

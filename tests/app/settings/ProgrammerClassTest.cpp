@@ -138,13 +138,16 @@ TEST_F(ProgrammerClassTest, FirstStartWithAnEmptyStoreWritesTheDefaultsAtExit)
         EXPECT_EQ(stored(e.section, QString::fromLatin1(e.key)), e.text) << e.section << " / " << e.key;
     for (int n = 1; n <= 15; ++n)
         EXPECT_EQ(stored("Ledgerline", QStringLiteral("Operator Parameter%1").arg(n)), QStringLiteral("FFFF"));
-    for (const char* prefix : {"", "USR_PGM_", "USR_VFY_", "USR_READ_", "USR_BLANKCHECK_", "USR_TEST_", "USR_SECURE_",
-                               "USR_ERASE_"}) {
+    for (const char* prefix :
+         {"", "USR_PGM_", "USR_VFY_", "USR_READ_", "USR_BLANKCHECK_", "USR_TEST_", "USR_SECURE_", "USR_ERASE_"}) {
         for (int n = 1; n <= 7; ++n) {
-            EXPECT_EQ(stored("Configuration", QStringLiteral("%1CB_%2").arg(QLatin1String(prefix)).arg(n)), QStringLiteral("1"));
-            EXPECT_EQ(stored("Configuration", QStringLiteral("%1LB_%2").arg(QLatin1String(prefix)).arg(n)), QStringLiteral("1"));
+            EXPECT_EQ(stored("Configuration", QStringLiteral("%1CB_%2").arg(QLatin1String(prefix)).arg(n)),
+                      QStringLiteral("1"));
+            EXPECT_EQ(stored("Configuration", QStringLiteral("%1LB_%2").arg(QLatin1String(prefix)).arg(n)),
+                      QStringLiteral("1"));
         }
-        EXPECT_EQ(stored("Configuration", QStringLiteral("%1CB_8").arg(QLatin1String(prefix))), QStringLiteral("<missing>"));
+        EXPECT_EQ(stored("Configuration", QStringLiteral("%1CB_8").arg(QLatin1String(prefix))),
+                  QStringLiteral("<missing>"));
     }
     // The window size is written only when the window is not minimized.
     EXPECT_EQ(stored("Settings", QStringLiteral("MainWidth")), QStringLiteral("<missing>"));

@@ -34,7 +34,7 @@ QString rawFile()
 
 ino_t inodeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_ino;
@@ -66,7 +66,8 @@ TEST(SettingsStore, SectionsAndKeysCompareWithoutCaseAndKeepTheirFirstSpelling)
 {
     writeRawFile(QStringLiteral("[data capture]\nreport file=/x/r.txt\n[CONFIGURATION]\nbbeepon=false\n"));
     SettingsStore store;
-    EXPECT_EQ(store.readText(QStringLiteral("Data Capture"), QStringLiteral("Report File")), QStringLiteral("/x/r.txt"));
+    EXPECT_EQ(store.readText(QStringLiteral("Data Capture"), QStringLiteral("Report File")),
+              QStringLiteral("/x/r.txt"));
     EXPECT_FALSE(store.readBool(QStringLiteral("Configuration"), QStringLiteral("bBeepOn"), true));
 
     store.writeBool(QStringLiteral("Configuration"), QStringLiteral("bBeepOn"), true);
@@ -99,9 +100,9 @@ TEST(SettingsStore, BooleansAreWrittenAsTrueFalseAndReadLeniently)
         bool expected;
     };
     const Case cases[] = {
-        {"True", false, true},   {"TRUE", false, true},  {"true", false, true},  {"False", true, false},
-        {"fALSE", true, false},  {"1", false, true},     {"-1", false, true},    {"0", true, false},
-        {" 2.5 ", false, true},  {"yes", false, false},  {"yes", true, true},    {"", true, true},
+        {"True", false, true},  {"TRUE", false, true}, {"true", false, true}, {"False", true, false},
+        {"fALSE", true, false}, {"1", false, true},    {"-1", false, true},   {"0", true, false},
+        {" 2.5 ", false, true}, {"yes", false, false}, {"yes", true, true},   {"", true, true},
     };
     for (const Case& c : cases) {
         store.writeText(QStringLiteral("S"), QStringLiteral("b"), QString::fromLatin1(c.stored));
@@ -118,13 +119,23 @@ TEST(SettingsStore, NumbersReadAsDecimalTextAndUnconvertibleTextReadsTheDefault)
         int expected; // default is 9
     };
     const Case cases[] = {
-        {"42", 42},   {" 7 ", 7},  {"-3", -3},         {"abc", 9},         {"12abc", 9},
-        {"", 9},      {"1.5", 2},  {"2.5", 2},         {"99999999999", 9}, {"TRUE", 9},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"42", 42},
+        {" 7 ", 7},
+        {"-3", -3},
+        {"abc", 9},
+        {"12abc", 9},
+        {"", 9},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"99999999999", 9},
+        {"TRUE", 9},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
     };
     for (const Case& c : cases) {
         store.writeText(QStringLiteral("S"), QStringLiteral("n"), QString::fromLatin1(c.stored));
-        EXPECT_EQ(store.readInt(QStringLiteral("S"), QStringLiteral("n"), 9), c.expected) << "stored \"" << c.stored << "\"";
+        EXPECT_EQ(store.readInt(QStringLiteral("S"), QStringLiteral("n"), 9), c.expected)
+            << "stored \"" << c.stored << "\"";
     }
     // A number outside the range the caller allows is as unusable as letters.
     store.writeText(QStringLiteral("S"), QStringLiteral("n"), QStringLiteral("40000"));
@@ -146,9 +157,10 @@ TEST(SettingsStore, NamesAndValuesWithSpecialCharactersSurviveExactly)
 {
     const QStringList keys = {QStringLiteral("Matching ChipPin and Socket"), QStringLiteral("Operator Parameter1"),
                               QStringLiteral("a/b"), QStringLiteral("x=y;z,%"), QStringLiteral("Ümlaut key")};
-    const QStringList values = {QStringLiteral("\\"), QStringLiteral("C:\\Corvane\\DataCaptureReport.Txt"),
-                                QStringLiteral("a, b,c"), QStringLiteral("@Variant(x)"), QStringLiteral("  padded  "),
-                                QStringLiteral("k=v; comment"), QStringLiteral("\"quoted\""), QString()};
+    const QStringList values = {QStringLiteral("\\"),         QStringLiteral("C:\\Corvane\\DataCaptureReport.Txt"),
+                                QStringLiteral("a, b,c"),     QStringLiteral("@Variant(x)"),
+                                QStringLiteral("  padded  "), QStringLiteral("k=v; comment"),
+                                QStringLiteral("\"quoted\""), QString()};
     {
         SettingsStore store;
         for (int i = 0; i < keys.size(); ++i)
@@ -160,11 +172,13 @@ TEST(SettingsStore, NamesAndValuesWithSpecialCharactersSurviveExactly)
     SettingsStore store;
     for (int i = 0; i < keys.size(); ++i) {
         EXPECT_TRUE(store.contains(QStringLiteral("data capture"), keys[i])) << keys[i].toStdString();
-        EXPECT_EQ(store.readText(QStringLiteral("Data Capture"), keys[i], QStringLiteral("?")), values[i % values.size()])
+        EXPECT_EQ(store.readText(QStringLiteral("Data Capture"), keys[i], QStringLiteral("?")),
+                  values[i % values.size()])
             << keys[i].toStdString();
     }
     for (int i = 0; i < values.size(); ++i)
-        EXPECT_EQ(store.readText(QStringLiteral("Values"), QStringLiteral("v%1").arg(i), QStringLiteral("?")), values[i])
+        EXPECT_EQ(store.readText(QStringLiteral("Values"), QStringLiteral("v%1").arg(i), QStringLiteral("?")),
+                  values[i])
             << values[i].toStdString();
     // "a/b" stays one key of the section, not a key of a sub-section.
     EXPECT_FALSE(store.contains(QStringLiteral("a"), QStringLiteral("b")));
