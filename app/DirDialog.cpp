@@ -1,6 +1,6 @@
 #include "DirDialog.h"
 
-#include "DialogButtons.h"
+#include "DialogWidgets.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "Prompter.h"
 #include "StartupValues.h"
 #include "UserName.h"
+#include "WidgetServices.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 
@@ -17,6 +18,7 @@
 
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer)
 {
+    installWidgetServices();
     InstanceLock instance;
     if (!instance.acquire()) {
         showMessage(QStringLiteral("Only one instance of this application could be run at a time!"),

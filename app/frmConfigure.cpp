@@ -1,6 +1,6 @@
 #include "frmConfigure.h"
 
-#include "DialogButtons.h"
+#include "DialogWidgets.h"
 #include "ConfigurationHost.h"
 #include "DirDialog.h"
 #include "ModalRunner.h"

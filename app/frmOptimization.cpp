@@ -1,6 +1,6 @@
 #include "frmOptimization.h"
 
-#include "DialogButtons.h"
+#include "DialogWidgets.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "frmOptions.h"
 
-#include "DialogButtons.h"
+#include "DialogWidgets.h"
 #include "ConfigurationHost.h"
 #include "Twips.h"
 

@@ -1,27 +1,35 @@
 #include "ModalRunner.h"
 
-#include <QDialog>
-
 namespace {
 
-class ExecRunner final : public ModalRunner {
+// Without windows (a program that set no default of its own) no dialog can be shown; it
+// counts as cancelled.
+class HeadlessRunner final : public ModalRunner {
 public:
-    int run(QDialog& dialog) override { return dialog.exec(); }
+    int run(QDialog&) override { return 0; }
 };
 
-ExecRunner g_execRunner;
+HeadlessRunner g_headless;
+ModalRunner* g_default = nullptr;
 ModalRunner* g_installed = nullptr;
 
 } // namespace
 
 ModalRunner& ModalRunner::instance()
 {
-    return g_installed ? *g_installed : g_execRunner;
+    if (g_installed)
+        return *g_installed;
+    return g_default ? *g_default : g_headless;
 }
 
 void ModalRunner::install(ModalRunner* runner)
 {
     g_installed = runner;
+}
+
+void ModalRunner::setDefault(ModalRunner* runner)
+{
+    g_default = runner;
 }
 
 int runModal(QDialog& dialog)

@@ -25,10 +25,13 @@ public:
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
     virtual QString existingDirectory(const QString& title, const QString& folder) = 0;
 
-    // The installed prompter; a QMessageBox-based one unless another was installed.
+    // The installed prompter, else the program's default (message boxes and file dialogs once
+    // the widget services are installed), else one that writes to standard error and cancels.
     static Prompter& instance();
-    // Installs p (not owned); nullptr restores the real one.
+    // Installs p (not owned) over the default; nullptr restores the default.
     static void install(Prompter* p);
+    // The program's own prompter (not owned), used whenever none is installed.
+    static void setDefault(Prompter* p);
 };
 
 // Shorthand for the common one-button box.

@@ -3,6 +3,7 @@
 #include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
+#include "DialogWidgets.h"
 #include "SettingsStore.h"
 
 #include <QCheckBox>
@@ -21,14 +22,6 @@
 #include <QTabBar>
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The three lines and the status list stand out in the highlight colour.
 void highlight(QWidget* w)
@@ -102,11 +95,11 @@ void frmProgram::ensurePanel()
 
 void frmProgram::CreateControls()
 {
-    DeviceButton = button(this, "DeviceButton", QStringLiteral("&Device"));
+    DeviceButton = button(QStringLiteral("&Device"), this, "DeviceButton");
     txtDevice = line(this, "txtDevice");
-    FileButton = button(this, "FileButton", QStringLiteral("Data Patter&n"));
+    FileButton = button(QStringLiteral("Data Patter&n"), this, "FileButton");
     txtFile = line(this, "txtFile");
-    OptionsButton = button(this, "OptionsButton", QStringLiteral("Device &Config"));
+    OptionsButton = button(QStringLiteral("Device &Config"), this, "OptionsButton");
     txtOptions = line(this, "txtOptions");
 
     fraSets = new QFrame(this);
@@ -171,8 +164,8 @@ void frmProgram::CreateControls()
         connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
         connect(cboOperation[i], &QComboBox::activated, this, [this, i] { cboOperation_Click(i); });
     }
-    btnAction = button(fraOperation, "btnAction", QString());
-    btnStop = button(fraOperation, "btnStop", QStringLiteral("STOP"));
+    btnAction = button(QString(), fraOperation, "btnAction");
+    btnStop = button(QStringLiteral("STOP"), fraOperation, "btnStop");
     btnStop->setEnabled(false);
     connect(btnAction, &QPushButton::clicked, this, &frmProgram::btnAction_Click);
     connect(btnStop, &QPushButton::clicked, this, &frmProgram::btnStop_Click);

@@ -11,6 +11,7 @@
 #include "DemoEngine.h"
 #include "Prompter.h"
 #include "StartupValues.h"
+#include "WidgetServices.h"
 #include "frmMain.h"
 #include "frmProgram.h"
 
@@ -186,6 +187,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installWidgetServices();
     OkPrompter prompter;
     Prompter::install(&prompter);
 

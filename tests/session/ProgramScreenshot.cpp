@@ -4,6 +4,7 @@
 
 #include "DemoEngine.h"
 #include "StartupValues.h"
+#include "WidgetServices.h"
 #include "frmMain.h"
 #include "frmProgram.h"
 
@@ -18,6 +19,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    installWidgetServices();
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (argc < 2) {

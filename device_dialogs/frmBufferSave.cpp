@@ -1,7 +1,6 @@
 #include "frmBufferSave.h"
 
 #include "DataPatternText.h"
-#include "DialogButtons.h"
 #include "DialogWidgets.h"
 #include "ModuleHelpers.h"
 #include "NumberFields.h"
@@ -10,6 +9,7 @@
 #include "Prompter.h"
 #include "frmProgram.h"
 
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>

@@ -1,8 +1,9 @@
 #pragma once
-// The controls the data pattern dialogs build again and again: plain-text
-// labels, read-only fields, buttons that never become the default, and the
-// "Display Format" frame; and the wiring of a control whose procedure must
-// not run while the dialog itself is setting its controls.
+// The controls the program's windows and dialogs build again and again:
+// plain-text labels, read-only fields, buttons that never become the default,
+// the OK/Cancel row and the "Display Format" frame; and the wiring of a
+// control whose procedure must not run while the dialog itself is setting its
+// controls.
 
 #include <QObject>
 #include <QString>
@@ -10,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +25,14 @@ QPushButton* button(const QString& text, QWidget* parent, const char* name);
 QCheckBox* checkBox(const QString& text, QWidget* parent, const char* name);
 QComboBox* comboBox(QWidget* parent, const char* name, const QString& toolTip);
 QRadioButton* radioButton(const QString& text, QWidget* parent, const char* name);
+
+// The OK/Cancel pair of a dialog: OK is the default button and Cancel never becomes it.
+struct OkCancelButtons {
+    QPushButton* ok;
+    QPushButton* cancel;
+    QHBoxLayout* row; // the pair at the right end of a row, for the caller to place
+};
+OkCancelButtons createOkCancelButtons(QWidget* parent, const QString& okText, const QString& cancelText);
 
 // The "Display Format" frame, its Decimal and Hexadecimal choices side by side.
 QGroupBox* displayFormatFrame(QWidget* parent, QRadioButton*& optDecimal, QRadioButton*& optHexadecimal);

@@ -2,7 +2,6 @@
 
 #include "BufferOrigin.h"
 #include "DataPatternText.h"
-#include "DialogButtons.h"
 #include "DialogWidgets.h"
 #include "ModuleHelpers.h"
 #include "NumberFields.h"
@@ -11,6 +10,7 @@
 #include "Prompter.h"
 #include "frmProgram.h"
 
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>

@@ -77,3 +77,18 @@ QGroupBox* displayFormatFrame(QWidget* parent, QRadioButton*& optDecimal, QRadio
     row->addWidget(optHexadecimal);
     return frame;
 }
+
+OkCancelButtons createOkCancelButtons(QWidget* parent, const QString& okText, const QString& cancelText)
+{
+    auto* ok = new QPushButton(okText, parent);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(cancelText, parent);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return {ok, cancel, row};
+}
