@@ -2,14 +2,14 @@
 // the common report of a caught exception, the archive transport and the debugger.
 #pragma once
 
+#include "quillon_export.h"
+
 #include <afxwin.h>
 #include <easysoap/SOAP.h>
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-
-#define QUILLON_API __attribute__((visibility("default")))
 
 extern QUILLON_API const char* const namespaceURI_SOAPMethods; // "urn:ferrule:soap-methods"
 extern QUILLON_API const char* const namespaceURI_SOAPTypes;   // "urn:ferrule:soap-types"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Quillon.h"
+#include "quillon_export.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Quillon.h"
+#include "quillon_export.h"
 #include "SOAPMethod_RegisterSOAPReceiver.h"
 #include "SOAPWinMSGTransport.h"
 

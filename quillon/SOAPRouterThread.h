@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SOAPRouter.h"
+#include "quillon_export.h"
 
 #include <atomic>
 

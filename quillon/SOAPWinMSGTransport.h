@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Quillon.h"
+#include "quillon_export.h"
 
 namespace EasySoap {
 

@@ -3,12 +3,15 @@
 // the thread-local last error, message boxes and debugger output through hooks.
 #pragma once
 
+#include <quillon/quillon_export.h>
+
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#define AFX_API __attribute__((visibility("default")))
+// The class library is part of libquillon.so and shares its export marking.
+#define AFX_API QUILLON_API
 #define AFX_EXT_CLASS AFX_API
 
 typedef int BOOL;
