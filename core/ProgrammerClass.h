@@ -1,8 +1,9 @@
 #pragma once
 // The settings object (pgmrData): the run's settings in named members, read
 // from the settings store when created and written back when released. One
-// instance, owned by the programming window. Members keep the program's own
-// names so that every window reads and writes them directly.
+// instance, owned by the main window; the programming window and the dialogs
+// reach it through their hosts. Members keep the program's own names so that
+// every window reads and writes them directly.
 
 #include <QDateTime>
 #include <QString>
