@@ -7,7 +7,7 @@
 #include "Prompter.h"
 #include "StartupValues.h"
 #include "Twips.h"
-#include "DataPatternDialogs.h"
+#include "ProgramDataPattern.h"
 #include "frmProgram.h"
 #include "frmSplash.h"
 

@@ -1,20 +1,15 @@
 #include "DataPatternDialogs.h"
 
-#include "ModalRunner.h"
 #include "frmBufferCmd.h"
-#include "frmProgram.h"
 
-#include <memory>
+DataPatternDialog::DataPatternDialog(ProgrammerEngine& engine, ProgrammerClass& settings, DataPatternHost& host,
+                                     std::function<QVariant()> viewBuffer, QWidget* parent)
+    : m_dialog(std::make_unique<frmBufferCmd>(engine, settings, host, std::move(viewBuffer), parent))
+{ }
 
-std::function<void(frmProgram&)> DataPatternDialogHook(ProgrammerEngine& engine, std::function<QVariant()> viewBuffer)
+DataPatternDialog::~DataPatternDialog() = default;
+
+DataPatternStep DataPatternDialog::show()
 {
-    // Created at the first showing and discarded once bOpen turns false.
-    auto dialog = std::make_shared<std::unique_ptr<frmBufferCmd>>();
-    return [&engine, viewBuffer = std::move(viewBuffer), dialog](frmProgram& program) {
-        if (!*dialog)
-            *dialog = std::make_unique<frmBufferCmd>(engine, program, viewBuffer, &program);
-        runModal(**dialog);
-        if (!program.bOpen)
-            dialog->reset();
-    };
+    return m_dialog->run();
 }

@@ -1,5 +1,7 @@
 #include "DataPatternText.h"
 
+#include "BufferOrigin.h"
+#include "ModuleHelpers.h"
 #include "ProgrammerClass.h"
 
 #include <QStringList>
@@ -44,6 +46,28 @@ QString JoinDataFilePath(const QString& folder, const QString& name)
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
         return folder + name;
     return folder + QLatin1Char('/') + name;
+}
+
+QString LoadStartFolder(const ProgrammerClass& data, const QString& home)
+{
+    return data.strFileName.isEmpty() || data.strFilePath.isEmpty() ? home : data.strFilePath;
+}
+
+QString EditedPatternName(const BufferOrigin& origin, const QString& path)
+{
+    return origin.BufferOriginKind == 1 ? path + QStringLiteral("*") : origin.BufferOriginName;
+}
+
+qint64 TypedAddress(const QString& text, bool hex, qint64 last)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return last;
+    if (hex)
+        return HexTextToLong(QStringLiteral("&H0") + t);
+    bool ok = false;
+    const qint64 value = t.toLongLong(&ok);
+    return ok ? value : last;
 }
 
 bool AllDecimalDigits(const QString& text)

@@ -1,6 +1,7 @@
 #include "frmBufferCmd.h"
 
 #include "BufferOrigin.h"
+#include "DataPatternHost.h"
 #include "DataPatternText.h"
 #include "DialogWidgets.h"
 #include "ModalRunner.h"
@@ -8,7 +9,6 @@
 #include "ProgrammerEngine.h"
 #include "frmBufferLoad.h"
 #include "frmBufferSave.h"
-#include "frmProgram.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -19,13 +19,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
-frmBufferCmd::frmBufferCmd(ProgrammerEngine& engine, frmProgram& program, std::function<QVariant()> viewBuffer,
-                           QWidget* parent)
+frmBufferCmd::frmBufferCmd(ProgrammerEngine& engine, ProgrammerClass& settings, DataPatternHost& host,
+                           std::function<QVariant()> viewBuffer, QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
-    , m_program(program)
+    , m_settings(settings)
+    , m_host(host)
     , m_viewBuffer(std::move(viewBuffer))
 {
     setObjectName(QStringLiteral("frmBufferCmd"));
@@ -37,19 +39,19 @@ frmBufferCmd::frmBufferCmd(ProgrammerEngine& engine, frmProgram& program, std::f
     m_savedChecksumType = m_engine.ChecksumType();
     m_savedChecksumMethod = m_engine.ChecksumMethod();
     ReadRadix();
-    m_filling = true;
-    CSumMethod->addItem(QStringLiteral("8  Bits"));
-    CSumMethod->addItem(QStringLiteral("16 Bits"));
-    CSumMethod->setCurrentIndex(m_engine.ChecksumMethod() == 1 ? 1 : 0);
-    CSumType->addItem(QStringLiteral("Buffer"));
-    CSumType->addItem(QStringLiteral("Device"));
-    CSumType->addItem(QStringLiteral("Compatibility"));
-    m_filling = false;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        CSumMethod->addItem(QStringLiteral("8  Bits"));
+        CSumMethod->addItem(QStringLiteral("16 Bits"));
+        CSumMethod->setCurrentIndex(m_engine.ChecksumMethod() == 1 ? 1 : 0);
+        CSumType->addItem(QStringLiteral("Buffer"));
+        CSumType->addItem(QStringLiteral("Device"));
+        CSumType->addItem(QStringLiteral("Compatibility"));
+    }
     if (m_engine.CompatibilityChecksumAvailable()) {
-        m_filling = true;
+        const QScopedValueRollback filling(m_filling, true);
         const int type = m_engine.ChecksumType();
         CSumType->setCurrentIndex(type >= 0 && type <= 2 ? type : 1);
-        m_filling = false;
     } else {
         // Only the device checksum exists here.
         CSumType->setCurrentIndex(1);
@@ -126,10 +128,22 @@ void frmBufferCmd::CreateControls()
     connect(cmdCancel, &QPushButton::clicked, this, &frmBufferCmd::cmdCancel_Click);
 }
 
+DataPatternStep frmBufferCmd::run()
+{
+    m_step = {};
+    runModal(*this);
+    return m_step;
+}
+
 void frmBufferCmd::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     InitFileInfo();
+}
+
+QString frmBufferCmd::originDateText() const
+{
+    return GeneralDateText(m_host.bufferOrigin().BufferOriginDate);
 }
 
 bool frmBufferCmd::hex() const
@@ -139,18 +153,17 @@ bool frmBufferCmd::hex() const
 
 void frmBufferCmd::ReadRadix()
 {
-    m_filling = true;
+    const QScopedValueRollback filling(m_filling, true);
     const bool h = m_engine.Radix() == 1;
     optHexadecimal->setChecked(h);
     optDecimal->setChecked(!h);
-    m_filling = false;
 }
 
 void frmBufferCmd::CommitRadix()
 {
     const int radix = hex() ? 1 : 0;
     m_engine.Radix(radix);
-    m_program.pgmrData().udtRadix = radix;
+    m_settings.udtRadix = radix;
 }
 
 void frmBufferCmd::showNumbers()
@@ -163,8 +176,7 @@ void frmBufferCmd::showNumbers()
 
 void frmBufferCmd::InitFileInfo()
 {
-    ProgrammerClass& data = m_program.pgmrData();
-    if (data.blnFileLoaded) {
+    if (m_settings.blnFileLoaded) {
         ShowFileInfo();
         return;
     }
@@ -179,8 +191,8 @@ void frmBufferCmd::InitFileInfo()
     if (size > 0) {
         // Data that came from no file (a device read).
         showNumbers();
-        FileNameText->setText(m_program.BufferTypeGetName());
-        DateText->setText(m_program.BufferTypeGetDate());
+        FileNameText->setText(m_host.bufferOrigin().BufferOriginName);
+        DateText->setText(originDateText());
         lblCSum->setVisible(true);
         CheckSumText->setVisible(true);
         CSumMethod->setEnabled(true);
@@ -188,7 +200,7 @@ void frmBufferCmd::InitFileInfo()
         lblCheckSum->setEnabled(true);
     }
     cmdSave->setEnabled(size > 0);
-    m_program.bBufferDirty = false;
+    m_host.setBufferDirty(false);
     RefreshProgramWindow();
 }
 
@@ -197,20 +209,18 @@ void frmBufferCmd::ShowFileInfo()
     if (m_inFileInfo)
         return;
     m_inFileInfo = true;
-    ProgrammerClass& data = m_program.pgmrData();
-    const QString path = JoinDataFilePath(data.strFilePath, data.strFileName);
-    if (m_program.bBufferDirty) {
-        FileNameText->setText(m_program.BufferTypeGetType() == 1 ? path + QStringLiteral("*")
-                                                                 : m_program.BufferTypeGetName());
-        DateText->setText(m_engine.BufferSize() != 0 ? m_program.BufferTypeGetDate() : QString());
+    const QString path = JoinDataFilePath(m_settings.strFilePath, m_settings.strFileName);
+    if (m_host.bufferDirty()) {
+        FileNameText->setText(EditedPatternName(m_host.bufferOrigin(), path));
+        DateText->setText(m_engine.BufferSize() != 0 ? originDateText() : QString());
         TypeText->clear();
     } else {
         FileNameText->setText(path);
         const QDateTime date = m_engine.FileDate(path);
         DateText->setText(date.isValid() ? GeneralDateText(date) : QString());
         TypeText->setText(m_engine.FileTypeName(m_engine.DetectFileType(path)));
-        m_program.BufferType(data.strFileName, date.isValid() ? date : QDateTime::currentDateTime(),
-                             BufferOrigin::FileLoaded);
+        m_host.bufferOrigin().BufferType(m_settings.strFileName, date.isValid() ? date : QDateTime::currentDateTime(),
+                                         BufferOrigin::FileLoaded);
     }
     showNumbers();
     for (QWidget* w : std::initializer_list<QWidget*>{CSumMethod, lblCSum, CheckSumText, lblCheckSum}) {
@@ -225,17 +235,14 @@ void frmBufferCmd::ShowFileInfo()
 
 void frmBufferCmd::RefreshProgramWindow()
 {
-    ProgrammerClass& data = m_program.pgmrData();
-    data.lngFileCSum = int(m_engine.BufferChecksum());
-    data.lngFileSize = m_engine.BufferSize();
-    const int radix = data.udtRadix;
+    m_settings.lngFileCSum = int(m_engine.BufferChecksum());
+    m_settings.lngFileSize = m_engine.BufferSize();
     const int engineRadix = m_engine.Radix();
-    // The lines show the dialog's number format while it is open.
-    data.udtRadix = hex() ? 1 : 0;
-    m_program.SetDeviceConfigureOptions();
-    m_program.SetDisplayInfo();
-    m_program.SetButtonStates();
-    data.udtRadix = radix;
+    {
+        // The lines show the dialog's number format while it is open.
+        const QScopedValueRollback radix(m_settings.udtRadix, hex() ? 1 : 0);
+        m_host.RefreshProgramWindow();
+    }
     m_engine.Radix(engineRadix);
 }
 
@@ -257,7 +264,7 @@ void frmBufferCmd::CSumType_Click()
 
 void frmBufferCmd::optRadix_Click()
 {
-    if (m_engine.BufferSize() > 0 || m_program.pgmrData().blnFileLoaded)
+    if (m_engine.BufferSize() > 0 || m_settings.blnFileLoaded)
         showNumbers();
     RefreshProgramWindow();
 }
@@ -266,19 +273,17 @@ void frmBufferCmd::optRadix_Click()
 
 void frmBufferCmd::cmdClear_Click()
 {
-    ProgrammerClass& data = m_program.pgmrData();
     int clear = 10;
     m_engine.RunOperation(clear, false, false);
-    data.blnBufferEmpty = true;
-    data.blnFileLoaded = false;
-    m_program.bBufferDirty = false;
-    m_program.BufferType(QString(), QDateTime::currentDateTime(), BufferOrigin::Cleared);
+    m_settings.blnBufferEmpty = true;
+    m_settings.blnFileLoaded = false;
+    m_host.setBufferDirty(false);
+    m_host.bufferOrigin().BufferType(QString(), QDateTime::currentDateTime(), BufferOrigin::Cleared);
     InitFileInfo();
 }
 
 void frmBufferCmd::cmdEdit_Click()
 {
-    ProgrammerClass& data = m_program.pgmrData();
     CommitRadix();
     const QVariant result = m_viewBuffer ? m_viewBuffer() : QVariant();
     if (result.isValid() && result.toInt() == 1) {
@@ -288,15 +293,16 @@ void frmBufferCmd::cmdEdit_Click()
         else
             m_engine.CurrentFileType(0);
         m_engine.BufferDataFlags(258);
-        m_program.bBufferDirty = true;
-        m_program.BufferType(QStringLiteral("User Input"), QDateTime::currentDateTime(), BufferOrigin::Edited);
-        if (!data.blnFileLoaded)
-            data.strFileName.clear();
+        m_host.setBufferDirty(true);
+        m_host.bufferOrigin().BufferType(QStringLiteral("User Input"), QDateTime::currentDateTime(),
+                                         BufferOrigin::Edited);
+        if (!m_settings.blnFileLoaded)
+            m_settings.strFileName.clear();
         ShowFileInfo();
-        DateText->setText(m_program.BufferTypeGetDate());
-        data.blnBufferEmpty = false;
-        data.blnFileLoaded = true;
-        m_engine.Radix(data.udtRadix);
+        DateText->setText(originDateText());
+        m_settings.blnBufferEmpty = false;
+        m_settings.blnFileLoaded = true;
+        m_engine.Radix(m_settings.udtRadix);
     }
     ReadRadix();
     RefreshProgramWindow();
@@ -305,16 +311,16 @@ void frmBufferCmd::cmdEdit_Click()
 void frmBufferCmd::cmdOpen_Click()
 {
     CommitRadix();
-    // Hidden with bOpen still true: the programming window loads, then shows it again.
+    // Hidden but still open: the programming window loads, then shows it again.
     done(QDialog::Accepted);
     QString size;
     {
-        frmBufferLoad load(m_engine, m_program, parentWidget());
-        runModal(load);
+        frmBufferLoad load(m_engine, m_settings, m_host, parentWidget());
+        m_step.load = load.run();
         size = load.SizeText->text();
     }
     SizeText->setText(size);
-    if (m_program.pgmrData().blnFileLoaded)
+    if (m_settings.blnFileLoaded)
         ShowFileInfo();
     ReadRadix();
 }
@@ -323,7 +329,7 @@ void frmBufferCmd::cmdSave_Click()
 {
     CommitRadix();
     {
-        frmBufferSave save(m_engine, m_program, this);
+        frmBufferSave save(m_engine, m_settings, m_host, this);
         runModal(save);
     }
     ShowFileInfo();
@@ -333,18 +339,17 @@ void frmBufferCmd::cmdSave_Click()
 
 void frmBufferCmd::cmdOK_Click()
 {
-    ProgrammerClass& data = m_program.pgmrData();
-    m_program.bOpen = false;
+    m_step.open = false;
     CommitRadix();
-    data.udtCSumMethod = CSumMethod->currentIndex();
-    data.udtCSumType = CSumType->currentIndex();
+    m_settings.udtCSumMethod = CSumMethod->currentIndex();
+    m_settings.udtCSumType = CSumType->currentIndex();
     InitFileInfo();
     done(QDialog::Accepted);
 }
 
 void frmBufferCmd::cmdCancel_Click()
 {
-    m_program.bOpen = false;
+    m_step.open = false;
     m_engine.ChecksumType(m_savedChecksumType);
     m_engine.ChecksumMethod(m_savedChecksumMethod);
     InitFileInfo();

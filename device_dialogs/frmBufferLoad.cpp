@@ -1,14 +1,15 @@
 #include "frmBufferLoad.h"
 
 #include "BufferOrigin.h"
+#include "DataPatternHost.h"
 #include "DataPatternText.h"
 #include "DialogWidgets.h"
+#include "ModalRunner.h"
 #include "ModuleHelpers.h"
 #include "NumberFields.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
-#include "frmProgram.h"
 
 #include <QPushButton>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,18 +31,20 @@ constexpr quint32 kMaxLoadAddress = 0xFFFFFFFFu;
 
 } // namespace
 
-frmBufferLoad::frmBufferLoad(ProgrammerEngine& engine, frmProgram& program, QWidget* parent)
+frmBufferLoad::frmBufferLoad(ProgrammerEngine& engine, ProgrammerClass& settings, DataPatternHost& host,
+                             QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
-    , m_program(program)
+    , m_settings(settings)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmBufferLoad"));
     setWindowTitle(QStringLiteral("Load File Into Buffer"));
     CreateControls();
 
-    ProgrammerClass& data = m_program.pgmrData();
+    const ProgrammerClass& data = m_settings;
     m_rule = true;
-    m_startFolder = data.strFileName.isEmpty() || data.strFilePath.isEmpty() ? QDir::homePath() : data.strFilePath;
+    m_startFolder = LoadStartFolder(data, QDir::homePath());
     const int defaultValue = m_engine.DefaultBufferValue();
 
     // The radix follows the engine's; its frame stays hidden.
@@ -217,12 +221,13 @@ void frmBufferLoad::cmdBrowse_Click()
     if (path.isEmpty())
         return;
     m_startFolder = QFileInfo(path).absolutePath();
-    m_rule = true;
-    ShowChosenFile(path);
-    LowAddrLoad->setText(QStringLiteral("0"));
-    BufAddrLoad->setText(QStringLiteral("0"));
-    HighAddrLoad->setText(maxAddressText());
-    m_rule = false;
+    {
+        const QScopedValueRollback rule(m_rule, true);
+        ShowChosenFile(path);
+        LowAddrLoad->setText(QStringLiteral("0"));
+        BufAddrLoad->setText(QStringLiteral("0"));
+        HighAddrLoad->setText(maxAddressText());
+    }
     LoadFileAs_Click();
 }
 
@@ -234,10 +239,10 @@ void frmBufferLoad::ShowChosenFile(const QString& path)
     SizeText->setText(SizeDisplayText(m_engine.FileSize(path), hex()));
     const int type = m_engine.DetectFileType(path);
     TypeText->setText(m_engine.FileTypeName(type));
-    const bool rule = m_rule;
-    m_rule = true;
-    LoadFileAs->setCurrentIndex(type);
-    m_rule = rule;
+    {
+        const QScopedValueRollback rule(m_rule, true);
+        LoadFileAs->setCurrentIndex(type);
+    }
     LoadFileAs_Click();
 }
 
@@ -252,8 +257,7 @@ void frmBufferLoad::LoadFileAs_Click()
                                          AutoAddrLoad, DefaultValText, lblDefaultValText, BufAddrLoad, lblBufAddrLoad})
         w->setEnabled(true);
     const int index = LoadFileAs->currentIndex();
-    const bool rule = m_rule;
-    m_rule = true;
+    const QScopedValueRollback rule(m_rule, true);
     if (index >= 0 && m_engine.FileTypeHasAddresses(index)) {
         LoadEntireFile_Click();
     } else {
@@ -266,13 +270,11 @@ void frmBufferLoad::LoadFileAs_Click()
                                              ClearBuf, AutoAddrLoad, BufAddrLoad, lblBufAddrLoad})
             w->setEnabled(false);
     }
-    m_rule = rule;
 }
 
 void frmBufferLoad::LoadEntireFile_Click()
 {
-    const bool rule = m_rule;
-    m_rule = true;
+    const QScopedValueRollback rule(m_rule, true);
     if (LoadEntireFile->isChecked()) {
         // The two never stay checked together.
         AutoAddrLoad->setChecked(false);
@@ -290,13 +292,11 @@ void frmBufferLoad::LoadEntireFile_Click()
         BufAddrLoad->setEnabled(true);
         lblBufAddrLoad->setEnabled(true);
     }
-    m_rule = rule;
 }
 
 void frmBufferLoad::AutoAddrLoad_Click()
 {
-    const bool rule = m_rule;
-    m_rule = true;
+    const QScopedValueRollback rule(m_rule, true);
     HighAddrLoad->setEnabled(true);
     lblHighAddrLoad->setEnabled(true);
     if (AutoAddrLoad->isChecked()) {
@@ -314,7 +314,6 @@ void frmBufferLoad::AutoAddrLoad_Click()
         LowAddrLoad->setEnabled(true);
         lblLowAddrLoad->setEnabled(true);
     }
-    m_rule = rule;
 }
 
 // --- Validation of typed numbers -------------------------------------------------------------
@@ -381,9 +380,16 @@ int frmBufferLoad::defaultValue() const
 
 // --- Buttons ------------------------------------------------------------------------------------
 
+std::optional<LoadOutcome> frmBufferLoad::run()
+{
+    m_outcome.reset();
+    runModal(*this);
+    return m_outcome;
+}
+
 void frmBufferLoad::cmdApply_Click()
 {
-    ProgrammerClass& data = m_program.pgmrData();
+    ProgrammerClass& data = m_settings;
     data.lngDefBufVal = defaultValue();
     m_engine.DefaultBufferValue(data.lngDefBufVal);
     m_engine.IntelWordAddress(optWord->isChecked());
@@ -391,7 +397,7 @@ void frmBufferLoad::cmdApply_Click()
 
 void frmBufferLoad::cmdOK_Click()
 {
-    ProgrammerClass& data = m_program.pgmrData();
+    ProgrammerClass& data = m_settings;
     const QString path = FileNameText->text();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         showMessage(QStringLiteral("You must select a valid file!"), QStringLiteral("File Name Error"),
@@ -444,9 +450,8 @@ void frmBufferLoad::cmdOK_Click()
     m_engine.Radix(h ? 1 : 0);
     data.udtRadix = h ? 1 : 0;
     StoreDataFilePath(data, path);
-    m_program.bBufferDirty = false;
-    m_program.bOK = true;
-    m_program.FileType = format;
+    m_host.setBufferDirty(false);
+    m_outcome = LoadOutcome{format};
     data.blnBufferEmpty = false;
     data.blnFileLoaded = true;
     accept();

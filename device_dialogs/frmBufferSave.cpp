@@ -1,5 +1,6 @@
 #include "frmBufferSave.h"
 
+#include "DataPatternHost.h"
 #include "DataPatternText.h"
 #include "DialogWidgets.h"
 #include "ModuleHelpers.h"
@@ -7,7 +8,6 @@
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
-#include "frmProgram.h"
 
 #include <QPushButton>
 #include <QCheckBox>
@@ -34,16 +34,18 @@ const QString kRangeMessage = QStringLiteral("The number you input is out of ran
 
 } // namespace
 
-frmBufferSave::frmBufferSave(ProgrammerEngine& engine, frmProgram& program, QWidget* parent)
+frmBufferSave::frmBufferSave(ProgrammerEngine& engine, ProgrammerClass& settings, DataPatternHost& host,
+                             QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
-    , m_program(program)
+    , m_settings(settings)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmBufferSave"));
     setWindowTitle(QStringLiteral("Save File From Buffer"));
     CreateControls();
 
-    ProgrammerClass& data = m_program.pgmrData();
+    ProgrammerClass& data = m_settings;
     m_rule = true;
     m_lastLow = data.lngLowAddrSave;
     m_lastHigh = data.lngHighAddrSave;
@@ -65,7 +67,7 @@ frmBufferSave::frmBufferSave(ProgrammerEngine& engine, frmProgram& program, QWid
     if (SaveFileAs->currentIndex() < 0 && SaveFileAs->count() > 0)
         SaveFileAs->setCurrentIndex(0);
 
-    if (data.strFileName.isEmpty() && m_program.bBufferDirty) {
+    if (data.strFileName.isEmpty() && m_host.bufferDirty()) {
         m_lastLow = 0;
         m_lastHigh = m_engine.BufferSize() - 1;
     }
@@ -251,24 +253,12 @@ void frmBufferSave::AddressChanged(QLineEdit* field, qint64& lastAccepted)
         lastAccepted = *value;
 }
 
-qint64 frmBufferSave::readAddress(QLineEdit* field, qint64 last) const
-{
-    const QString text = field->text().trimmed();
-    if (text.isEmpty())
-        return last;
-    if (hex())
-        return HexTextToLong(QStringLiteral("&H0") + text);
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok ? value : last;
-}
-
 // --- Buttons -------------------------------------------------------------------------------------
 
 void frmBufferSave::cmdOK_Click()
 {
     try {
-        ProgrammerClass& data = m_program.pgmrData();
+        ProgrammerClass& data = m_settings;
         const QString path = FileNameText->text();
         if (path.isEmpty()) {
             showMessage(QStringLiteral("You must specify a file name!"), QStringLiteral("File Name Error"),
@@ -283,8 +273,8 @@ void frmBufferSave::cmdOK_Click()
                         PromptIcon::Error);
             return;
         }
-        const qint64 low = readAddress(LowAddrSave, m_lastLow);
-        const qint64 high = readAddress(HighAddrSave, m_lastHigh);
+        const qint64 low = TypedAddress(LowAddrSave->text(), hex(), m_lastLow);
+        const qint64 high = TypedAddress(HighAddrSave->text(), hex(), m_lastHigh);
         const bool entire = SaveEntireBuf->isChecked();
         if (!entire && high < low) {
             LowAddrSave->setFocus();
@@ -313,7 +303,7 @@ void frmBufferSave::cmdOK_Click()
         } else {
             // Only a file that was written becomes the current data file.
             StoreDataFilePath(data, path);
-            m_program.bBufferDirty = false;
+            m_host.setBufferDirty(false);
         }
         data.blnSaveEntireContents = entire;
         const int radix = hex() ? 1 : 0;

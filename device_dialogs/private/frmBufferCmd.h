@@ -1,16 +1,19 @@
 #pragma once
 // "Data Pattern": what the buffer holds (origin, date, size, format,
 // checksum), the checksum method and type, the number display, and Open,
-// Save, Edit and Clear. The programming window shows it in a loop while its
-// bOpen is true and performs a load confirmed through Open.
+// Save, Edit and Clear. The programming window shows it again after every
+// Open, once it has performed the load confirmed there, until OK or Cancel.
+
+#include "DataPatternDialogs.h"
 
 #include <QDialog>
 #include <QVariant>
 
 #include <functional>
 
+class DataPatternHost;
+class ProgrammerClass;
 class ProgrammerEngine;
-class frmProgram;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,8 +26,11 @@ class frmBufferCmd : public QDialog {
 public:
     // viewBuffer runs the buffer editor (the main window's ViewBuffer_Click):
     // 1 accepted, 2 not accepted, empty when the buffer cannot be edited.
-    frmBufferCmd(ProgrammerEngine& engine, frmProgram& program, std::function<QVariant()> viewBuffer,
-                 QWidget* parent = nullptr);
+    frmBufferCmd(ProgrammerEngine& engine, ProgrammerClass& settings, DataPatternHost& host,
+                 std::function<QVariant()> viewBuffer, QWidget* parent = nullptr);
+
+    // Shows the dialog once and tells whether it stays open and what load Open confirmed.
+    DataPatternStep run();
 
     // Fills the information fields (on every activation and after Clear).
     void InitFileInfo();
@@ -66,6 +72,8 @@ protected:
 private:
     void CreateControls();
     bool hex() const;
+    // The origin's date as the date fields show it.
+    QString originDateText() const;
     void ShowFileInfo();
     void RefreshProgramWindow();
     void CommitRadix();
@@ -73,8 +81,10 @@ private:
     void showNumbers();
 
     ProgrammerEngine& m_engine;
-    frmProgram& m_program;
+    ProgrammerClass& m_settings;
+    DataPatternHost& m_host;
     std::function<QVariant()> m_viewBuffer;
+    DataPatternStep m_step;
     int m_savedChecksumType = 0;
     int m_savedChecksumMethod = 0;
     bool m_inFileInfo = false;

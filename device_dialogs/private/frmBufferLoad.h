@@ -1,14 +1,19 @@
 #pragma once
 // "Load File Into Buffer": chooses a data file, its format and the load
-// options. On OK it stores the choice in the settings object and sets the
-// programming window's bOK; the programming window performs the load.
+// options. On OK it stores the choice in the settings object and hands back
+// the format; the programming window performs the load.
+
+#include "DataPatternDialogs.h"
 
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
+class DataPatternHost;
+class ProgrammerClass;
 class ProgrammerEngine;
-class frmProgram;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -21,7 +26,11 @@ class QRadioButton;
 class frmBufferLoad : public QDialog {
     Q_OBJECT
 public:
-    frmBufferLoad(ProgrammerEngine& engine, frmProgram& program, QWidget* parent = nullptr);
+    frmBufferLoad(ProgrammerEngine& engine, ProgrammerClass& settings, DataPatternHost& host,
+                  QWidget* parent = nullptr);
+
+    // Shows the dialog; the load its OK confirmed, nothing when it was cancelled.
+    std::optional<LoadOutcome> run();
 
     void cmdBrowse_Click();
     void cmdApply_Click();
@@ -76,7 +85,9 @@ private:
     int defaultValue() const;
 
     ProgrammerEngine& m_engine;
-    frmProgram& m_program;
+    ProgrammerClass& m_settings;
+    DataPatternHost& m_host;
+    std::optional<LoadOutcome> m_outcome;
     QString m_startFolder;
     quint32 m_lastLow = 0;
     quint32 m_lastHigh = 0;

@@ -6,8 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class DataPatternHost;
+class ProgrammerClass;
 class ProgrammerEngine;
-class frmProgram;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -19,7 +20,8 @@ class QRadioButton;
 class frmBufferSave : public QDialog {
     Q_OBJECT
 public:
-    frmBufferSave(ProgrammerEngine& engine, frmProgram& program, QWidget* parent = nullptr);
+    frmBufferSave(ProgrammerEngine& engine, ProgrammerClass& settings, DataPatternHost& host,
+                  QWidget* parent = nullptr);
 
     // The format index whose name equals name without regard to case, or -1.
     int GetFileTypeIndex(const QString& name);
@@ -53,10 +55,10 @@ private:
     void SaveEntireBuf_Click();
     void Radix_Click();
     void AddressChanged(QLineEdit* field, qint64& lastAccepted);
-    qint64 readAddress(QLineEdit* field, qint64 last) const;
 
     ProgrammerEngine& m_engine;
-    frmProgram& m_program;
+    ProgrammerClass& m_settings;
+    DataPatternHost& m_host;
     QString m_startFolder;
     qint64 m_lastLow = 0;
     qint64 m_lastHigh = 0;

@@ -1,10 +1,9 @@
+#include "DefaultSettings.h"
 #include "MainWindowSettings.h"
 #include "PasswordHash.h"
-#include "Paths.h"
 #include "ProgrammerClass.h"
 #include "RecordingEngine.h"
 #include "SettingsStore.h"
-#include "TestEnvironment.h"
 
 #include <QFile>
 
@@ -28,20 +27,14 @@ protected:
     {
         return std::make_unique<ProgrammerClass>(engine, store, [this] { return quantity; });
     }
-    QString stored(const char* section, const QString& key)
+    QString stored(const QString& section, const QString& key)
     {
-        return SettingsStore().readText(QString::fromLatin1(section), key, QStringLiteral("<missing>"));
+        return SettingsStore().readText(section, key, QStringLiteral("<missing>"));
     }
 
     RecordingEngine engine;
     SettingsStore store;
     int quantity = 1;
-};
-
-struct StoredText {
-    const char* section;
-    const char* key;
-    QString text;
 };
 
 } // namespace
@@ -67,88 +60,13 @@ TEST_F(ProgrammerClassTest, FirstStartWithAnEmptyStoreWritesTheDefaultsAtExit)
         ASSERT_TRUE(pgmrData->SaveConfigData());
     }
 
-    const QString T = QStringLiteral("True");
-    const QString F = QStringLiteral("False");
-    const StoredText expected[] = {
-        {"Device", "NumDevices", QStringLiteral("1")},
-        {"Settings", "ShowInHex", T},
-        {"Skuahdlr", "Primary Source", QStringLiteral("SHUTTLE1")},
-        {"Skuahdlr", "Alternate Source", QStringLiteral("SHUTTLE2")},
-        {"Skuahdlr", "Primary Destination", QStringLiteral("SHUTTLE1")},
-        {"Skuahdlr", "Alternate Destination", QStringLiteral("SHUTTLE2")},
-        {"Skuahdlr", "Marker", QString()},
-        {"Skuahdlr", "Package", QStringLiteral("TSOP32")},
-        {"Skuahdlr", "DoRejectAlignment", T},
-        {"Skuahdlr", "LgrAuto File Directory", QString()},
-        {"Skuahdlr", "LgrInline File Name", QString()},
-        {"Skuahdlr", "bDoTADTest", T},
-        {"Skuahdlr", "System Check", QStringLiteral("0")},
-        {"Skuahdlr", "Serial Number", QStringLiteral("SNSkua")},
-        {"Skuahdlr", "bEnableMarkEditor", F},
-        {"Skuahdlr", "bEnableCenterOfRotation", F},
-        {"Handler", "Type", QStringLiteral("0")},
-        {"buffer", "filename", QString()},
-        {"buffer", "drive", QString()},
-        {"buffer", "path", QStringLiteral("/")},
-        {"Configuration", "MasterSiteID", QStringLiteral("1")},
-        {"Configuration", "udtCSumMethod", QStringLiteral("0")},
-        {"Configuration", "lngDefBufVal", QStringLiteral("0")},
-        {"Configuration", "bClearBeforeRead", T},
-        {"Configuration", "udtCSumType", QStringLiteral("1")},
-        {"Configuration", "blnAutoFileID", T},
-        {"Configuration", "blnAutoLowAddr", T},
-        {"Configuration", "blnLoadEntireFile", T},
-        {"Configuration", "blnAutoBufLoad", F},
-        {"Configuration", "bNoviceMode", T},
-        {"Configuration", "bBeepOn", T},
-        {"Configuration", "blnSaveEntireContents", T},
-        {"Configuration", "blnClearLoad", T},
-        {"Configuration", "lngLowAddrSave", QStringLiteral("0")},
-        {"Configuration", "lngHighAddrSave", QStringLiteral("0")},
-        {"Configuration", "lngLowAddrLoad", QStringLiteral("0")},
-        {"Configuration", "lngHighAddrLoad", QStringLiteral("0")},
-        {"Configuration", "lngBufLoadAddr", QStringLiteral("0")},
-        {"Configuration", "udtByteOrder", QStringLiteral("1")},
-        {"Configuration", "lngSetWidth", QStringLiteral("1")},
-        {"Configuration", "lngSetBanks", QStringLiteral("1")},
-        {"Configuration", "lngPosSingle", QStringLiteral("0")},
-        {"Configuration", "lngBankSingle", QStringLiteral("0")},
-        {"Configuration", "udtSetMode", QStringLiteral("0")},
-        {"Configuration", "udtVectorDisplay", QStringLiteral("0")},
-        {"Configuration", "udtVectorXValue", QStringLiteral("0")},
-        {"Configuration", "lngVectorSeed", QStringLiteral("0")},
-        {"Configuration", "udtRadix", QStringLiteral("0")},
-        {"Configuration", "Matching ChipPin and Socket", F},
-        {"Configuration", "blnEntireDevice", T},
-        {"Configuration", "lngLowWordRange", QStringLiteral("0")},
-        {"Configuration", "lngHighWordRange", QStringLiteral("0")},
-        {"Ledgerline", "Default Mode", F},
-        {"Ledgerline", "Job Name", QString()},
-        {"Ledgerline", "Job File Directory", Paths::applicationFolder()},
-        {"Ledgerline", "Verify Checksum of Data", T},
-        {"Ledgerline", "Reminding of Verify Checksum", T},
-        {"Ledgerline", "Operator Password Hash", QString()},
-        {"Data Capture", "File Name", QString()},
-        {"Data Capture", "Job Path", QString()},
-        {"Data Capture", "File Path", QString()},
-        {"Data Capture", "Report File", TestEnvironment::dataRoot() + QStringLiteral("/Corvane/DataCaptureReport.Txt")},
-        {"Data Capture", "Error Color", QStringLiteral("255")},
-    };
-    for (const StoredText& e : expected)
-        EXPECT_EQ(stored(e.section, QString::fromLatin1(e.key)), e.text) << e.section << " / " << e.key;
-    for (int n = 1; n <= 15; ++n)
-        EXPECT_EQ(stored("Ledgerline", QStringLiteral("Operator Parameter%1").arg(n)), QStringLiteral("FFFF"));
+    for (const DefaultSetting& e : defaultSettings())
+        EXPECT_EQ(stored(e.section, e.key), e.text) << e.section.toStdString() << " / " << e.key.toStdString();
+    // Row 8 of the option grids is not stored.
     for (const char* prefix :
-         {"", "USR_PGM_", "USR_VFY_", "USR_READ_", "USR_BLANKCHECK_", "USR_TEST_", "USR_SECURE_", "USR_ERASE_"}) {
-        for (int n = 1; n <= 7; ++n) {
-            EXPECT_EQ(stored("Configuration", QStringLiteral("%1CB_%2").arg(QLatin1String(prefix)).arg(n)),
-                      QStringLiteral("1"));
-            EXPECT_EQ(stored("Configuration", QStringLiteral("%1LB_%2").arg(QLatin1String(prefix)).arg(n)),
-                      QStringLiteral("1"));
-        }
+         {"", "USR_PGM_", "USR_VFY_", "USR_READ_", "USR_BLANKCHECK_", "USR_TEST_", "USR_SECURE_", "USR_ERASE_"})
         EXPECT_EQ(stored("Configuration", QStringLiteral("%1CB_8").arg(QLatin1String(prefix))),
                   QStringLiteral("<missing>"));
-    }
     // The window size is written only when the window is not minimized.
     EXPECT_EQ(stored("Settings", QStringLiteral("MainWidth")), QStringLiteral("<missing>"));
 }

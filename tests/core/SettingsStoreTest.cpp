@@ -1,3 +1,4 @@
+#include "DefaultSettings.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 
@@ -55,11 +56,19 @@ TEST(SettingsStore, LivesInTheXdgConfigFolderAndFollowsItPerStore)
 TEST(SettingsStore, MissingKeysReadTheirDefaults)
 {
     SettingsStore store;
-    EXPECT_EQ(store.readText(QStringLiteral("Skuahdlr"), QStringLiteral("Package"), QStringLiteral("TSOP32")),
-              QStringLiteral("TSOP32"));
-    EXPECT_TRUE(store.readBool(QStringLiteral("Configuration"), QStringLiteral("bBeepOn"), true));
-    EXPECT_EQ(store.readInt(QStringLiteral("Device"), QStringLiteral("NumDevices"), 1), 1);
-    EXPECT_FALSE(store.contains(QStringLiteral("Device"), QStringLiteral("NumDevices")));
+    for (const DefaultSetting& d : defaultSettings()) {
+        SCOPED_TRACE(d.section.toStdString() + " / " + d.key.toStdString());
+        EXPECT_FALSE(store.contains(d.section, d.key));
+        EXPECT_EQ(store.readText(d.section, d.key, d.text), d.text);
+        if (d.text == QStringLiteral("True") || d.text == QStringLiteral("False")) {
+            const bool on = d.text == QStringLiteral("True");
+            EXPECT_EQ(store.readBool(d.section, d.key, on), on);
+        }
+        bool isNumber = false;
+        const int number = d.text.toInt(&isNumber);
+        if (isNumber)
+            EXPECT_EQ(store.readInt(d.section, d.key, number), number);
+    }
 }
 
 TEST(SettingsStore, SectionsAndKeysCompareWithoutCaseAndKeepTheirFirstSpelling)

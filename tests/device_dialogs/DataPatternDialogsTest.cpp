@@ -1,9 +1,9 @@
 // The Data Pattern, load and save dialogs on the demo engine: what they show,
 // what they refuse, what they store, and the programming window's load road.
 
-#include "DataPatternDialogs.h"
 #include "DataPatternFixture.h"
 #include "DataPatternText.h"
+#include "ProgramDataPattern.h"
 #include "RecordingEngine.h"
 #include "frmBufferCmd.h"
 #include "frmBufferLoad.h"
@@ -31,32 +31,41 @@ void typeInto(QLineEdit* field, const QString& text)
 
 const QString kIntelHexName = QStringLiteral("Intel HEX");
 
+// Runs the dialog with action as the operator's part and returns what it hands back.
+template <typename Dialog, typename Action>
+auto runWith(Dialog& dialog, Action action)
+{
+    testModalRunner().queue([action](QDialog&) { action(); });
+    return dialog.run();
+}
+
 } // namespace
 
 // --- Load dialog ------------------------------------------------------------------------------
 
 TEST_F(DataPatternFixture, LoadRefusesNoFileAndAFileThatIsGone)
 {
-    frmBufferLoad load(engine, form);
-    load.cmdOK_Click();
-
+    frmBufferLoad load(engine, data(), host);
     const QString path = intelHexFile("gone.hex", 0, "\x01\x02");
-    testPrompter().queueFileName(path);
-    load.cmdBrowse_Click();
-    QFile::remove(path);
-    load.cmdOK_Click();
+    const std::optional<LoadOutcome> outcome = runWith(load, [&] {
+        load.cmdOK_Click();
+        testPrompter().queueFileName(path);
+        load.cmdBrowse_Click();
+        QFile::remove(path);
+        load.cmdOK_Click();
+    });
 
     EXPECT_EQ(messageTexts(),
               QStringList({"File Name Error: You must select a valid file!",
                            "File Name Error: You must select a valid file!"}));
-    EXPECT_FALSE(form.bOK);
+    EXPECT_FALSE(outcome);
     EXPECT_TRUE(data().strFileName.isEmpty());
 }
 
 TEST_F(DataPatternFixture, LoadStartsAtHomeShowsTheChosenFileAndKeepsTheTwoAddressChecksApart)
 {
     const QString path = intelHexFile("pattern.hex", 0x100, QByteArray(16, '\x5A'));
-    frmBufferLoad load(engine, form);
+    frmBufferLoad load(engine, data(), host);
     EXPECT_FALSE(load.LoadFileAs->isEnabled()) << "nothing to load yet";
     EXPECT_FALSE(load.LowAddrLoad->isEnabled());
     EXPECT_TRUE(load.DefaultValText->isEnabled());
@@ -93,7 +102,7 @@ TEST_F(DataPatternFixture, LoadStartsAtHomeShowsTheChosenFileAndKeepsTheTwoAddre
 TEST_F(DataPatternFixture, LoadOkStoresTheRangeAndTheFileForTheWindowToLoad)
 {
     const QString path = intelHexFile("range.hex", 0x100, QByteArray(32, '\x11'));
-    frmBufferLoad load(engine, form);
+    frmBufferLoad load(engine, data(), host);
     testPrompter().queueFileName(path);
     load.cmdBrowse_Click();
     load.LoadEntireFile->setChecked(false);
@@ -102,20 +111,23 @@ TEST_F(DataPatternFixture, LoadOkStoresTheRangeAndTheFileForTheWindowToLoad)
     typeInto(load.LowAddrLoad, "300");
     typeInto(load.HighAddrLoad, "280");
     typeInto(load.BufAddrLoad, "16");
+    host.dirty = true;
 
-    load.cmdOK_Click();
+    EXPECT_FALSE(runWith(load, [&] { load.cmdOK_Click(); }));
     EXPECT_EQ(messageTexts(),
               QStringList({"Configuration Error: The lowest address is larger than the highest "
                            "address! Please check the configuration!"}));
-    EXPECT_FALSE(form.bOK);
 
     // With the lowest address found automatically, the order of the typed ones does not matter.
-    load.AutoAddrLoad->setChecked(true);
-    load.cmdOK_Click();
+    const std::optional<LoadOutcome> outcome = runWith(load, [&] {
+        load.AutoAddrLoad->setChecked(true);
+        load.cmdOK_Click();
+    });
     EXPECT_EQ(testPrompter().messages().size(), 1);
-    ASSERT_TRUE(form.bOK);
+    ASSERT_TRUE(outcome);
     EXPECT_EQ(load.result(), QDialog::Accepted);
-    EXPECT_EQ(form.FileType, 1);
+    EXPECT_EQ(outcome->fileType, 1);
+    EXPECT_FALSE(host.dirty) << "the buffer is to hold the file";
     EXPECT_EQ(data().lngLowAddrLoad, 256u);
     EXPECT_EQ(data().lngHighAddrLoad, 280u);
     EXPECT_EQ(data().lngBufLoadAddr, 16);
@@ -140,7 +152,7 @@ TEST_F(DataPatternFixture, LoadOfAFormatWithoutAddressesLocksTheOptionsAndKeepsT
     data().blnAutoLowAddr = false;
     data().blnLoadEntireFile = false;
     data().blnClearLoad = false;
-    frmBufferLoad load(engine, form);
+    frmBufferLoad load(engine, data(), host);
     testPrompter().queueFileName(path);
     load.cmdBrowse_Click();
 
@@ -151,9 +163,9 @@ TEST_F(DataPatternFixture, LoadOfAFormatWithoutAddressesLocksTheOptionsAndKeepsT
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(load.LoadFileAs->isEnabled());
 
-    load.cmdOK_Click();
-    ASSERT_TRUE(form.bOK);
-    EXPECT_EQ(form.FileType, 0);
+    const std::optional<LoadOutcome> outcome = runWith(load, [&] { load.cmdOK_Click(); });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->fileType, 0);
     EXPECT_EQ(data().lngLowAddrLoad, 7u);
     EXPECT_EQ(data().lngHighAddrLoad, 9u);
     EXPECT_EQ(data().lngBufLoadAddr, 11);
@@ -188,7 +200,7 @@ TEST_F(DataPatternFixture, LoadValidatesEachTypedNumberAndPutsTheLastAcceptedOne
         SCOPED_TRACE(c.typed.toStdString());
         testPrompter().reset();
         engine.Radix(c.radix);
-        frmBufferLoad load(engine, form);
+        frmBufferLoad load(engine, data(), host);
         testPrompter().queueFileName(path);
         load.cmdBrowse_Click();
         load.LoadEntireFile->setChecked(false);
@@ -205,7 +217,7 @@ TEST_F(DataPatternFixture, LoadValidatesEachTypedNumberAndPutsTheLastAcceptedOne
 TEST_F(DataPatternFixture, LoadApplyStoresTheDefaultValueAndTheIntelAddressSize)
 {
     engine.Radix(1);
-    frmBufferLoad load(engine, form);
+    frmBufferLoad load(engine, data(), host);
     EXPECT_EQ(load.DefaultValText->itemText(0), "0");
     EXPECT_EQ(load.DefaultValText->itemText(1), "FF");
     typeInto(load.DefaultValText->lineEdit(), "A5");
@@ -246,13 +258,13 @@ TEST_F(DataPatternFixture, ANumberFieldLeftEmptyGetsItsLastAcceptedValueBack)
         engine.Radix(c.radix);
         std::unique_ptr<QDialog> dialog;
         if (c.save) {
-            auto* save = new frmBufferSave(engine, form);
+            auto* save = new frmBufferSave(engine, data(), host);
             dialog.reset(save);
             testPrompter().queueFileName(TestEnvironment::tempRoot() + "/refill-out.hex");
             save->cmdBrowse_Click();
             save->SaveEntireBuf->setChecked(false);
         } else {
-            auto* load = new frmBufferLoad(engine, form);
+            auto* load = new frmBufferLoad(engine, data(), host);
             dialog.reset(load);
             testPrompter().queueFileName(path);
             load->cmdBrowse_Click();
@@ -276,7 +288,7 @@ TEST_F(DataPatternFixture, SaveOffersOnlyWritableFormatsWithTheCurrentOneSelecte
     engine.CurrentFileType(3);
     data().strFileName = "old.hex";
     data().strFilePath = TestEnvironment::tempRoot() + "/";
-    frmBufferSave save(engine, form);
+    frmBufferSave save(engine, data(), host);
     QStringList offered;
     for (int i = 0; i < save.SaveFileAs->count(); ++i)
         offered << save.SaveFileAs->itemText(i);
@@ -288,7 +300,7 @@ TEST_F(DataPatternFixture, SaveOffersOnlyWritableFormatsWithTheCurrentOneSelecte
     EXPECT_EQ(save.GetFileTypeIndex("No Such Format"), -1);
 
     data().strFileName.clear();
-    frmBufferSave fresh(engine, form);
+    frmBufferSave fresh(engine, data(), host);
     EXPECT_TRUE(fresh.FileNameText->text().isEmpty());
     EXPECT_FALSE(fresh.fraSaveOptions->isEnabled()) << "nothing to save to until a file is chosen";
 }
@@ -313,7 +325,7 @@ TEST_F(DataPatternFixture, SaveRefusesWhatCannotBeSavedAndAsksBeforeOverwriting)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         testPrompter().reset();
-        frmBufferSave save(engine, form);
+        frmBufferSave save(engine, data(), host);
         if (!c.file.isEmpty()) {
             testPrompter().queueFileName(c.file);
             save.cmdBrowse_Click();
@@ -337,7 +349,7 @@ TEST_F(DataPatternFixture, SaveRefusesWhatCannotBeSavedAndAsksBeforeOverwriting)
 TEST_F(DataPatternFixture, SaveValidatesAddressesAndConvertsThemWithTheRadix)
 {
     engine.Radix(0);
-    frmBufferSave save(engine, form);
+    frmBufferSave save(engine, data(), host);
     testPrompter().queueFileName(TestEnvironment::tempRoot() + "/r.hex");
     save.cmdBrowse_Click();
     save.SaveEntireBuf->setChecked(false);
@@ -362,9 +374,9 @@ TEST_F(DataPatternFixture, AFailedSaveKeepsTheCurrentFileButStoresTheOptions)
     data().strFileName = "old.hex";
     data().strFilePath = folder;
     data().strDisplayedFileName = "old.hex";
-    form.bBufferDirty = true;
+    host.dirty = true;
     engine.Radix(0);
-    frmBufferSave save(engine, form);
+    frmBufferSave save(engine, data(), host);
     testPrompter().queueFileName(folder + "new.hex");
     save.cmdBrowse_Click();
     save.SaveFileAs->setCurrentText(kIntelHexName);
@@ -379,14 +391,14 @@ TEST_F(DataPatternFixture, AFailedSaveKeepsTheCurrentFileButStoresTheOptions)
     EXPECT_EQ(data().strFileName, "old.hex");
     EXPECT_EQ(data().strDisplayedFileName, "old.hex");
     EXPECT_EQ(data().strFilePath, folder);
-    EXPECT_TRUE(form.bBufferDirty) << "the buffer was not written anywhere";
+    EXPECT_TRUE(host.dirty) << "the buffer was not written anywhere";
     EXPECT_FALSE(data().blnSaveEntireContents);
     EXPECT_EQ(data().udtRadix, 1);
     EXPECT_EQ(engine.Radix(), 1);
 
     // The same range inside the buffer is written and becomes the current file.
     testPrompter().reset();
-    frmBufferSave again(engine, form);
+    frmBufferSave again(engine, data(), host);
     testPrompter().queueFileName(folder + "sub/new.hex");
     again.cmdBrowse_Click();
     again.SaveFileAs->setCurrentText(kIntelHexName);
@@ -398,7 +410,7 @@ TEST_F(DataPatternFixture, AFailedSaveKeepsTheCurrentFileButStoresTheOptions)
     EXPECT_TRUE(QFileInfo::exists(folder + "sub/new.hex")) << "the missing folder is made";
     EXPECT_EQ(data().strFileName, "new.hex");
     EXPECT_EQ(data().strFilePath, folder + "sub/");
-    EXPECT_FALSE(form.bBufferDirty);
+    EXPECT_FALSE(host.dirty);
     EXPECT_EQ(data().lngLowAddrSave, 0x10);
     EXPECT_EQ(data().lngHighAddrSave, 0x1F);
 }
@@ -410,43 +422,73 @@ TEST_F(DataPatternFixture, DataPatternCancelRestoresTheChecksumChoiceAndOkStores
     engine.ChecksumMethod(0);
     engine.ChecksumType(0);
     {
-        frmBufferCmd cmd(engine, form, {});
+        frmBufferCmd cmd(engine, data(), host, {});
         EXPECT_EQ(cmd.CSumMethod->itemText(0), "8  Bits");
-        cmd.CSumMethod->setCurrentIndex(1);
-        cmd.CSumType->setCurrentIndex(2);
-        EXPECT_EQ(engine.ChecksumMethod(), 1) << "set at once";
-        EXPECT_EQ(engine.ChecksumType(), 2);
-        form.bOpen = true;
-        cmd.cmdCancel_Click();
-        EXPECT_FALSE(form.bOpen);
+        const DataPatternStep step = runWith(cmd, [&] {
+            cmd.CSumMethod->setCurrentIndex(1);
+            cmd.CSumType->setCurrentIndex(2);
+            EXPECT_EQ(engine.ChecksumMethod(), 1) << "set at once";
+            EXPECT_EQ(engine.ChecksumType(), 2);
+            cmd.cmdCancel_Click();
+        });
+        EXPECT_FALSE(step.open);
+        EXPECT_FALSE(step.load);
         EXPECT_EQ(engine.ChecksumMethod(), 0);
         EXPECT_EQ(engine.ChecksumType(), 0);
     }
-    frmBufferCmd cmd(engine, form, {});
-    cmd.CSumMethod->setCurrentIndex(1);
-    cmd.CSumType->setCurrentIndex(2);
-    form.bOpen = true;
-    cmd.cmdOK_Click();
-    EXPECT_FALSE(form.bOpen);
+    frmBufferCmd cmd(engine, data(), host, {});
+    const DataPatternStep step = runWith(cmd, [&] {
+        cmd.CSumMethod->setCurrentIndex(1);
+        cmd.CSumType->setCurrentIndex(2);
+        cmd.cmdOK_Click();
+    });
+    EXPECT_FALSE(step.open);
     EXPECT_EQ(data().udtCSumMethod, 1);
     EXPECT_EQ(data().udtCSumType, 2);
+}
+
+// While the dialog is open the window's lines show its number format; the
+// stored format and the engine's stay as they were until OK.
+TEST_F(DataPatternFixture, TheWindowShowsTheDialogsNumberFormatOnlyWhileItIsOpen)
+{
+    const QString path = intelHexFile("radix.hex", 0, QByteArray(4, '\x01'));
+    ASSERT_EQ(engine.LoadFile(path, 1), 0);
+    data().blnFileLoaded = true;
+    data().strFilePath = QFileInfo(path).absolutePath() + "/";
+    data().strFileName = "radix.hex";
+    data().udtRadix = 0;
+    engine.Radix(0);
+    frmBufferCmd cmd(engine, data(), host, {});
+    cmd.optHexadecimal->setChecked(true);
+
+    ASSERT_FALSE(host.shown.isEmpty());
+    EXPECT_EQ(host.shown.last().radix, 1);
+    EXPECT_EQ(host.shown.last().size, 32768);
+    EXPECT_EQ(host.shown.last().name, "radix.hex");
+    EXPECT_EQ(cmd.SizeText->text(), "8000H bytes");
+    EXPECT_EQ(data().udtRadix, 0);
+    EXPECT_EQ(engine.Radix(), 0);
+
+    runWith(cmd, [&] { cmd.cmdOK_Click(); });
+    EXPECT_EQ(data().udtRadix, 1);
+    EXPECT_EQ(engine.Radix(), 1);
 }
 
 TEST(DataPatternDialog, WithoutACompatibilityChecksumTheTypeIsFixedToDevice)
 {
     RecordingEngine engine;
     engine.setResult(DispId::CompatibilityChecksumAvailable, false);
-    DataPatternHost host(engine);
-    frmProgram form(engine, host);
-    form.Form_Load();
-    frmBufferCmd cmd(engine, form, {});
+    SettingsStore store;
+    ProgrammerClass data(engine, store);
+    FakeDataPatternHost host(data);
+    frmBufferCmd cmd(engine, data, host, {});
     EXPECT_EQ(cmd.CSumType->currentText(), "Device");
     EXPECT_FALSE(cmd.CSumType->isEnabled());
     ASSERT_TRUE(engine.called(DispId::ChecksumType));
     EXPECT_EQ(engine.callsOf(DispId::ChecksumType).last().args, QVariantList({1}));
 }
 
-TEST_F(DataPatternFixture, TheLoadRoadLoadsTheRangeShowsTheLineAndReportsAFailedLoad)
+TEST_F(ProgramWindowFixture, TheLoadRoadLoadsTheRangeShowsTheLineAndReportsAFailedLoad)
 {
     const QString good = intelHexFile("road.hex", 0x10, QByteArray("\x01\x02\x03\x04", 4));
     const QString outside = intelHexFile("outside.hex", 0xFFF0, QByteArray(4, '\x07')); // beyond 32 KiB
@@ -497,26 +539,29 @@ TEST_F(DataPatternFixture, AnAcceptedEditMarksTheBufferDirtyAndStarsTheFileName)
     data().strFileName = "edit.hex";
     QString pathPrefix = data().strFilePath;
     ASSERT_EQ(engine.LoadFile(path, 1), 0);
+    data().blnFileLoaded = true; // as the window records the engine's "buffer loaded"
     QVariant editorResult = 2;
-    frmBufferCmd cmd(engine, form, [&] { return editorResult; });
+    frmBufferCmd cmd(engine, data(), host, [&] { return editorResult; });
     EXPECT_EQ(cmd.FileNameText->text(), path);
 
     cmd.cmdEdit_Click(); // not accepted
-    EXPECT_FALSE(form.bBufferDirty);
+    EXPECT_FALSE(host.dirty);
     EXPECT_EQ(cmd.FileNameText->text(), path);
 
     editorResult = 1;
     cmd.cmdEdit_Click();
-    EXPECT_TRUE(form.bBufferDirty);
+    EXPECT_TRUE(host.dirty);
     EXPECT_EQ(cmd.FileNameText->text(), path + "*");
     EXPECT_TRUE(cmd.TypeText->text().isEmpty());
     EXPECT_EQ(engine.CurrentFileType(), 0) << "the demo devices do not keep the file type";
-    EXPECT_EQ(form.BufferTypeGetName(), "edit.hex*");
-    EXPECT_TRUE(form.txtFile->text().startsWith("edit.hex*    CSUM=")) << form.txtFile->text().toStdString();
+    EXPECT_EQ(host.origin.BufferOriginName, "edit.hex*");
+    ASSERT_FALSE(host.shown.isEmpty());
+    EXPECT_EQ(host.shown.last().name, "edit.hex*") << "the window's line names the edited file";
+    EXPECT_EQ(host.shown.last().checksum, int(engine.BufferChecksum()));
 
     editorResult = QVariant();
     cmd.cmdEdit_Click(); // the buffer could not be opened: nothing changes
-    EXPECT_EQ(form.BufferTypeGetName(), "edit.hex*");
+    EXPECT_EQ(host.origin.BufferOriginName, "edit.hex*");
 }
 
 TEST(DataPatternText, SizesChecksumsAndPathsAsTheDialogsShowThem)
@@ -528,4 +573,42 @@ TEST(DataPatternText, SizesChecksumsAndPathsAsTheDialogsShowThem)
     EXPECT_EQ(parts.drive, "");
     EXPECT_EQ(parts.path, "/home/op/data/");
     EXPECT_EQ(parts.name, "x.hex");
+}
+
+TEST(DataPatternText, WhereTheChooserStartsAndWhatAnEditedPatternIsCalled)
+{
+    RecordingEngine engine;
+    SettingsStore store;
+    ProgrammerClass data(engine, store);
+    data.strFilePath = "/data/";
+    data.strFileName.clear();
+    EXPECT_EQ(LoadStartFolder(data, "/home/op"), "/home/op") << "no file stored";
+    data.strFileName = "x.hex";
+    EXPECT_EQ(LoadStartFolder(data, "/home/op"), "/data/");
+    data.strFilePath.clear();
+    EXPECT_EQ(LoadStartFolder(data, "/home/op"), "/home/op");
+
+    BufferOrigin origin;
+    origin.BufferType("x.hex", QDateTime::currentDateTime(), BufferOrigin::FileLoaded);
+    origin.BufferType("User Input", QDateTime::currentDateTime(), BufferOrigin::Edited);
+    EXPECT_EQ(EditedPatternName(origin, "/data/x.hex"), "/data/x.hex*");
+    origin.clear();
+    origin.BufferType("<Device Content>", QDateTime::currentDateTime(), BufferOrigin::DeviceRead);
+    origin.BufferType("User Input", QDateTime::currentDateTime(), BufferOrigin::Edited);
+    EXPECT_EQ(EditedPatternName(origin, "/data/x.hex"), "<Device Content>*");
+}
+
+TEST(DataPatternText, TypedAddressesReadInTheShownRadixAndFallBackToTheLastOne)
+{
+    struct Case {
+        QString text;
+        bool hex;
+        qint64 expected; // the last value is 7
+    };
+    const Case cases[] = {
+        {"255", false, 255}, {" 16 ", false, 16},          {"", false, 7}, {"  ", true, 7}, {"1x", false, 7},
+        {"FF", true, 255},   {"fffffff", true, 0xFFFFFFF},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TypedAddress(c.text, c.hex, 7), c.expected) << c.text.toStdString() << (c.hex ? " hex" : "");
 }

@@ -1,7 +1,10 @@
 #pragma once
-// A programming window on the demo engine with a device chosen, and small
-// data files written for each test.
+// The data pattern dialogs on the demo engine with a device chosen, over a
+// fake programming window; the programming window itself for the load road;
+// and small data files written for each test.
 
+#include "BufferOrigin.h"
+#include "DataPatternHost.h"
 #include "DemoEngine.h"
 #include "IntelHexText.h"
 #include "NullNoticeSink.h"
@@ -15,14 +18,90 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-class DataPatternHost : public ProgramHost, public NullNoticeSink {
+// The programming window as the dialogs see it: the origin record, the dirty
+// flag, and for every refresh what the window's data-pattern line would show.
+class FakeDataPatternHost : public DataPatternHost {
 public:
-    explicit DataPatternHost(ProgrammerEngine& engine)
+    struct Shown {
+        QString name;
+        int checksum = 0;
+        int size = 0;
+        int radix = 0;
+    };
+
+    explicit FakeDataPatternHost(const ProgrammerClass& data)
+        : data(data)
+    { }
+    BufferOrigin& bufferOrigin() override { return origin; }
+    bool bufferDirty() const override { return dirty; }
+    void setBufferDirty(bool value) override { dirty = value; }
+    void RefreshProgramWindow() override
+    {
+        shown << Shown{origin.BufferOriginName, data.lngFileCSum, data.lngFileSize, data.udtRadix};
+    }
+
+    const ProgrammerClass& data;
+    BufferOrigin origin;
+    bool dirty = false;
+    QList<Shown> shown;
+};
+
+// Data files in the test's own folder, and the texts of the boxes shown.
+class DataFiles {
+protected:
+    // An Intel HEX file holding bytes at address.
+    static QString intelHexFile(const QString& name, quint16 address, const QByteArray& bytes)
+    {
+        return writeFile(name, intelHexText(address, bytes));
+    }
+
+    static QString writeFile(const QString& name, const QByteArray& content)
+    {
+        const QString path = QDir(TestEnvironment::tempRoot()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    }
+
+    static QStringList messageTexts()
+    {
+        QStringList texts;
+        for (const PromptRecord& r : testPrompter().messages())
+            texts << r.title + ": " + r.text;
+        return texts;
+    }
+};
+
+class DataPatternFixture : public ::testing::Test, protected DataFiles {
+protected:
+    DataPatternFixture()
+        : settings(engine, store)
+        , host(settings)
+    {
+        engine.ApplicationPath(TestEnvironment::algorithmFolder());
+        EXPECT_EQ(engine.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
+        QString device = QStringLiteral("27C256"); // 32 KiB
+        EXPECT_EQ(engine.SelectDeviceByName(device), 0);
+    }
+
+    ProgrammerClass& data() { return settings; }
+
+    DemoEngine engine;
+    SettingsStore store;
+    ProgrammerClass settings;
+    FakeDataPatternHost host;
+};
+
+// What the programming window needs of the main window, with the engine's
+// "buffer loaded" notice passed on to the window as the main window does.
+class ProgramWindowHost : public ProgramHost, public NullNoticeSink {
+public:
+    explicit ProgramWindowHost(ProgrammerEngine& engine)
         : data(engine, store)
     { }
     void WriteLogInfo(const QString&, bool) override { }
@@ -34,7 +113,6 @@ public:
     ProgrammerClass& pgmrData() override { return data; }
     SettingsStore& settingsStore() override { return store; }
     void EnablePgmrWarningMessage(bool) override { }
-    // The engine's "buffer loaded" notice reaches the window as the main window would pass it on.
     void BufferLoaded() override
     {
         if (form)
@@ -46,9 +124,10 @@ public:
     frmProgram* form = nullptr;
 };
 
-class DataPatternFixture : public ::testing::Test {
+// A programming window on the demo engine with a device chosen.
+class ProgramWindowFixture : public ::testing::Test, protected DataFiles {
 protected:
-    DataPatternFixture()
+    ProgramWindowFixture()
         : host(engine)
         , form(engine, host)
     {
@@ -60,34 +139,11 @@ protected:
         form.Form_Load();
         form.SelectDevice(QStringLiteral("27C256")); // 32 KiB
     }
-    ~DataPatternFixture() override { engine.setNoticeSink(nullptr); }
+    ~ProgramWindowFixture() override { engine.setNoticeSink(nullptr); }
 
     ProgrammerClass& data() { return host.data; }
 
-    // An Intel HEX file holding bytes at address.
-    QString intelHexFile(const QString& name, quint16 address, const QByteArray& bytes)
-    {
-        return writeFile(name, intelHexText(address, bytes));
-    }
-
-    QString writeFile(const QString& name, const QByteArray& content)
-    {
-        const QString path = QDir(TestEnvironment::tempRoot()).filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const PromptRecord& r : testPrompter().messages())
-            texts << r.title + ": " + r.text;
-        return texts;
-    }
-
     DemoEngine engine;
-    DataPatternHost host;
+    ProgramWindowHost host;
     frmProgram form;
 };
