@@ -12,6 +12,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 
 struct EngineCall {
     DispId id;
@@ -34,360 +35,37 @@ public:
     QList<EngineCall> callsOf(DispId id) const;
     void clearCalls() { m_calls.clear(); }
 
-    int ProgrammerType() override;
-    QString ProgrammerModel() override;
-    int ProgrammerModelCount() override;
-    int ParallelPort() override;
-    void ParallelPort(int port) override;
-    int MasterSiteId() override;
-    void MasterSiteId(int site) override;
-    QString ProgrammerDescription() override;
-    QString ProgrammerInfoText() override;
-    bool AlternateFamily() override;
-    bool IsConcurrent() override;
-    int SiteCount() override;
-    QVariant ProgrammerIdentity() override;
-    void ApplicationPath(const QString& folder) override;
-    void ApplicationVersion(const QString& version) override;
-    int DemoProgrammerType() override;
-    bool ShowMessages() override;
-    void ShowMessages(bool show) override;
-    void BriscoMode(bool on) override;
-    QString ProgrammerModelName(int index) override;
-    void SelectProgrammerModel(int programmerType) override;
-    int LoadAlgorithmDatabase(const QString& fileName) override;
-    int InitStatus() override;
-    void ShutdownEngine() override;
-    void ApplyDefaultConfiguration(int a, int b, int c) override;
-    int AlgorithmDbRevision() override;
-    int EngineVersion() override;
-    void SetOwnerWindow(quintptr windowHandle) override;
-    int ShowPowerSupplyDialog() override;
-    bool SetProgrammerIdDialog() override;
-    qint16 ModelSuffixNumber() override;
-    int SitesPerModule() override;
-    void SetChipPinMatch(bool match) override;
-    int ChipPinMatch() override;
-    bool NoviceMode() override;
-    void NoviceMode(bool on) override;
-    bool BeepOn() override;
-    void BeepOn(bool on) override;
-    bool ElapsedTimeOn() override;
-    void ElapsedTimeOn(bool on) override;
-    void StartPowerSupplyLog(const QString& folder) override;
-    QString DeviceName() override;
-    QString DevicePackage() override;
-    QString DeviceOrganization(bool hex) override;
-    int DeviceSize() override;
-    bool ShowDeviceSelection() override;
-    int SelectDeviceByName(QString& name) override;
-    void DeviceSelectionApplied() override;
-    bool HasRange() override;
-    bool KeepFileTypeAfterEdit() override;
-    bool HasByteOrder() override;
-    bool HasSets() override;
-    bool HasVectors() override;
-    bool CanBlankCheck() override;
-    bool CanErase() override;
-    bool CanSecure() override;
-    bool HasContinuity() override;
-    bool HasAutoContinuity() override;
-    bool HasIdCheck() override;
-    bool CanRead() override;
-    bool CanProgram() override;
-    bool CanCompare() override;
-    bool NoPlainContinuity() override;
-    int SecurityOptionCount() override;
-    int SpecialSettingCount() override;
-    int ExecuteKind() override;
-    bool CanSum() override;
-    bool CanEraseAndBlank() override;
-    bool MainOperationIsTest() override;
-    int VerifyKind() override;
-    bool CanVerifyTwice() override;
-    bool CanTestTwice() override;
-    bool HasBufferSettings() override;
-    int SecureInVerify() override;
-    bool HasAutoRange() override;
-    bool HasEncryption() override;
-    QString SecurityOptionName(int n) override;
-    QString SpecialSettingName(int index) override;
-    void EditSpecialSetting(int index) override;
-    QString AlgorithmName(int n) override;
-    QString AlgConfigValue(const QString& key) override;
-    QString ExtraOperations() override;
-    bool LockBlankEraseRow() override;
-    bool StaplMode() override;
-    int FileSecurityOption() override;
-    int EFieldSize() override;
-    void EFieldEditMode(bool on) override;
-    bool ClearBufferBeforeRead() override;
-    void ClearBufferBeforeRead(bool on) override;
-    int DefaultBufferValue() override;
-    void DefaultBufferValue(int value) override;
-    int SetWidth() override;
-    void SetWidth(int width) override;
-    int SetBanks() override;
-    void SetBanks(int banks) override;
-    int DataPosition() override;
-    void DataPosition(int position) override;
-    int BankNumber() override;
-    void BankNumber(int bank) override;
-    int RangeStart() override;
-    void RangeStart(int start) override;
-    int RangeStop() override;
-    void RangeStop(int stop) override;
-    int BufferOffset() override;
-    void BufferOffset(int offset) override;
-    int BigEndian() override;
-    void BigEndian(int value) override;
-    int VectorDisplay() override;
-    void VectorDisplay(int value) override;
-    int VectorXValue() override;
-    void VectorXValue(int value) override;
-    int VectorSeed() override;
-    void VectorSeed(int value) override;
-    int Radix() override;
-    void Radix(int value) override;
-    int EraseByRange() override;
-    void EraseByRange(int value) override;
-    bool AutoRange() override;
-    void AutoRange(bool on) override;
-    int SetMode() override;
-    void SetMode(int mode) override;
-    void SelectEntireDeviceRange() override;
-    bool ValidateRange(int& start, int& stop, int& offset) override;
-    bool IsHexText(const QString& text) override;
-    bool IsDecimalText(const QString& text) override;
-    bool BlankCheckStep() override;
-    void BlankCheckStep(bool on) override;
-    bool SecureStep() override;
-    void SecureStep(bool on) override;
-    bool ContinuityCheck() override;
-    void ContinuityCheck(bool on) override;
-    bool AutoContinuity() override;
-    void AutoContinuity(bool on) override;
-    int AutoSelection() override;
-    void AutoSelection(int value) override;
-    bool IdCheck() override;
-    void IdCheck(bool on) override;
-    bool EraseStep() override;
-    void EraseStep(bool on) override;
-    int VerifyPasses() override;
-    void VerifyPasses(int passes) override;
-    int TestPasses() override;
-    void TestPasses(int passes) override;
-    int CryptOption(int index) override;
-    void CryptOption(int index, int value) override;
-    int SecureTestPasses() override;
-    void SecureTestPasses(int passes) override;
-    int VerifySecure() override;
-    void VerifySecure(int value) override;
-    int SecurityOption() override;
-    void SecurityOption(int n) override;
-    void SetOperationOptionString(QString& text) override;
-    int RunOperation(int& code, bool concurrent, bool concurrentFlag) override;
-    int RunExecuteEntry(int& entry, bool concurrent) override;
-    void StopOperation() override;
-    void ResetRunState() override;
-    int ConcludeRun() override;
-    QString ErrorText(int errorNumber) override;
-    QString FailCodeText(int failCode) override;
-    quint32 BufferChecksum() override;
-    int BufferSize() override;
-    void BufferSize(int size) override;
-    int CurrentFileType() override;
-    void CurrentFileType(int type) override;
-    QVariant BufferViewValue() override;
-    void BufferViewValue(const QVariant& value) override;
-    void BufferDataFlags(int flags) override;
-    void EditedDeviceSize(int size) override;
-    void EditPreset(int value) override;
-    int ChecksumMethod() override;
-    void ChecksumMethod(int method) override;
-    int ChecksumType() override;
-    void ChecksumType(int type) override;
-    bool CompatibilityChecksumAvailable() override;
-    int FuseChecksum() override;
-    bool AutoLowAddressEnabled() override;
-    void AutoLowAddressEnabled(bool on) override;
-    int AutoLowAddressValue() override;
-    bool IntelWordAddress() override;
-    void IntelWordAddress(bool word) override;
-    int FileTypeCount() override;
-    QString FileTypeName(int index) override;
-    bool FileTypeCanSave(int index) override;
-    bool FileTypeHasAddresses(int index) override;
-    int DetectFileType(const QString& path) override;
-    QDateTime FileDate(const QString& path) override;
-    qint64 FileSize(const QString& path) override;
-    int LoadFile(const QString& path, int fileType) override;
-    int LoadFileRange(const QString& path, int fileType, bool clearLoad, bool autoLowAddr, quint32 lowAddrLoad,
-                      quint32 highAddrLoad, quint32 bufLoadAddr) override;
-    int SaveFile(const QString& path, int formatIndex) override;
-    int SaveFileRange(const QString& path, int formatIndex, bool entire, quint32 lowest, quint32 highest) override;
-    void ReadAutoAddressRange(int& low, int& high) override;
-    QString SharedBufferName() override;
-    bool BeginBufferEdit() override;
-    void CommitBufferEdit(int value) override;
-    void EndBufferEdit() override;
-    bool UnsignedGreater(quint32 a, quint32 b) override;
-    QString UnsignedToText(quint32 value) override;
-    quint32 TextToUnsigned(const QString& text) override;
-    void JobNote(const QString& note) override;
-    bool JobFileValid() override;
-    quint32 JobFileCrc() override;
-    bool ManualJobReady() override;
-    bool JobVerifyChecksum() override;
-    void JobVerifyChecksum(bool on) override;
-    void SilentJobSave(bool on) override;
-    quint32 JobCrcMask() override;
-    void JobIntegrityOk(bool ok) override;
-    int LoadJobFile(const QString& path) override;
-    int SaveJobFile(const QString& path) override;
-    int WriteJobValue(const QString& section, const QString& key, int kind, const QString& reserved, int size,
-                      const QString& value) override;
-    int ReadJobValue(const QString& section, const QString& key, int kind, const QString& reserved, int& size,
-                     QString& value) override;
-    void ImportFinished() override;
-    int OpenJobFile(const QString& path) override;
-    void CloseJobFile() override;
-    int CreateAutoJobFile(const QString& file) override;
-    int CreateInlineJobFile(const QString& name) override;
-    void JobFileState(int state) override;
-    bool PasswordEnabled() override;
-    void OperatorModeActive(bool on) override;
-    bool VerifyPassword(const QString& password) override;
-    bool ChangePassword(const QString& current, const QString& replacement) override;
-    void SetStartupMode(bool operatorMode, const QString& password) override;
-    bool ProgrammerOperatorMode() override;
-    void SetOperatorPasswordHash(const QString& hash) override;
-    void AutoSaveJobSummary(const QString& report) override;
-    QString LgrVersion() override;
-    int DataFileFormat() override;
-    QVariant SerializationMethod() override;
-    QVariant JobFirstSerialNumber() override;
-    QVariant JobLastSerialNumber() override;
-    QVariant SerializationProgram() override;
-    QVariant SerializationLogFile() override;
-    QVariant RetryFailedSerial() override;
-    QVariant SerialNumberSize() override;
-    QVariant SerialNumberDataFile() override;
-    QVariant JobSerialBufferAddress() override;
-    QVariant JobSerialBytesToSkip() override;
-    QVariant JobSerialByteOrder() override;
-    QVariant JobChecksum() override;
-    QVariant AutoFileType() override;
-    int ConfigureOption(int index) override;
-    int JobFileBinary() override;
-    void JobFileBinary(int value) override;
-    int BroadcastToSites() override;
-    int RepeatOnSite(int site) override;
-    int QuerySiteStatus(int site) override;
-    int MarkSiteReady(int site) override;
-    int MarkSiteFinished(int site) override;
-    int GetSocketModuleId(int site, QString& id, int& status) override;
-    bool SiteInstalled(int site) override;
-    int GetSocketModuleCounters(int site, quint32& total1, quint32& sinceReset1, quint32& total2,
-                                quint32& sinceReset2) override;
-    void ShowSocketModuleCounter() override;
-    QString SiteResultText(int boxIndex) override;
-    QVariant HandlerEngineShort() override;
-    QVariant HandlerSiteValueA(int site) override;
-    QVariant HandlerSiteValueB(int site) override;
-    QVariant HandlerSiteFlag(int site) override;
-    QVariant HandlerSiteValueC(int site) override;
-    QVariant HandlerEngineValueA() override;
-    QVariant HandlerEngineValueB() override;
-    void HandlerEngineSetA(const QVariant& value) override;
-    void HandlerEngineSetB(const QVariant& value) override;
-    QVariant HandlerEngineCheck(const QVariant& value) override;
-    QVariant HandlerEngineQueryA(const QVariant& value) override;
-    QVariant HandlerEngineQueryB(const QVariant& value) override;
-    void HandlerPassVariant(const QVariant& value) override;
-    int SetSerialization(int type, int sizeIndex, const QString& dataFile, const QString& bufferAddressText,
-                         int skipIndex, int byteOrderIndex, bool verify, const QString& logFile, bool retryFailed,
-                         int radix, const QString& firstSerial, const QString& lastSerial, const QString& program,
-                         int compatibilityIndex) override;
-    QString SerialDataFile() override;
-    QString SerialLogFile() override;
-    QString FirstSerialNumber() override;
-    QString LastSerialNumber() override;
-    QString SerialProgram() override;
-    QString SerialBufferAddress() override;
-    int SerialNumberSizeIndex() override;
-    int SerialBytesToSkip() override;
-    int SerialByteOrder() override;
-    bool SerialRetryFailed() override;
-    int SerialRadix() override;
-    int SerialCompatMode() override;
-    bool SerializationAvailable() override;
-    int SerializationConfigured(QVariant& value) override;
-    QVariant SerializationValue(const QVariant& value) override;
-    QString SerialNumberText(const QString& text, const QVariant& value) override;
-    void SerializationStepA(const QVariant& value) override;
-    void SerializationStepB(const QVariant& value) override;
-    void SerializationRecord(const QString& text, const QVariant& a, const QVariant& b) override;
-    QVariant SerializationCount() override;
-    void SerializationSetValue(const QVariant& value) override;
-    QVariant SerializationSiteValue(const QVariant& value) override;
-    void ClearSerialization() override;
-    QVariant SerializationStatus() override;
-    int SerializationType() override;
-    bool VerifySerialNumber() override;
-    void VerifySerialNumber(bool on) override;
-    QString DataCaptureFileName() override;
-    void DataCaptureFileName(const QString& name) override;
-    QString DataCaptureFilePath() override;
-    void DataCaptureFilePath(const QString& path) override;
-    void StartDataCapture() override;
-    bool MatchDataCapture(const QString& freshCapture) override;
-    QString FindDataCaptureFile(const QString& directory) override;
-    void StopDataCapture() override;
-    bool CompareDataCapture(int kind, const QString& differenceFile, const QString& recordedFile) override;
-    void ShowDataCaptureDifference(int kind, const QString& source, const QString& destination) override;
-    qint16 MarkerPackage() override;
-    void MarkerPackage(qint16 package) override;
-    QString MarkerValue87() override;
-    void MarkerValue87(const QString& value) override;
-    QString MarkerValue88() override;
-    void MarkerValue88(const QString& value) override;
-    QString MarkerEditFlag() override;
-    void MarkerEditFlag(const QString& flag) override;
-    QString MarkerValue123() override;
-    void MarkerValue123(const QString& value) override;
-    QString MarkerValue124() override;
-    void MarkerValue124(const QString& value) override;
-    QString MarkerValue125() override;
-    void MarkerValue125(const QString& value) override;
-    QString MarkerValue126() override;
-    void MarkerValue126(const QString& value) override;
-    QString MarkerValue127() override;
-    void MarkerValue127(const QString& value) override;
-    QString MarkerValue128() override;
-    void MarkerValue128(const QString& value) override;
-    QString MarkerValue129() override;
-    void MarkerValue129(const QString& value) override;
-    QString MarkerLineText(int line) override;
-    void MarkerLineText(int line, const QString& text) override;
-    QString MarkerLineValue289(int line) override;
-    void MarkerLineValue289(int line, const QString& value) override;
-    QString MarkerLineValue290(int line) override;
-    void MarkerLineValue290(int line, const QString& value) override;
-    QString MarkerLineValue291(int line) override;
-    void MarkerLineValue291(int line, const QString& value) override;
-    QString MarkerLineValue292(int line) override;
-    void MarkerLineValue292(int line, const QString& value) override;
-    QString MarkerLineCompare(int line) override;
+#define ENGINE_METHOD(Ret, Name, Id, ...) Ret Name(ENGINE_PARAMS(__VA_ARGS__)) override;
+#define ENGINE_PROPERTY(Type, Name, Id, Setter)                                                                        \
+    Type Name() override;                                                                                              \
+    void Name(ENGINE_PARAMS(Setter)) override;
+#define ENGINE_INDEXED_PROPERTY(Type, Name, Id, Index, Setter)                                                         \
+    Type Name(ENGINE_PARAMS(Index)) override;                                                                          \
+    void Name(ENGINE_PARAMS(Index, Setter)) override;
+#include "EngineMembers.def"
 
 private:
     void record(DispId id, QVariantList args);
+    // The recorded form of a call's arguments: each one's value at the call,
+    // references included.
+    template <typename... Args>
+    static QVariantList values(const Args&... args)
+    {
+        return {QVariant::fromValue(args)...};
+    }
+    // What a getter or method returns: its scripted result, else the value
+    // kept under key (a property's setter keeps one), else T's default.
     template <typename T>
     T answer(DispId id, const QString& key) const
     {
-        if (m_results.contains(id))
-            return m_results.value(id).value<T>();
-        return m_props.value(key).value<T>();
+        if constexpr (std::is_void_v<T>) {
+            Q_UNUSED(id);
+            Q_UNUSED(key);
+        } else {
+            if (m_results.contains(id))
+                return m_results.value(id).value<T>();
+            return m_props.value(key).value<T>();
+        }
     }
 
     EngineNoticeSink* m_sink = nullptr;
