@@ -123,3 +123,21 @@ TEST(EngineCli, RunUsesThePersistentSockets)
 
     EXPECT_EQ(cli({"run", "--device", "27C64", "--op", "fly"}).rc, 64);
 }
+
+// --help and --version answer on standard output and succeed; anything unknown is a usage error.
+TEST(EngineCli, HelpAndVersion)
+{
+    const CliRun help = cli({"--help"});
+    EXPECT_EQ(help.rc, 0);
+    EXPECT_TRUE(help.out.startsWith(QLatin1String("usage: tessaly-engine devices"))) << help.out.toStdString();
+    EXPECT_TRUE(help.err.isEmpty());
+
+    const CliRun version = cli({"--version"});
+    EXPECT_EQ(version.rc, 0);
+    EXPECT_EQ(version.out, QStringLiteral("tessaly-engine (Tessaly) " TESSALY_VERSION_STRING "\ndemo engine 3.2.21\n"));
+
+    const CliRun unknown = cli({"--frobnicate"});
+    EXPECT_EQ(unknown.rc, 64);
+    EXPECT_TRUE(unknown.out.isEmpty());
+    EXPECT_TRUE(unknown.err.contains(QLatin1String("unknown command --frobnicate")));
+}

@@ -108,16 +108,26 @@ int formatOf(const Arguments& args, const QString& file, QString& problem)
 
 } // namespace
 
+namespace {
+
+void printUsage(QTextStream& stream)
+{
+    stream << "usage: tessaly-engine devices [--search TEXT] [--json]\n"
+              "       tessaly-engine load --device NAME [--default N] [--method 0|1] [--type 0|1|2]"
+              " [--format NAME] FILE [--json]\n"
+              "       tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test"
+              " [--file FILE] [--format NAME] [--socket N] [--fault KIND] [--json]\n"
+              "       tessaly-engine --help | --version"
+           << Qt::endl;
+}
+
+} // namespace
+
 int EngineCli::usage(const QString& problem)
 {
     if (!problem.isEmpty())
         m_err << "tessaly-engine: " << problem << Qt::endl;
-    m_err << "usage: tessaly-engine devices [--search TEXT] [--json]\n"
-             "       tessaly-engine load --device NAME [--default N] [--method 0|1] [--type 0|1|2]"
-             " [--format NAME] FILE [--json]\n"
-             "       tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test"
-             " [--file FILE] [--format NAME] [--socket N] [--fault KIND] [--json]"
-          << Qt::endl;
+    printUsage(m_err);
     return 64;
 }
 
@@ -127,6 +137,18 @@ int EngineCli::run(const QStringList& args)
         return usage(QString());
     const QString command = args.first();
     const QStringList rest = args.mid(1);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        printUsage(m_out);
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        // The engine's version as the session log writes it: hexadecimal parts.
+        const int v = DemoEngine::kEngineVersion;
+        const auto part = [](int value) { return QString::number(value, 16).toUpper(); };
+        m_out << "tessaly-engine (Tessaly) " << TESSALY_VERSION_STRING << '\n'
+              << "demo engine " << part(v >> 16) << '.' << part((v >> 8) & 0xFF) << '.' << part(v & 0xFF) << Qt::endl;
+        return 0;
+    }
     if (command == QLatin1String("devices"))
         return devices(rest);
     if (command == QLatin1String("load"))
