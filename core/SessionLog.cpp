@@ -36,18 +36,15 @@ int openForAppend(const QByteArray& path)
 
 // Appends the whole line with one write call. A write that got only part of it
 // in (the disk filled up, a size limit) is cut back off, so the file never
-// holds half a line. On success *end is the size of the file after the line.
-bool appendWhole(int fd, const QByteArray& bytes, qint64* end)
+// holds half a line.
+bool appendWhole(int fd, const QByteArray& bytes)
 {
     ssize_t n;
     do
         n = ::write(fd, bytes.constData(), size_t(bytes.size()));
     while (n < 0 && errno == EINTR);
-    if (n == bytes.size()) {
-        if (end)
-            *end = ::lseek(fd, 0, SEEK_CUR); // appending leaves the offset at the end
+    if (n == bytes.size())
         return true;
-    }
     if (n > 0) {
         struct stat st { };
         if (::fstat(fd, &st) == 0 && st.st_size >= n)
@@ -189,14 +186,16 @@ void SessionLog::closeCurrent()
     m_fd = -1;
 }
 
-bool SessionLog::ensureOpen()
+bool SessionLog::ensureOpen(qint64* size)
 {
     if (m_fd >= 0) {
         // Still the file at the path? Someone may have moved, deleted or
-        // replaced it since the last line.
+        // replaced it since the last line. The one look also gives the size.
         struct stat st { };
-        if (::stat(m_currentPath.constData(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode)
+        if (::stat(m_currentPath.constData(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode) {
+            *size = st.st_size;
             return true;
+        }
         closeCurrent();
     }
     int fd = openForAppend(m_currentPath);
@@ -215,6 +214,7 @@ bool SessionLog::ensureOpen()
     m_fd = fd;
     m_device = st.st_dev;
     m_inode = st.st_ino;
+    *size = st.st_size;
     return true;
 }
 
@@ -223,7 +223,7 @@ bool SessionLog::writeFallback(const QByteArray& bytes)
     const int fd = openForAppend(QFile::encodeName(m_folder + QStringLiteral("/Corvane.dat")));
     if (fd < 0)
         return false;
-    const bool written = appendWhole(fd, bytes, nullptr);
+    const bool written = appendWhole(fd, bytes);
     closeFd(fd);
     return written;
 }
@@ -239,9 +239,13 @@ void SessionLog::writeLine(const QString& text, bool timeStamp)
     const QString line = (timeStamp ? timeStampNow() + QStringLiteral("  ") + body : body) + QStringLiteral("\r\n");
     const QByteArray bytes = line.toUtf8();
 
+    // The size of the current log after the line: the file is only appended
+    // to, by this program alone (one instance at a time).
     qint64 size = 0;
-    bool written = ensureOpen() && appendWhole(m_fd, bytes, &size);
-    if (!written) {
+    bool written = ensureOpen(&size) && appendWhole(m_fd, bytes);
+    if (written) {
+        size += bytes.size();
+    } else {
         closeCurrent(); // opened afresh for the next line
         written = writeFallback(bytes);
         struct stat st { };

@@ -74,8 +74,9 @@ private:
     void rotate();
     QDateTime now() const;
     QString timeStampNow();
-    // Opens the current log unless the open one is still the file at its path.
-    bool ensureOpen();
+    // Opens the current log unless the open one is still the file at its
+    // path; *size is its size.
+    bool ensureOpen(qint64* size);
     void closeCurrent();
     bool writeFallback(const QByteArray& bytes);
 
