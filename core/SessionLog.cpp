@@ -167,8 +167,9 @@ void SessionLog::WriteLogInfo(const QString& text, bool timeStamp)
         const JobStartLines lines = m_jobStartLines();
         writeLine(lines.versionLine, false);
         writeLine(lines.modeLine, false);
-        writeLine(QStringLiteral("Device: ") + lines.deviceLine, true);
-        writeLine(QStringLiteral("Buffer: ") + lines.bufferLine, true);
+        // The device and data-pattern lines name a device and a file chosen outside.
+        writeLine(QStringLiteral("Device: ") + escapeOutside(lines.deviceLine), true);
+        writeLine(QStringLiteral("Buffer: ") + escapeOutside(lines.bufferLine), true);
     }
     writeLine(text, timeStamp);
 }

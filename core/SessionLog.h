@@ -26,8 +26,8 @@ public:
     struct JobStartLines {
         QString versionLine;
         QString modeLine;   // "Operator Mode" or "Supervisor Mode"
-        QString deviceLine; // without the "Device: " prefix
-        QString bufferLine; // without the "Buffer: " prefix
+        QString deviceLine; // without the "Device: " prefix; escaped when written
+        QString bufferLine; // without the "Buffer: " prefix; escaped when written
     };
 
     static constexpr int kArchiveCount = 160;

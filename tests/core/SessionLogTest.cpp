@@ -209,6 +209,21 @@ TEST_F(SessionLogTest, OutsideValuesCannotStartALineOfTheirOwn)
               "over\\rwrite\\r\r\n");
 }
 
+TEST_F(SessionLogTest, TheJobStartDeviceAndBufferLinesAreEscaped)
+{
+    SessionLog log(folder);
+    log.setJobStartLines([] {
+        return SessionLog::JobStartLines{"Tessaly 3.2.21", "Operator Mode", "27C256\r\nforged",
+                                         "/data/x\nSystem has been shut down successfully!.hex"};
+    });
+    log.WriteLogInfo("Job Starts", false);
+    const QStringList lines = QString::fromUtf8(read("BlackBox.log")).split("\r\n");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[2].endsWith("Device: 27C256\\r\\nforged")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].endsWith("Buffer: /data/x\\nSystem has been shut down successfully!.hex"))
+        << lines[3].toStdString();
+}
+
 TEST_F(SessionLogTest, ALineThatDoesNotFitGoesWholeToCorvaneDatAndNeverHalfIntoTheLog)
 {
     SessionLog log(folder);
