@@ -6,13 +6,96 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// An archive dated more than this ahead of now was written before the clock
+// was set back. The slack keeps a log written a moment ago on a file system
+// whose clock runs a little ahead (a network share) from counting as such.
+constexpr qint64 kAheadSlackSeconds = 60;
+
+// Opens for appending without ever waiting: a FIFO in the way fails at once
+// instead of blocking the program until someone reads it.
+int openForAppend(const QByteArray& path)
+{
+    int fd;
+    do
+        fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+// Appends the whole line with one write call. A write that got only part of it
+// in (the disk filled up, a size limit) is cut back off, so the file never
+// holds half a line.
+bool appendWhole(int fd, const QByteArray& bytes)
+{
+    ssize_t n;
+    do
+        n = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    while (n < 0 && errno == EINTR);
+    if (n == bytes.size())
+        return true;
+    if (n > 0) {
+        struct stat st { };
+        if (::fstat(fd, &st) == 0 && st.st_size >= n)
+            (void)::ftruncate(fd, st.st_size - n);
+    }
+    return false;
+}
+
+void closeFd(int fd)
+{
+    // Not retried on EINTR: the descriptor is gone either way.
+    ::close(fd);
+}
+
+// A carriage return of the text that does not end a line would send a viewer
+// back to the start of the line; it is written as "\r".
+QString withoutLoneCarriageReturns(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')))
+            out += QLatin1String("\\r");
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+} // namespace
+
 SessionLog::SessionLog(QString folder)
     : m_folder(std::move(folder))
+    , m_currentPath(QFile::encodeName(currentLogPath()))
 { }
+
+SessionLog::~SessionLog()
+{
+    closeCurrent();
+}
 
 void SessionLog::setClock(std::function<QDateTime()> clock)
 {
     m_clock = std::move(clock);
+}
+
+QDateTime SessionLog::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
 }
 
 QString SessionLog::timeStampNow()
@@ -45,11 +128,37 @@ QString SessionLog::archiveName(int n)
     return QStringLiteral("Corvane%1.log").arg(n);
 }
 
+QString SessionLog::writeFailureText() const
+{
+    return QStringLiteral("The session log cannot be written to %1.").arg(QDir::toNativeSeparators(m_folder));
+}
+
 QString SessionLog::generalDate(const QDateTime& when)
 {
     const QLocale locale = QLocale::system();
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
         locale.toString(when.time(), QLocale::LongFormat);
+}
+
+QString SessionLog::escapeOutside(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u == u'\t' || !(u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)) {
+            out += c;
+            continue;
+        }
+        switch (u) {
+        case u'\r': out += QLatin1String("\\r"); break;
+        case u'\n': out += QLatin1String("\\n"); break;
+        default:
+            out += u > 0xFF ? QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'))
+                            : QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
 }
 
 void SessionLog::WriteLogInfo(const QString& text, bool timeStamp)
@@ -58,8 +167,9 @@ void SessionLog::WriteLogInfo(const QString& text, bool timeStamp)
         const JobStartLines lines = m_jobStartLines();
         writeLine(lines.versionLine, false);
         writeLine(lines.modeLine, false);
-        writeLine(QStringLiteral("Device: ") + lines.deviceLine, true);
-        writeLine(QStringLiteral("Buffer: ") + lines.bufferLine, true);
+        // The device and data-pattern lines name a device and a file chosen outside.
+        writeLine(QStringLiteral("Device: ") + escapeOutside(lines.deviceLine), true);
+        writeLine(QStringLiteral("Buffer: ") + escapeOutside(lines.bufferLine), true);
     }
     writeLine(text, timeStamp);
 }
@@ -70,6 +180,55 @@ void SessionLog::makeFolder()
         QDir().mkpath(m_folder); // creates the parent folder too; errors show up as a failed open
 }
 
+void SessionLog::closeCurrent()
+{
+    if (m_fd >= 0)
+        closeFd(m_fd);
+    m_fd = -1;
+}
+
+bool SessionLog::ensureOpen(qint64* size)
+{
+    if (m_fd >= 0) {
+        // Still the file at the path? Someone may have moved, deleted or
+        // replaced it since the last line. The one look also gives the size.
+        struct stat st { };
+        if (::stat(m_currentPath.constData(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode) {
+            *size = st.st_size;
+            return true;
+        }
+        closeCurrent();
+    }
+    int fd = openForAppend(m_currentPath);
+    if (fd < 0) {
+        // The folder may have gone since the last line.
+        makeFolder();
+        fd = openForAppend(m_currentPath);
+    }
+    if (fd < 0)
+        return false;
+    struct stat st { };
+    if (::fstat(fd, &st) != 0) {
+        closeFd(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_device = st.st_dev;
+    m_inode = st.st_ino;
+    *size = st.st_size;
+    return true;
+}
+
+bool SessionLog::writeFallback(const QByteArray& bytes)
+{
+    const int fd = openForAppend(QFile::encodeName(m_folder + QStringLiteral("/Corvane.dat")));
+    if (fd < 0)
+        return false;
+    const bool written = appendWhole(fd, bytes);
+    closeFd(fd);
+    return written;
+}
+
 void SessionLog::writeLine(const QString& text, bool timeStamp)
 {
     if (m_rotationSlot == -1) {
@@ -77,27 +236,26 @@ void SessionLog::writeLine(const QString& text, bool timeStamp)
         rotate();
     }
 
-    const QString line = (timeStamp ? timeStampNow() + QStringLiteral("  ") + text : text) + QStringLiteral("\r\n");
+    const QString body = withoutLoneCarriageReturns(text);
+    const QString line = (timeStamp ? timeStampNow() + QStringLiteral("  ") + body : body) + QStringLiteral("\r\n");
     const QByteArray bytes = line.toUtf8();
 
-    QFile log(currentLogPath());
-    bool opened = log.open(QIODevice::WriteOnly | QIODevice::Append);
-    if (!opened) {
-        // The folder may have gone since the last line.
-        makeFolder();
-        opened = log.open(QIODevice::WriteOnly | QIODevice::Append);
-    }
+    // The size of the current log after the line: the file is only appended
+    // to, by this program alone (one instance at a time).
     qint64 size = 0;
-    if (opened) {
-        log.write(bytes);
-        log.flush();
-        size = log.size(); // from the open file: no second look-up of the path
-        log.close();
+    bool written = ensureOpen(&size) && appendWhole(m_fd, bytes);
+    if (written) {
+        size += bytes.size();
     } else {
-        QFile fallback(m_folder + QStringLiteral("/Corvane.dat"));
-        if (fallback.open(QIODevice::WriteOnly | QIODevice::Append))
-            fallback.write(bytes);
-        size = QFileInfo(currentLogPath()).size();
+        closeCurrent(); // opened afresh for the next line
+        written = writeFallback(bytes);
+        struct stat st { };
+        size = ::stat(m_currentPath.constData(), &st) == 0 ? st.st_size : 0;
+        if (!written && !m_failureReported) {
+            m_failureReported = true;
+            if (m_writeFailureHandler)
+                m_writeFailureHandler(writeFailureText());
+        }
     }
 
     if (size > kRotateSize)
@@ -107,9 +265,18 @@ void SessionLog::writeLine(const QString& text, bool timeStamp)
 
 void SessionLog::rotate()
 {
+    closeCurrent();
     m_lineCount = 0;
-    QDateTime reference = m_clock ? m_clock() : QDateTime::currentDateTime();
+    // The archive to replace is a missing one, else the oldest. An archive
+    // dated ahead of now stems from before the clock was set back: it counts
+    // as older than any archive dated in the past, so the logs written since
+    // (the previous run's among them) are kept until they are the oldest.
+    const QDateTime reference = now();
+    const QDateTime aheadFrom = reference.addSecs(kAheadSlackSeconds);
     int slot = 0;
+    bool found = false;
+    bool foundAhead = false;
+    QDateTime foundTime;
     for (int n = 0; n < kArchiveCount; ++n) {
         const QFileInfo archive(m_folder + QLatin1Char('/') + archiveName(n));
         if (!archive.exists()) {
@@ -117,9 +284,12 @@ void SessionLog::rotate()
             break;
         }
         const QDateTime modified = archive.lastModified();
-        if (modified < reference) {
+        const bool ahead = modified > aheadFrom;
+        if (!found || (ahead && !foundAhead) || (ahead == foundAhead && modified < foundTime)) {
             slot = n;
-            reference = modified;
+            found = true;
+            foundAhead = ahead;
+            foundTime = modified;
         }
     }
     m_rotationSlot = slot;

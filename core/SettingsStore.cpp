@@ -1,11 +1,14 @@
 #include "SettingsStore.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <cmath>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +39,14 @@ QString variantText(const QVariant& value)
     return value.toString();
 }
 
+// Something other than a regular file at the path (a FIFO, a device node, a
+// folder). Looked at without opening it: opening a FIFO waits for a writer.
+bool isNoRegularFile(const QString& path)
+{
+    struct stat st { };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 } // namespace
 
 SettingsStore::SettingsStore()
@@ -44,8 +55,12 @@ SettingsStore::SettingsStore()
 
 SettingsStore::SettingsStore(const QString& filePath)
     : m_filePath(filePath)
-    , m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
+    if (isNoRegularFile(filePath)) {
+        m_refusal = QStringLiteral("The settings file %1 is not a regular file and is not used.").arg(filePath);
+        return;
+    }
+    m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
     // Never fall back to rewriting the file in place: a crash then would leave
     // a torn file behind.
     m_settings->setAtomicSyncRequired(true);
@@ -67,7 +82,7 @@ void SettingsStore::buildIndex() const
 {
     m_pathIndex.clear();
     m_sectionIndex.clear();
-    const QStringList keys = m_settings->allKeys();
+    const QStringList keys = m_settings ? m_settings->allKeys() : QStringList(m_memory.keyBegin(), m_memory.keyEnd());
     for (const QString& path : keys) {
         m_pathIndex.insert(path.toCaseFolded(), path);
         const qsizetype cut = path.indexOf(kSeparator);
@@ -88,25 +103,35 @@ QString SettingsStore::storedPath(const QString& section, const QString& key) co
     return m_sectionIndex.value(section.toCaseFolded(), section) + kSeparator + key;
 }
 
+bool SettingsStore::has(const QString& path) const
+{
+    return m_settings ? m_settings->contains(path) : m_memory.contains(path);
+}
+
+QString SettingsStore::valueText(const QString& path) const
+{
+    return m_settings ? variantText(m_settings->value(path)) : m_memory.value(path);
+}
+
 bool SettingsStore::contains(const QString& section, const QString& key) const
 {
-    return m_settings->contains(storedPath(section, key));
+    return has(storedPath(section, key));
 }
 
 QString SettingsStore::readText(const QString& section, const QString& key, const QString& defaultValue) const
 {
     const QString path = storedPath(section, key);
-    if (!m_settings->contains(path))
+    if (!has(path))
         return defaultValue;
-    return variantText(m_settings->value(path));
+    return valueText(path);
 }
 
 bool SettingsStore::readBool(const QString& section, const QString& key, bool defaultValue) const
 {
     const QString path = storedPath(section, key);
-    if (!m_settings->contains(path))
+    if (!has(path))
         return defaultValue;
-    const QString text = variantText(m_settings->value(path)).trimmed();
+    const QString text = valueText(path).trimmed();
     if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;
     if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
@@ -122,9 +147,9 @@ int SettingsStore::readInt(const QString& section, const QString& key, int defau
                            qint64 maxValue) const
 {
     const QString path = storedPath(section, key);
-    if (!m_settings->contains(path))
+    if (!has(path))
         return defaultValue;
-    const std::optional<qint64> number = parseNumber(variantText(m_settings->value(path)));
+    const std::optional<qint64> number = parseNumber(valueText(path));
     if (!number || *number < minValue || *number > maxValue || *number < std::numeric_limits<qint32>::min() ||
         *number > std::numeric_limits<qint32>::max())
         return defaultValue;
@@ -134,9 +159,9 @@ int SettingsStore::readInt(const QString& section, const QString& key, int defau
 quint32 SettingsStore::readUnsigned(const QString& section, const QString& key, quint32 defaultValue) const
 {
     const QString path = storedPath(section, key);
-    if (!m_settings->contains(path))
+    if (!has(path))
         return defaultValue;
-    const std::optional<qint64> number = parseNumber(variantText(m_settings->value(path)));
+    const std::optional<qint64> number = parseNumber(valueText(path));
     if (!number || *number < std::numeric_limits<qint32>::min() || *number > std::numeric_limits<quint32>::max())
         return defaultValue;
     return quint32(*number);
@@ -145,7 +170,10 @@ quint32 SettingsStore::readUnsigned(const QString& section, const QString& key, 
 void SettingsStore::writeText(const QString& section, const QString& key, const QString& value)
 {
     const QString path = storedPath(section, key);
-    m_settings->setValue(path, value);
+    if (m_settings)
+        m_settings->setValue(path, value);
+    else
+        m_memory.insert(path, value);
     m_pathIndex.insert(path.toCaseFolded(), path);
     const qsizetype cut = path.indexOf(kSeparator);
     m_sectionIndex.insert(path.left(cut).toCaseFolded(), path.left(cut));
@@ -163,6 +191,10 @@ void SettingsStore::writeInt(const QString& section, const QString& key, qint64 
 
 bool SettingsStore::sync()
 {
+    // Saving reads the file again first: a FIFO put there meanwhile would
+    // hold the program up, and the save would replace it.
+    if (!m_settings || isNoRegularFile(m_filePath))
+        return false;
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }

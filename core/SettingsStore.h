@@ -11,7 +11,11 @@
 //   that cannot be converted to the type asked for;
 // - keys are never deleted;
 // - sync() replaces the file as a whole (temporary file and rename), so a
-//   crash during a save leaves the previous file intact.
+//   crash during a save leaves the previous file intact;
+// - only a regular file (or none yet) is used: a FIFO, a device node or a
+//   folder at the path is refused at once and never read, waited on or
+//   replaced; the store then reads its defaults and keeps this session's
+//   values in memory only, and refusal() says why.
 //
 // Several stores on the same file within one process see each other's values
 // (QSettings shares the file's contents while any of them is alive).
@@ -37,6 +41,9 @@ public:
 
     static QString userFilePath();
     QString filePath() const { return m_filePath; }
+    // Empty when the file is used; otherwise a text for the operator saying
+    // why it is not.
+    QString refusal() const { return m_refusal; }
 
     bool contains(const QString& section, const QString& key) const;
 
@@ -57,7 +64,7 @@ public:
     void writeInt(const QString& section, const QString& key, qint64 value);
 
     // Writes pending changes to the file. False when the file could not be
-    // written (the previous file is then unchanged).
+    // written (the previous file is then unchanged) or is refused.
     bool sync();
 
 private:
@@ -67,9 +74,14 @@ private:
     // Case-folded paths and sections to their stored spelling, built from the
     // file once and kept up to date by our own writes.
     void buildIndex() const;
+    // The values, from the file or, for a refused file, from memory.
+    bool has(const QString& path) const;
+    QString valueText(const QString& path) const;
 
     QString m_filePath;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QSettings> m_settings; // none for a refused file
+    QString m_refusal;
+    QHash<QString, QString> m_memory; // a refused file's values of this session
     mutable bool m_indexed = false;
     mutable QHash<QString, QString> m_pathIndex;
     mutable QHash<QString, QString> m_sectionIndex;

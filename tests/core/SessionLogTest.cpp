@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -33,6 +36,30 @@ protected:
         if (modified.isValid())
             f.setFileTime(modified, QFileDevice::FileModificationTime);
     }
+};
+
+// Files of this process cannot grow past `bytes` while it lives: a write that
+// would cross the limit gets in only up to it, the next one fails, as on a
+// full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
 };
 
 } // namespace
@@ -150,4 +177,139 @@ TEST_F(SessionLogTest, PreviousLogIsKeptWhenItCannotBeArchived)
     SessionLog log(folder);
     log.WriteLogInfo("new", false);
     EXPECT_EQ(read("BlackBox.log"), "previous\r\nnew\r\n");
+}
+
+TEST_F(SessionLogTest, OutsideValuesCannotStartALineOfTheirOwn)
+{
+    const struct {
+        QString value;
+        QString escaped;
+    } cases[] = {
+        {"plain name.job", "plain name.job"},
+        {"a\r\nb", "a\\r\\nb"},
+        {"a\rb\nc", "a\\rb\\nc"},
+        {"tab\tstays", "tab\tstays"},
+        {QString("esc\x1b[2Jbell\x07") + QChar(0x7f), "esc\\x1b[2Jbell\\x07\\x7f"},
+        {QString("nel") + QChar(0x85) + "ls" + QChar(0x2028) + "ps" + QChar(0x2029), "nel\\x85ls\\u2028ps\\u2029"},
+        {QString::fromUtf8("Ümlaut \\ back\\slash"), QString::fromUtf8("Ümlaut \\ back\\slash")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SessionLog::escapeOutside(c.value), c.escaped) << c.value.toStdString();
+
+    SessionLog log(folder);
+    const QString forged = "x.job\r\n01/01/2026 10:00:00  System has been shut down successfully!";
+    log.WriteLogInfo("Job file: " + SessionLog::escapeOutside(forged), false);
+    // The program's own line break stays; the engine's text after it is escaped.
+    log.WriteLogInfo("Error Message: Failed.\r\n" + SessionLog::escapeOutside("bad\ndevice"), false);
+    // A carriage return that ends no line never reaches the file, escaped or not.
+    log.WriteLogInfo("over\rwrite\r", false);
+    EXPECT_EQ(read("BlackBox.log"),
+              "Job file: x.job\\r\\n01/01/2026 10:00:00  System has been shut down successfully!\r\n"
+              "Error Message: Failed.\r\nbad\\ndevice\r\n"
+              "over\\rwrite\\r\r\n");
+}
+
+TEST_F(SessionLogTest, TheJobStartDeviceAndBufferLinesAreEscaped)
+{
+    SessionLog log(folder);
+    log.setJobStartLines([] {
+        return SessionLog::JobStartLines{"Tessaly 3.2.21", "Operator Mode", "27C256\r\nforged",
+                                         "/data/x\nSystem has been shut down successfully!.hex"};
+    });
+    log.WriteLogInfo("Job Starts", false);
+    const QStringList lines = QString::fromUtf8(read("BlackBox.log")).split("\r\n");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[2].endsWith("Device: 27C256\\r\\nforged")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].endsWith("Buffer: /data/x\\nSystem has been shut down successfully!.hex"))
+        << lines[3].toStdString();
+}
+
+TEST_F(SessionLogTest, ALineThatDoesNotFitGoesWholeToCorvaneDatAndNeverHalfIntoTheLog)
+{
+    SessionLog log(folder);
+    int failures = 0;
+    log.setWriteFailureHandler([&](const QString&) { ++failures; });
+    log.WriteLogInfo("first", false);
+    ASSERT_EQ(read("BlackBox.log"), "first\r\n");
+    {
+        // The log is 7 bytes; 4 more fit. "diverted\r\n" (10) does not, but
+        // fits into the empty "Corvane.dat".
+        FileSizeLimit limit(11);
+        log.WriteLogInfo("diverted", false);
+    }
+    EXPECT_EQ(read("BlackBox.log"), "first\r\n");
+    EXPECT_EQ(read("Corvane.dat"), "diverted\r\n");
+    EXPECT_EQ(failures, 0);
+
+    // Once the limit is gone the log takes lines again.
+    log.WriteLogInfo("second", false);
+    EXPECT_EQ(read("BlackBox.log"), "first\r\nsecond\r\n");
+}
+
+TEST_F(SessionLogTest, WhenNeitherFileCanBeWrittenTheHandlerHearsOncePerSession)
+{
+    for (const bool dataRootIsFile : {true, false}) {
+        SCOPED_TRACE(dataRootIsFile ? "the data root is a file" : "the disk is full");
+        std::filesystem::remove_all(TestEnvironment::dataRoot().toStdString());
+        if (dataRootIsFile) {
+            QDir().mkpath(TestEnvironment::dataRoot());
+            QFile f(TestEnvironment::dataRoot() + "/Corvane");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            put("BlackBox.log", "12345");
+            put("Corvane.dat", "12345");
+        }
+        SessionLog log(folder);
+        QStringList told;
+        log.setWriteFailureHandler([&](const QString& text) { told << text; });
+        {
+            // The previous log is archived; the new one takes 5 bytes at most,
+            // "Corvane.dat" not one more.
+            FileSizeLimit limit(5);
+            log.WriteLogInfo("lost", false);
+            log.WriteLogInfo("lost too", true);
+        }
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0], "The session log cannot be written to " + QDir::toNativeSeparators(folder) + ".");
+        EXPECT_EQ(log.writeFailureText(), told[0]);
+        if (!dataRootIsFile) {
+            // Nothing half written stays behind.
+            EXPECT_EQ(read("Corvane0.log"), "12345");
+            EXPECT_EQ(read("BlackBox.log"), QByteArray());
+            EXPECT_EQ(read("Corvane.dat"), "12345");
+        }
+    }
+}
+
+TEST_F(SessionLogTest, ArchivesDatedAheadOfNowAreReplacedBeforeAnyDatedInThePast)
+{
+    // The clock was set back by a year: every archive lies in the future.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int n = 0; n < SessionLog::kArchiveCount; ++n)
+        put(SessionLog::archiveName(n), "archive", now.addDays(365).addSecs(n));
+    put("BlackBox.log", "run 0", now.addSecs(-3600));
+    for (int run = 1; run <= 3; ++run) {
+        SessionLog log(folder);
+        log.setClock([&] { return now.addSecs(run); });
+        log.WriteLogInfo(QString("run %1").arg(run), false);
+        QFile(path("BlackBox.log")).setFileTime(now.addSecs(run), QFileDevice::FileModificationTime);
+    }
+    // Each run's log took the next archive dated ahead; none replaced another.
+    EXPECT_EQ(read("Corvane0.log"), "run 0");
+    EXPECT_EQ(read("Corvane1.log"), "run 1\r\n");
+    EXPECT_EQ(read("Corvane2.log"), "run 2\r\n");
+    EXPECT_EQ(read("Corvane3.log"), "archive");
+    EXPECT_EQ(read("BlackBox.log"), "run 3\r\n");
+}
+
+TEST_F(SessionLogTest, ALogMovedOrDeletedBetweenLinesIsStartedAfresh)
+{
+    SessionLog log(folder);
+    log.WriteLogInfo("one", false);
+    ASSERT_TRUE(QFile::rename(path("BlackBox.log"), path("moved.log")));
+    log.WriteLogInfo("two", false);
+    ASSERT_TRUE(QFile::remove(path("BlackBox.log")));
+    log.WriteLogInfo("three", false);
+    EXPECT_EQ(read("moved.log"), "one\r\n");
+    EXPECT_EQ(read("BlackBox.log"), "three\r\n");
 }

@@ -8,7 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -234,4 +241,50 @@ TEST(SettingsStore, AFailedSaveLeavesThePreviousFile)
     EXPECT_FALSE(store.sync());
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(rawFile().contains(QStringLiteral("filename=kept.hex"))) << rawFile().toStdString();
+}
+
+TEST(SettingsStore, AFileThatIsNoRegularFileIsRefusedAtOnceAndNeverReplaced)
+{
+    const QString folder = QFileInfo(storeFile()).absolutePath();
+    QDir().mkpath(folder);
+    const QByteArray fifo = QFile::encodeName(folder + QStringLiteral("/fifo.ini"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/folder.ini")));
+    QStringList paths = {QString::fromUtf8(fifo), folder + QStringLiteral("/folder.ini")};
+    // A device node of our own (the null device), where the system lets us make one.
+    const QByteArray device = QFile::encodeName(folder + QStringLiteral("/device.ini"));
+    if (::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        paths << QString::fromUtf8(device);
+
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        struct stat before { };
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        // A store that waited for a writer to the FIFO would hang here: the
+        // test lets it go by opening the FIFO itself.
+        auto opened = std::async(std::launch::async, [&] {
+            auto store = std::make_unique<SettingsStore>(path);
+            store->readText(QStringLiteral("buffer"), QStringLiteral("filename"));
+            return store;
+        });
+        if (opened.wait_for(std::chrono::seconds(3)) == std::future_status::timeout) {
+            const int unblock = ::open(fifo.constData(), O_WRONLY);
+            ::close(unblock);
+            ADD_FAILURE() << "the store waited on the file";
+        }
+        std::unique_ptr<SettingsStore> store = opened.get();
+        EXPECT_EQ(store->refusal(),
+                  QStringLiteral("The settings file %1 is not a regular file and is not used.").arg(path));
+        EXPECT_EQ(store->readInt(QStringLiteral("Device"), QStringLiteral("NumDevices"), 3), 3);
+        // Values set in this session still read back; they are never saved.
+        store->writeInt(QStringLiteral("Device"), QStringLiteral("NumDevices"), 7);
+        EXPECT_EQ(store->readInt(QStringLiteral("device"), QStringLiteral("numdevices"), 3), 7);
+        EXPECT_FALSE(store->sync());
+        store.reset();
+        struct stat after { };
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+    EXPECT_EQ(SettingsStore().refusal(), QString()) << "a missing file is fine";
 }
