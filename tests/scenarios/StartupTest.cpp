@@ -29,6 +29,15 @@
 
 namespace {
 
+// A control of the main window by its objectName (the system's control name).
+template <typename T>
+T* control(const QObject& window, const char* name)
+{
+    T* found = window.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
 using TestEnvironment::logLines;
 
 frmMain* findMainWindow()
@@ -56,7 +65,7 @@ struct ExitWhenShown {
             QApplication::processEvents(); // let the frame lay itself out
             clientArea = m->mdiArea->viewport()->size();
             programWindow = m->frmP->parentWidget()->size();
-            m->mnuExit->trigger();
+            control<QAction>(*m, "mnuExit")->trigger();
         });
         poll.start();
     }
@@ -210,9 +219,9 @@ TEST(Startup, EngineSeesTheStartupCallsInOrder)
     EXPECT_EQ(engine.callsOf(DispId::LoadAlgorithmDatabase).first().args[0].toString(), "corvanealg.db");
     EXPECT_EQ(engine.callsOf(DispId::ApplyDefaultConfiguration).first().args, (QVariantList{0, 0, 0}));
     EXPECT_EQ(main.windowTitle(), "Ostrand-03");
-    EXPECT_FALSE(main.mnuViewJob->isVisible());
-    EXPECT_FALSE(main.mnuOptimization->isVisible());
-    EXPECT_FALSE(main.mnuSetProgrammerID->isVisible());
+    EXPECT_FALSE(control<QAction>(main, "mnuViewJob")->isVisible());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptimization")->isVisible());
+    EXPECT_FALSE(control<QAction>(main, "mnuSetProgrammerID")->isVisible());
 }
 
 TEST(Startup, AlternateFamilyRunsTheRemainingStepsAfterADatabaseErrorButStillEnds)
@@ -229,9 +238,9 @@ TEST(Startup, AlternateFamilyRunsTheRemainingStepsAfterADatabaseErrorButStillEnd
     EXPECT_TRUE(engine.called(DispId::InitStatus));
     EXPECT_TRUE(engine.called(DispId::ApplyDefaultConfiguration));
     EXPECT_TRUE(startup.BriscoFlag) << "the alternate family forces the Brisco flag";
-    EXPECT_TRUE(main.mnuViewJob->isVisible());
-    EXPECT_TRUE(main.mnuOptimization->isVisible());
-    EXPECT_TRUE(main.mnuSetProgrammerID->isVisible());
+    EXPECT_TRUE(control<QAction>(main, "mnuViewJob")->isVisible());
+    EXPECT_TRUE(control<QAction>(main, "mnuOptimization")->isVisible());
+    EXPECT_TRUE(control<QAction>(main, "mnuSetProgrammerID")->isVisible());
     EXPECT_EQ(testPrompter().messages().size(), 1);
 }
 
@@ -259,42 +268,42 @@ TEST(Notices, ValueNoticesLandInTheSettingsAndQueriesAnswerFromThem)
     main.Form_Load();
     ProgrammerClass& data = main.pgmrData();
 
-    main.FileLocationChanged("C:\\patterns");
+    engine.sink()->FileLocationChanged("C:\\patterns");
     EXPECT_EQ(data.strFilePath, "C:\\patterns");
     EXPECT_EQ(data.strFileDrive, "C:");
-    main.FileLocationChanged("/home/op/patterns");
+    engine.sink()->FileLocationChanged("/home/op/patterns");
     EXPECT_EQ(data.strFileDrive, "") << "no drive letters here";
-    main.LoadedFileNameChanged("a.hex");
-    main.ByteOrderChanged(0);
+    engine.sink()->LoadedFileNameChanged("a.hex");
+    engine.sink()->ByteOrderChanged(0);
     EXPECT_EQ(data.udtByteOrder, 1) << "0 from the engine is little endian";
-    main.ByteOrderChanged(1);
+    engine.sink()->ByteOrderChanged(1);
     EXPECT_EQ(data.udtByteOrder, 0);
-    main.RadixChanged(-1);
+    engine.sink()->RadixChanged(-1);
     EXPECT_EQ(data.udtRadix, 1);
-    main.RadixChanged(1);
+    engine.sink()->RadixChanged(1);
     EXPECT_EQ(data.udtRadix, 0) << "only -1 means hexadecimal";
-    main.SetWidthChanged(4);
-    main.PositionChanged(2);
-    main.HighLoadAddressChanged(-1);
+    engine.sink()->SetWidthChanged(4);
+    engine.sink()->PositionChanged(2);
+    engine.sink()->HighLoadAddressChanged(-1);
     EXPECT_EQ(data.lngSetWidth, 4);
     EXPECT_EQ(data.lngPosSingle, 2);
     EXPECT_EQ(data.lngHighAddrLoad, 0xFFFFFFFFu);
 
     QString text;
-    main.QueryFileName(text);
+    engine.sink()->QueryFileName(text);
     EXPECT_EQ(text, "a.hex");
     data.strFileName.clear();
-    main.QueryFileName(text);
+    engine.sink()->QueryFileName(text);
     EXPECT_EQ(text, "<Unknown>");
     int value = 0;
-    main.QueryHighLoadAddress(value);
+    engine.sink()->QueryHighLoadAddress(value);
     EXPECT_EQ(value, -1);
 
-    main.RangeStartChanged(0x100);
-    main.RangeStopChanged(0x7FFF);
+    engine.sink()->RangeStartChanged(0x100);
+    engine.sink()->RangeStopChanged(0x7FFF);
     EXPECT_FALSE(data.IsEntireDeviceRange());
-    main.RangeStartChanged(0);
-    main.RangeStopChanged(0x7FFF);
+    engine.sink()->RangeStartChanged(0);
+    engine.sink()->RangeStopChanged(0x7FFF);
     EXPECT_TRUE(data.IsEntireDeviceRange());
 }
 
@@ -373,10 +382,10 @@ TEST(Notices, StatusTextsGoToTheLogAndToTheStatusListWhenSwitchedOn)
     frmMain main(engine, startup);
     main.Form_Load();
     ASSERT_TRUE(main.frmP);
-    main.StatusMessage("Blank check passed");
+    engine.sink()->StatusMessage("Blank check passed");
     EXPECT_EQ(main.frmP->cboStatus->currentText(), "Blank check passed");
-    main.StatusMessagesEnabled(false);
-    main.StatusMessage("Quiet line");
+    engine.sink()->StatusMessagesEnabled(false);
+    engine.sink()->StatusMessage("Quiet line");
     EXPECT_EQ(main.frmP->cboStatus->currentText(), "Blank check passed");
     EXPECT_EQ(logLines().filter(QRegularExpression("  (Blank check passed|Quiet line)$")).size(), 2);
 }
