@@ -243,3 +243,19 @@ TEST(NoticeDispatch, ProgressNoticesMoveTheBarsOfTheRunningOperation)
     m.sink().OperationComplete(5);
     EXPECT_EQ(program.ProgressBar1[2]->value(), 100);
 }
+
+TEST(NoticeDispatch, TheEnginesClearingNoticeDuringAClearingStartsNoSecondOne)
+{
+    Main m;
+    m.engine.onCall = [&m](const EngineCall& call) {
+        if (call.id == DispId::RunOperation && call.args.value(0).toInt() == 10)
+            m.sink().BufferCleared();
+    };
+    for (int clearing = 1; clearing <= 2; ++clearing) {
+        m.engine.clearCalls();
+        m.main.ClearBuffer();
+        EXPECT_EQ(m.engine.callsOf(DispId::RunOperation).size(), 1) << "clearing " << clearing;
+    }
+    m.engine.onCall = nullptr;
+    EXPECT_EQ(m.main.frmP->txtFile->text(), "<Empty>");
+}
