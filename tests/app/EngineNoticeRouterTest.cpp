@@ -27,7 +27,10 @@ public:
     void SetOperationProgress(int stepCode, int percent) override { progress << QList<int>{stepCode, percent}; }
     void SetOperationComplete(int stepCode) override { completed << stepCode; }
     void AddStatusTextLine(const QString& text) override { statusLines << text; }
-    void UpdateFormCaption(bool bDoSMLog) override { calls << (bDoSMLog ? "UpdateFormCaption(true)" : "UpdateFormCaption(false)"); }
+    void UpdateFormCaption(bool bDoSMLog) override
+    {
+        calls << (bDoSMLog ? "UpdateFormCaption(true)" : "UpdateFormCaption(false)");
+    }
     void Form_Reload(bool bLedgerlineMode, const QString& deviceName) override
     {
         calls << QStringLiteral("Form_Reload(%1, %2)").arg(bLedgerlineMode).arg(deviceName);

@@ -58,7 +58,8 @@ TEST(QuantityRules, TheEnginesQuantityIsTheNumberTheTextStartsWith)
     struct Case {
         QString typed;
         double quantity;
-    } cases[] = {{"25", 25}, {"", 0}, {"0", 0}, {"12 pcs", 12}, {" 2.5x", 2.5}, {"-4", -4}, {"1e2", 100}, {"pcs 12", 0}};
+    } cases[] = {{"25", 25},     {"", 0},    {"0", 0},     {"12 pcs", 12},
+                 {" 2.5x", 2.5}, {"-4", -4}, {"1e2", 100}, {"pcs 12", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(NumericPrefix(c.typed), c.quantity) << c.typed.toStdString();
 }

@@ -446,10 +446,13 @@ TEST(ToolsMenu, SetProgrammerIdRereadsTheTypeOnlyWhenTheDialogSaysSo)
     control<QAction>(w, "mnuSetProgrammerID")->trigger();
     EXPECT_EQ(w.pgmrData().udtPgmrType, 21);
 
-    m.engine.clearCalls();
-    control<QAction>(w, "mnuPowerSupply")->trigger();
-    control<QAction>(w, "mnuSocketModuleCounter")->trigger();
-    EXPECT_EQ(m.engine.callNames(), (QStringList{"ShowPowerSupplyDialog", "ShowSocketModuleCounter"}));
+    // Each of the engine's own dialogs is all its entry does.
+    for (const auto& [entry, member] : {std::pair{"mnuPowerSupply", "ShowPowerSupplyDialog"},
+                                        std::pair{"mnuSocketModuleCounter", "ShowSocketModuleCounter"}}) {
+        m.engine.clearCalls();
+        control<QAction>(w, entry)->trigger();
+        EXPECT_EQ(m.engine.callNames(), QStringList{member}) << entry;
+    }
 }
 
 TEST(ToolsMenu, OptimizationKeepsTheCentreOfRotationUnlessCancelled)

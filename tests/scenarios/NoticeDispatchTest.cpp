@@ -1,5 +1,6 @@
-// The engine's notices on the main window: their gates and switches, the
-// questions they ask, the site, run and job notices.
+// The engine's notices through the whole program (main window, notice router
+// and programming window): their gates and switches, the questions they ask,
+// the site, run and job notices.
 
 #include "ProgrammerClass.h"
 #include "RecordingEngine.h"

@@ -189,33 +189,32 @@ TEST(Startup, EngineSeesTheStartupCallsInOrder)
     ASSERT_FALSE(main.blnTerminate);
     EXPECT_EQ(main.VersionLine(), "Tessaly 3.1A.F  Algo DB Rev. 9A");
 
-    QStringList order;
-    for (const EngineCall& c : engine.calls()) {
-        const DispId id = c.id;
-        if (id == DispId::ApplicationVersion || id == DispId::ApplicationPath || id == DispId::LoadAlgorithmDatabase ||
-            id == DispId::InitStatus || id == DispId::ApplyDefaultConfiguration || id == DispId::ParallelPort ||
-            id == DispId::ProgrammerType || id == DispId::NoviceMode || id == DispId::BeepOn ||
-            id == DispId::SetChipPinMatch)
-            order << dispIdName(id);
-        if (id == DispId::ShowMessages)
-            order << (c.args.isEmpty() ? "ShowMessages?" : "ShowMessages=" + c.args[0].toString());
-        if (order.size() > 1 && order.last() == order[order.size() - 2])
-            order.removeLast(); // repeated reads say nothing about the order
-    }
-    const QStringList expected = {"ApplicationVersion",
-                                  "ApplicationPath",
-                                  "LoadAlgorithmDatabase",
-                                  "InitStatus",
-                                  "ShowMessages?",
-                                  "ShowMessages=false",
-                                  "ApplyDefaultConfiguration",
-                                  "ShowMessages=true",
-                                  "ParallelPort",
-                                  "ProgrammerType",
-                                  "NoviceMode",
-                                  "BeepOn",
-                                  "SetChipPinMatch"};
-    EXPECT_EQ(order, expected);
+    // Where the engine needs the order: the path before the database, the
+    // database before the programmer starts, the defaults with the engine's
+    // boxes off, and the user's settings after the defaults.
+    const QList<EngineCall>& calls = engine.calls();
+    auto first = [&calls](DispId id) {
+        for (qsizetype i = 0; i < calls.size(); ++i)
+            if (calls[i].id == id)
+                return i;
+        ADD_FAILURE() << dispIdName(id).toStdString() << " not called";
+        return qsizetype(-1);
+    };
+    const qsizetype defaults = first(DispId::ApplyDefaultConfiguration);
+    EXPECT_LT(first(DispId::ApplicationPath), first(DispId::LoadAlgorithmDatabase));
+    EXPECT_LT(first(DispId::LoadAlgorithmDatabase), first(DispId::InitStatus));
+    EXPECT_LT(first(DispId::InitStatus), defaults);
+    ASSERT_GE(defaults, 2);
+    EXPECT_EQ(calls[defaults - 1].id, DispId::ShowMessages);
+    EXPECT_EQ(calls[defaults - 1].args, QVariantList{false}) << "no boxes while the defaults go in";
+    ASSERT_LT(defaults + 1, calls.size());
+    EXPECT_EQ(calls[defaults + 1].id, DispId::ShowMessages);
+    EXPECT_EQ(calls[defaults + 1].args, QVariantList{true}) << "the engine's own setting comes back";
+    // The programmer's port and type are read as the defaults left them.
+    for (DispId id :
+         {DispId::ParallelPort, DispId::ProgrammerType, DispId::NoviceMode, DispId::BeepOn, DispId::SetChipPinMatch})
+        EXPECT_GT(first(id), defaults) << dispIdName(id).toStdString();
+    EXPECT_EQ(engine.callsOf(DispId::ApplicationVersion).first().args, QVariantList{TESSALY_VERSION_STRING});
     EXPECT_EQ(engine.callsOf(DispId::LoadAlgorithmDatabase).first().args[0].toString(), "corvanealg.db");
     EXPECT_EQ(engine.callsOf(DispId::ApplyDefaultConfiguration).first().args, (QVariantList{0, 0, 0}));
     EXPECT_EQ(main.windowTitle(), "Ostrand-03");
