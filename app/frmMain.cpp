@@ -372,8 +372,9 @@ void frmMain::SetDataCapturePaths()
 
 // --- Steps with nothing to do here --------------------------------------------------------
 // Each is called at its place in the start-up or shutdown sequence or in a
-// command. No handler container is hosted, and no job or data-capture file is
-// opened or converted at start, so they do nothing.
+// command. No handler container is hosted, no job is loaded or converted at
+// start, and the master site and the capture files keep the engine's own
+// values, so they do nothing.
 
 void frmMain::CreateHandlerContainer() { }           // hidden automated-handler container
 void frmMain::PushHandlerSettings() { }              // handler locations, marker, package

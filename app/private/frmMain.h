@@ -192,9 +192,10 @@ private:
     void SetHandlerCenterOfRotation(bool on) override;
 
     // Steps of the start-up and shutdown sequences. Those of the handler
-    // container, the start-up job and data-capture files have nothing to do
-    // here: no handler container is hosted and no job or capture file is
-    // opened at start.
+    // container, the jobs at start, the master site and the data-capture
+    // files do nothing: no handler container is hosted, no job is loaded or
+    // converted at start, and the master site and the capture files keep the
+    // engine's own values.
     void CreateHandlerContainer();
     void ReadMainWindowSettings();
     void PushHandlerSettings();
