@@ -35,27 +35,27 @@ QString CommonDialog::QtFilter(const QString& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-bool CommonDialog::ShowOpen()
+std::optional<QString> CommonDialog::ShowOpen()
 {
     const QString start = FileName.isEmpty() ? InitDir : QDir(InitDir).filePath(FileName);
     const QString chosen = Prompter::instance().openFileName(DialogTitle, start, QtFilter(Filter));
-    Cancelled = chosen.isEmpty();
-    if (!Cancelled)
-        FileName = chosen;
-    return !Cancelled;
+    if (chosen.isEmpty())
+        return std::nullopt;
+    FileName = chosen;
+    return chosen;
 }
 
-bool CommonDialog::ShowSave()
+std::optional<QString> CommonDialog::ShowSave()
 {
     const QString start = FileName.isEmpty() ? InitDir : QDir(InitDir).filePath(FileName);
     const QString chosen = Prompter::instance().saveFileName(DialogTitle, start, QtFilter(Filter));
-    Cancelled = chosen.isEmpty();
-    if (!Cancelled)
-        FileName = chosen;
-    return !Cancelled;
+    if (chosen.isEmpty())
+        return std::nullopt;
+    FileName = chosen;
+    return chosen;
 }
 
-bool CommonDialog::ShowColor(QWidget* parent)
+std::optional<int> CommonDialog::ShowColor(QWidget* parent)
 {
     const QColor initial(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
     QColorDialog dialog(initial, parent);
@@ -63,10 +63,9 @@ bool CommonDialog::ShowColor(QWidget* parent)
     if (!DialogTitle.isEmpty())
         dialog.setWindowTitle(DialogTitle);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    Cancelled = runModal(dialog) != QDialog::Accepted;
-    if (!Cancelled) {
-        const QColor c = dialog.currentColor();
-        Color = c.red() | (c.green() << 8) | (c.blue() << 16);
-    }
-    return !Cancelled;
+    if (runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QColor c = dialog.currentColor();
+    Color = c.red() | (c.green() << 8) | (c.blue() << 16);
+    return Color;
 }

@@ -1,7 +1,6 @@
 #include "ConfigurationCommands.h"
 
 #include "ConfigurationHost.h"
-#include "ModalRunner.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "frmConfigure.h"
@@ -10,18 +9,15 @@
 void RunConfigureCommand(ProgrammerEngine& engine, ProgrammerClass& pgmrData, SettingsStore& store,
                          ConfigurationHost& host, QWidget* parent)
 {
-    bool cancelled = true;
-    bool modelChanged = false;
+    std::optional<frmConfigure::Result> result;
     {
         frmConfigure dialog(engine, pgmrData, store, host, parent);
-        runModal(dialog);
+        result = dialog.Run();
         host.RefreshAll();
-        cancelled = dialog.bCancel;
-        modelChanged = dialog.ChangedModel();
     }
     host.DisableCheckboxesAsNecessary();
-    if (!cancelled)
-        host.CheckNewComboBoxStringsAgainstOld(modelChanged);
+    if (result)
+        host.CheckNewComboBoxStringsAgainstOld(result->changedModel);
     if (pgmrData.udtHandlerType == 1 || pgmrData.udtHandlerType == 2)
         pgmrData.bNoviceMode = false;
     engine.NoviceMode(pgmrData.bNoviceMode);
@@ -29,34 +25,32 @@ void RunConfigureCommand(ProgrammerEngine& engine, ProgrammerClass& pgmrData, Se
 
 void RunOptionsCommand(ProgrammerEngine& engine, ProgrammerClass& pgmrData, ConfigurationHost& host, QWidget* parent)
 {
-    frmOptions dialog(&host, parent);
-    dialog.bBeepOn = engine.BeepOn();
-    dialog.bETimeOn = engine.ElapsedTimeOn();
-    dialog.bChipPinMatchSocketOn = engine.ChipPinMatch() != 0;
-    dialog.bDoTADTest = host.TapeLoaderFlag();
+    frmOptions::Choices shown;
+    shown.bBeepOn = engine.BeepOn();
+    shown.bETimeOn = engine.ElapsedTimeOn();
+    shown.bChipPinMatchSocketOn = engine.ChipPinMatch() != 0;
+    shown.bDoTADTest = host.TapeLoaderFlag();
     const bool handler = pgmrData.udtHandlerType != 0;
     if (handler) {
-        dialog.bRejectAlignment = host.HandlerRejectAlignment();
-        dialog.bSkipEmptyTrayPockets = host.HandlerSkipEmptyTrayPockets();
-    } else {
-        dialog.bSkipEmptyTrayPockets = false;
+        shown.bRejectAlignment = host.HandlerRejectAlignment();
+        shown.bSkipEmptyTrayPockets = host.HandlerSkipEmptyTrayPockets();
     }
-    dialog.ShowHandlerRows(handler);
-    runModal(dialog);
+    frmOptions dialog(&host, parent);
+    const std::optional<frmOptions::Choices> chosen = dialog.Run(shown, handler);
 
     host.RefreshAll();
     host.DisableCheckboxesAsNecessary();
-    if (dialog.bCancel)
+    if (!chosen)
         return;
-    engine.BeepOn(dialog.bBeepOn);
-    pgmrData.bBeepOn = dialog.bBeepOn;
-    engine.ElapsedTimeOn(dialog.bETimeOn);
-    engine.SetChipPinMatch(dialog.bChipPinMatchSocketOn);
-    pgmrData.bMatchChipPinAndSocket = dialog.bChipPinMatchSocketOn;
+    engine.BeepOn(chosen->bBeepOn);
+    pgmrData.bBeepOn = chosen->bBeepOn;
+    engine.ElapsedTimeOn(chosen->bETimeOn);
+    engine.SetChipPinMatch(chosen->bChipPinMatchSocketOn);
+    pgmrData.bMatchChipPinAndSocket = chosen->bChipPinMatchSocketOn;
     if (handler) {
-        host.SetHandlerSkipEmptyTrayPockets(dialog.bSkipEmptyTrayPockets);
-        host.SetTapeLoaderFlag(dialog.bDoTADTest);
-        host.HandlerSetAdvanceTapeAtStart(dialog.bDoTADTest);
-        host.SetHandlerRejectAlignment(dialog.bRejectAlignment);
+        host.SetHandlerSkipEmptyTrayPockets(chosen->bSkipEmptyTrayPockets);
+        host.SetTapeLoaderFlag(chosen->bDoTADTest);
+        host.HandlerSetAdvanceTapeAtStart(chosen->bDoTADTest);
+        host.SetHandlerRejectAlignment(chosen->bRejectAlignment);
     }
 }

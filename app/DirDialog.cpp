@@ -1,6 +1,8 @@
 #include "DirDialog.h"
 
 #include "DialogWidgets.h"
+#include "ModalRunner.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -61,6 +63,16 @@ DirDialog::DirDialog(QWidget* parent)
     });
     connect(cmdOK, &QPushButton::clicked, this, &DirDialog::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &DirDialog::reject);
+}
+
+std::optional<QString> DirDialog::Run(const QString& folder)
+{
+    SelectedDir = folder;
+    Cancelled = true;
+    runModal(*this);
+    if (Cancelled)
+        return std::nullopt;
+    return SelectedDir;
 }
 
 void DirDialog::showEvent(QShowEvent* event)

@@ -139,7 +139,7 @@ void frmConfigure::Form_Load()
 {
     m_loadedPgmrType = pgmrData.udtPgmrType;
     m_loadedIdentity = m_engine.ProgrammerIdentity();
-    bCancel = true;
+    m_cancelled = true;
 
     AutoSaveLgr_Check->setChecked(m_store.readInt(kApplication, QStringLiteral("AutoSaveLgr_Enable"), 1) != 0);
     AutoSaveLgr_Dir->setText(m_store.readText(kApplication, QStringLiteral("AutoSaveLgr_Dir")));
@@ -201,16 +201,14 @@ void frmConfigure::DirBrowser_Click()
 {
     DirDialog picker(this);
     picker.setWindowTitle(QStringLiteral("AutoSave Ledgerline Directory Browser"));
-    picker.SelectedDir = AutoSaveLgr_Dir->text();
-    runModal(picker);
-    if (!picker.Cancelled)
-        AutoSaveLgr_Dir->setText(picker.SelectedDir);
+    if (const std::optional<QString> folder = picker.Run(AutoSaveLgr_Dir->text()))
+        AutoSaveLgr_Dir->setText(*folder);
 }
 
 void frmConfigure::cmdOK_Click()
 {
     m_host.SaveCurrentComboBoxStrings();
-    bCancel = false;
+    m_cancelled = false;
     try {
         ApplyOK();
     } catch (const std::exception& e) {
@@ -266,8 +264,16 @@ void frmConfigure::ApplyOK()
     }
 }
 
+std::optional<frmConfigure::Result> frmConfigure::Run()
+{
+    runModal(*this);
+    if (m_cancelled)
+        return std::nullopt;
+    return Result{m_changedModel};
+}
+
 void frmConfigure::reject()
 {
-    bCancel = true;
+    m_cancelled = true;
     QDialog::reject();
 }

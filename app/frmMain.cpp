@@ -1,10 +1,11 @@
 #include "frmMain.h"
 
 #include "Paths.h"
+#include "ProgramWindowAdapter.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
-#include "ModalRunner.h"
 #include "Prompter.h"
+#include "QuantityRules.h"
 #include "StartupValues.h"
 #include "Twips.h"
 #include "ProgramDataPattern.h"
@@ -15,21 +16,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QRegularExpression>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
+#include <QMenu>
+#include <QScopedValueRollback>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 
-#include <cmath>
 #include <optional>
-#include <limits>
 
 namespace {
 
@@ -74,6 +70,8 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
     , m_startup(startup)
     , m_splash(splash)
     , m_log(Paths::logFolder())
+    , m_commands(m_ui, engine, startup, *this)
+    , m_notices(engine, m_store, *this)
 {
     initResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -124,11 +122,11 @@ void frmMain::Form_Load()
     CreateHandlerContainer();
 
     // Data capture menu and buttons are shown; stop starts disabled.
-    mnuDataCapture->menuAction()->setVisible(true);
-    cmdAutoCompare->show();
-    cmdRec->show();
-    cmdStopDC->show();
-    cmdStopDC->setEnabled(false);
+    m_ui.mnuDataCapture->menuAction()->setVisible(true);
+    m_ui.cmdAutoCompare->show();
+    m_ui.cmdRec->show();
+    m_ui.cmdStopDC->show();
+    m_ui.cmdStopDC->setEnabled(false);
 
     CorvaneProgrammer.ApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(TESSALY_VERSION_MAJOR).arg(TESSALY_VERSION_MINOR).arg(TESSALY_VERSION_PATCH));
@@ -144,6 +142,8 @@ void frmMain::Form_Load()
 
     frmP = new frmProgram(CorvaneProgrammer, *this);
     frmP->showDataPatternDialog = DataPatternDialogHook(CorvaneProgrammer, [this] { return ViewBuffer_Click(); });
+    m_programNotices = std::make_unique<ProgramWindowAdapter>(*frmP);
+    m_notices.setProgramWindow(m_programNotices.get());
     // Settings: the settings object is created (and reads the store) with the programming window.
     CreateSettingsObject();
 
@@ -151,9 +151,11 @@ void frmMain::Form_Load()
     blnTerminate = false;
     bInitialized = false;
     statusBar()->hide();
-    m_warningMessages = m_errorMessages = m_statusMessages = true;
+    m_notices.EnablePgmrWarningMessage(true);
+    m_notices.EnablePgmrErrorMessage(true);
+    m_notices.EnablePgmrStatusMessage(true);
     bEnableEvent = true;
-    CorvaneProgrammer.setNoticeSink(this);
+    CorvaneProgrammer.setNoticeSink(&m_notices);
 
     setWindowTitle(QApplication::applicationName());
     ReadMainWindowSettings();
@@ -205,7 +207,7 @@ void frmMain::Form_Load()
 
     PushEngineUserSettings();
 
-    mnuViewJob->setVisible(CorvaneProgrammer.AlternateFamily());
+    m_ui.mnuViewJob->setVisible(CorvaneProgrammer.AlternateFamily());
     QApplication::restoreOverrideCursor();
 
     if (!m_startup.StartupJobFile.isEmpty())
@@ -218,9 +220,9 @@ void frmMain::Form_Load()
 
 void frmMain::ShowAlternateFamilyMenus(bool alternate)
 {
-    mnuOptimization->setEnabled(alternate);
-    mnuOptimization->setVisible(alternate);
-    mnuSetProgrammerID->setVisible(alternate);
+    m_ui.mnuOptimization->setEnabled(alternate);
+    m_ui.mnuOptimization->setVisible(alternate);
+    m_ui.mnuSetProgrammerID->setVisible(alternate);
 }
 
 void frmMain::ShowProgramWindow()
@@ -245,7 +247,7 @@ void frmMain::FitProgramWindow()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == fraButtons && ToolbarFrameEvent(event))
+    if (watched == m_ui.fraButtons && ToolbarFrameEvent(event))
         return true;
     // The client area gets its final size only once the frame has been laid
     // out; follow it rather than the frame's own resize.
@@ -257,13 +259,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 void frmMain::ClearBuffer()
 {
     // An engine that reports the clearing it was just asked for does not start it again.
-    static bool clearing = false;
-    if (clearing)
+    if (m_clearingBuffer)
         return;
-    clearing = true;
-    int code = 10;
-    CorvaneProgrammer.RunOperation(code, false, false);
-    clearing = false;
+    {
+        const QScopedValueRollback clearing(m_clearingBuffer, true);
+        int code = 10;
+        CorvaneProgrammer.RunOperation(code, false, false);
+    }
     // Programming window: the buffer-origin record and the data-pattern line.
     if (frmP)
         frmP->ShowBufferCleared();
@@ -308,6 +310,8 @@ void frmMain::Form_Unload()
             m_programSubWindow = nullptr; // no more fitting of a window on its way out
         }
         frmP = nullptr;
+        m_notices.setProgramWindow(nullptr);
+        m_programNotices.reset();
         // Settings: releasing the settings object writes every setting back.
         ReleaseSettingsObject();
     }
@@ -323,37 +327,25 @@ void frmMain::txtNumCopies_Change()
     if (!bInitialized)
         return;
     const QString text = txtNumCopies->text();
-    if (text.isEmpty()) {
-        lngNumCopies = 0;
-        return;
-    }
+    const QuantityEntry entry = ReadQuantity(text);
     const bool skua = m_pgmrData && (m_pgmrData->udtHandlerType == 1 || m_pgmrData->udtHandlerType == 2);
-    static const QRegularExpression number(QStringLiteral(R"(^\s*([+-]?)(\d+\.?\d*|\.\d+)(?:[eE]([+-]?)\d+)?\s*$)"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch()) {
+    switch (entry.kind) {
+    case QuantityEntry::Kind::Empty: lngNumCopies = 0; return;
+    case QuantityEntry::Kind::Illegal:
         WriteLogInfo(QStringLiteral("Illegel key input in programmer window. Copies = ") + text, true);
         // Putting a valid text back raises the change again, which takes the numeric road.
         txtNumCopies->setText(skua ? QString::number(HandlerQuantity()) : QStringLiteral("1"));
         return;
-    }
-    // Compared as a double before it is stored, so no text overflows the quantity.
-    bool ok = false;
-    double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok) // beyond the range of a double: huge, or tiny with a negative exponent
-        value = match.captured(3) == QLatin1String("-") ? 0.0
-            : match.captured(1) == QLatin1String("-")   ? -HUGE_VAL
-                                                        : HUGE_VAL;
-    if (value > 65535.0) {
+    case QuantityEntry::Kind::TooLarge:
         showMessage(QStringLiteral("The copies number should be between 1 and 65535."),
                     QStringLiteral("Copies Number Error"), PromptIcon::Error);
         WriteLogInfo(QStringLiteral("Error Message: The copies number should be between 1 and 65535. Copies = ") + text,
                      true);
         txtNumCopies->setFocus();
-        lngNumCopies = 65535;
-    } else {
-        // Only the upper bound is checked here; the run decides what below 1 means.
-        lngNumCopies = value < -2147483648.0 ? std::numeric_limits<int>::min() : int(std::nearbyint(value));
+        break;
+    case QuantityEntry::Kind::Accepted: break;
     }
+    lngNumCopies = entry.quantity;
     txtNumCopies->setText(QString::number(lngNumCopies));
     if (skua && HandlerQuantity() != lngNumCopies) {
         const int caret = txtNumCopies->cursorPosition();
@@ -362,19 +354,27 @@ void frmMain::txtNumCopies_Change()
     }
 }
 
+QString frmMain::quantityText() const
+{
+    return txtNumCopies->text();
+}
+
 void frmMain::SetDataCapturePaths()
 {
     if (!m_pgmrData)
         return;
     CorvaneProgrammer.DataCaptureFilePath(m_pgmrData->strDataCaptureFilePath);
     // Four blanks before the folder at start-up.
-    mnuJobPath->setText(QStringLiteral("&Job Path    ") + m_pgmrData->strDataCaptureJobPath);
-    mnuDataCaptureFilePath->setText(QStringLiteral("File &Path    ") + m_pgmrData->strDataCaptureFilePath);
+    m_ui.mnuJobPath->setText(QStringLiteral("&Job Path    ") + m_pgmrData->strDataCaptureJobPath);
+    m_ui.mnuDataCaptureFilePath->setText(QStringLiteral("File &Path    ") + m_pgmrData->strDataCaptureFilePath);
     SetDataCaptureFiles();
 }
 
-// --- Steps filled by later work --------------------------------------------------------
-// Each is called at its place in the start-up or shutdown sequence.
+// --- Steps with nothing to do here --------------------------------------------------------
+// Each is called at its place in the start-up or shutdown sequence or in a
+// command. No handler container is hosted, no job is loaded or converted at
+// start, and the master site and the capture files keep the engine's own
+// values, so they do nothing.
 
 void frmMain::CreateHandlerContainer() { }           // hidden automated-handler container
 void frmMain::PushHandlerSettings() { }              // handler locations, marker, package
@@ -392,6 +392,68 @@ void frmMain::SetHandlerQuantity(int) { }  // the handler's Quantity follows the
 void frmMain::CloseAutoHandler() { }       // Default Configure closes the handler
 void frmMain::CloseInlineHandler() { }
 void frmMain::SetHandlerCenterOfRotation(bool) { } // Optimization reaches the handler
+
+// --- Answers of the automated handler and the job dialogs -------------------------------------
+
+QVariant frmMain::HandlerEngineQueryFlag()
+{
+    return false;
+}
+
+int frmMain::HandlerPassedCount()
+{
+    return 0;
+}
+
+int frmMain::HandlerFailedCount()
+{
+    return 0;
+}
+
+int frmMain::HandlerActiveSiteCount()
+{
+    return 0;
+}
+
+int frmMain::HandlerRemainingCount()
+{
+    return 0;
+}
+
+int frmMain::HandlerQuantity()
+{
+    // Kept equal to the Quantity box.
+    return lngNumCopies;
+}
+
+int frmMain::LgrJobLoaded(int)
+{
+    return 0;
+}
+
+bool frmMain::ShowJobHistory(const QString&)
+{
+    return true;
+}
+
+void frmMain::ShowSerialization() { }
+
+// --- Message switches -------------------------------------------------------------------------
+
+void frmMain::EnablePgmrWarningMessage(bool enable)
+{
+    m_notices.EnablePgmrWarningMessage(enable);
+}
+
+void frmMain::EnablePgmrErrorMessage(bool enable)
+{
+    m_notices.EnablePgmrErrorMessage(enable);
+}
+
+void frmMain::EnablePgmrStatusMessage(bool enable)
+{
+    m_notices.EnablePgmrStatusMessage(enable);
+}
 
 // --- The buffer editor ------------------------------------------------------------------
 
@@ -457,4 +519,15 @@ QVariant frmMain::ViewBuffer_Click()
     engine.EndBufferEdit();
     busy.reset();
     return result;
+}
+
+void frmMain::ViewerValueChanged(const QVariant& value, QVariant& answer)
+{
+    CorvaneProgrammer.BufferViewValue(value);
+    answer = 0;
+}
+
+void frmMain::ViewerValueRequested(QVariant& answer)
+{
+    answer = CorvaneProgrammer.BufferViewValue();
 }

@@ -18,6 +18,7 @@ void frmMain::CreateSettingsObject()
 {
     m_pgmrData = std::make_unique<ProgrammerClass>(CorvaneProgrammer, m_store, [this] { return lngNumCopies; });
     m_pgmrData->setForeignTitle(m_startup.ForeignTitle);
+    m_notices.setSettingsObject(m_pgmrData.get());
 }
 
 void frmMain::ReleaseSettingsObject()
@@ -83,8 +84,8 @@ void frmMain::CopyShutdownSettings()
     if (!m_pgmrData)
         return;
     m_pgmrData->bOperatorMode = CorvaneProgrammer.ProgrammerOperatorMode();
-    // The handler's job folder and inline job name replace these once the
-    // handler control is hosted; until then they keep what was read.
+    // No handler control is hosted: the handler's job folder and inline job
+    // name keep what was read at start.
 }
 
 void frmMain::SaveMainWindowSettings()
@@ -163,16 +164,16 @@ void frmMain::DisableCheckboxesAsNecessary()
 
 void frmMain::SetLgrMode(bool operatorMode)
 {
-    // Stands in for the Ledgerline mode switch until it asks for the password
-    // itself: entering operator mode is free, leaving it is refused while the
-    // programmer has a password, so nothing leaves operator mode without one.
+    // Entering operator mode is free; leaving it is refused while the
+    // programmer has a password, as no password is asked here, so nothing
+    // leaves operator mode without one.
     if (!m_pgmrData)
         return;
     if (!operatorMode && m_pgmrData->bOperatorMode && bInitialized && CorvaneProgrammer.PasswordEnabled())
         return;
     m_pgmrData->bOperatorMode = operatorMode;
-    mnuEnterNewMode->setText(operatorMode ? QStringLiteral("&Enter Supervisor Mode")
-                                          : QStringLiteral("&Enter Operator Mode"));
+    m_ui.mnuEnterNewMode->setText(operatorMode ? QStringLiteral("&Enter Supervisor Mode")
+                                               : QStringLiteral("&Enter Operator Mode"));
     if (operatorMode)
         ApplyOperatorModeControls();
     else
@@ -182,7 +183,7 @@ void frmMain::SetLgrMode(bool operatorMode)
     CorvaneProgrammer.OperatorModeActive(operatorMode);
 }
 
-// The control sets of the two Ledgerline modes come with the mode switch.
+// The two Ledgerline modes show and enable the same controls here.
 void frmMain::ApplyOperatorModeControls() { }
 void frmMain::ApplySupervisorModeControls() { }
 
@@ -201,7 +202,7 @@ void frmMain::SetTapeLoaderFlag(bool on)
     m_mainSettings.bDoTADTest = on;
 }
 
-// Until the automated handler is hosted, its options are the stored ones.
+// No automated handler is hosted: its options are the stored ones.
 bool frmMain::HandlerRejectAlignment()
 {
     return m_mainSettings.DoRejectAlignment;

@@ -1,19 +1,12 @@
-// The main window's menus, toolbar strip and pop-up menu, the idle/busy rules
-// that show and enable them, and the Tools and Help commands that have no
-// window of their own.
+// The main window's menus, toolbar strip and pop-up menu: created here and
+// connected to the commands (MainCommands), which the procedures of the
+// system's names call.
 
 #include "frmMain.h"
 
-#include "HelpDialogs.h"
-#include "ModalRunner.h"
-#include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
-#include "Prompter.h"
-#include "StartupValues.h"
 #include "Twips.h"
 #include "frmExtraProgress.h"
-#include "frmOptimization.h"
-#include "frmProgram.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -54,155 +46,153 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const char* icon, 
 
 void frmMain::CreateMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuConfigure = entry(mnuFile, "mnuConfigure", QStringLiteral("&Configure"));
-    connect(mnuConfigure, &QAction::triggered, this, &frmMain::mnuConfigure_Click);
+    m_ui.mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    m_ui.mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    m_ui.mnuConfigure = entry(m_ui.mnuFile, "mnuConfigure", QStringLiteral("&Configure"));
+    connect(m_ui.mnuConfigure, &QAction::triggered, this, &frmMain::mnuConfigure_Click);
     // Kept for its place; it never had a command.
-    mnuSessionLog = entry(mnuFile, "mnuSessionLog", QStringLiteral("Session &Log"));
-    mnuSessionLog->setVisible(false);
-    mnuFile->addSeparator();
-    mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    m_ui.mnuSessionLog = entry(m_ui.mnuFile, "mnuSessionLog", QStringLiteral("Session &Log"));
+    m_ui.mnuSessionLog->setVisible(false);
+    m_ui.mnuFile->addSeparator();
+    m_ui.mnuExit = entry(m_ui.mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    connect(m_ui.mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuDiagnostics = entry(mnuTools, "mnuDiagnostics", QStringLiteral("Programmer Dia&gnostics"));
-    connect(mnuDiagnostics, &QAction::triggered, this, &frmMain::mnuDiagnostics_Click);
-    mnuDefaultConfigure = entry(mnuTools, "mnuDefaultConfigure", QStringLiteral("&Default Configure"));
-    connect(mnuDefaultConfigure, &QAction::triggered, this, &frmMain::mnuDefaultConfigure_Click);
-    mnuOptions = entry(mnuTools, "mnuOptions", QStringLiteral("&Options"));
-    connect(mnuOptions, &QAction::triggered, this, &frmMain::mnuOptions_Click);
+    m_ui.mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    m_ui.mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    m_ui.mnuDiagnostics = entry(m_ui.mnuTools, "mnuDiagnostics", QStringLiteral("Programmer Dia&gnostics"));
+    connect(m_ui.mnuDiagnostics, &QAction::triggered, this, &frmMain::mnuDiagnostics_Click);
+    m_ui.mnuDefaultConfigure = entry(m_ui.mnuTools, "mnuDefaultConfigure", QStringLiteral("&Default Configure"));
+    connect(m_ui.mnuDefaultConfigure, &QAction::triggered, this, &frmMain::mnuDefaultConfigure_Click);
+    m_ui.mnuOptions = entry(m_ui.mnuTools, "mnuOptions", QStringLiteral("&Options"));
+    connect(m_ui.mnuOptions, &QAction::triggered, this, &frmMain::mnuOptions_Click);
     // The entries below stay hidden unless a rule shows them; the hidden ones
     // are reached only through the windows that call their commands.
-    mnuDeviceMarker = entry(mnuTools, "mnuDeviceMarker", QStringLiteral("Device &Marker"));
-    mnuDeviceMarker->setVisible(false);
-    mnuOptimization = entry(mnuTools, "mnuOptimization", QStringLiteral("Op&timization"));
-    connect(mnuOptimization, &QAction::triggered, this, &frmMain::mnuOptimization_Click);
-    mnuSocketModuleCounter = entry(mnuTools, "mnuSocketModuleCounter", QStringLiteral("&Socket Module Counter"));
-    mnuSocketModuleCounter->setVisible(false);
-    connect(mnuSocketModuleCounter, &QAction::triggered, this, &frmMain::mnuSocketModuleCounter_Click);
-    mnuSerialization = entry(mnuTools, "mnuSerialization", QStringLiteral("Se&rialization"));
-    mnuSerialization->setVisible(false);
-    mnuPowerSupply = entry(mnuTools, "mnuPowerSupply", QStringLiteral("&Power Supply"));
-    mnuPowerSupply->setVisible(false);
-    connect(mnuPowerSupply, &QAction::triggered, this, &frmMain::mnuPowerSupply_Click);
-    mnuSetProgrammerID = entry(mnuTools, "mnuSetProgrammerID", QStringLiteral("Set Programmer &ID"));
-    connect(mnuSetProgrammerID, &QAction::triggered, this, &frmMain::mnuSetProgrammerID_Click);
-    mnuFlashBIOS = entry(mnuTools, "mnuFlashBIOS", QStringLiteral("&Flash BIOS"));
-    mnuFlashBIOS->setVisible(false);
-    connect(mnuFlashBIOS, &QAction::triggered, this, &frmMain::mnuFlashBIOS_Click);
+    m_ui.mnuDeviceMarker = entry(m_ui.mnuTools, "mnuDeviceMarker", QStringLiteral("Device &Marker"));
+    m_ui.mnuDeviceMarker->setVisible(false);
+    m_ui.mnuOptimization = entry(m_ui.mnuTools, "mnuOptimization", QStringLiteral("Op&timization"));
+    connect(m_ui.mnuOptimization, &QAction::triggered, this, &frmMain::mnuOptimization_Click);
+    m_ui.mnuSocketModuleCounter =
+        entry(m_ui.mnuTools, "mnuSocketModuleCounter", QStringLiteral("&Socket Module Counter"));
+    m_ui.mnuSocketModuleCounter->setVisible(false);
+    connect(m_ui.mnuSocketModuleCounter, &QAction::triggered, this, &frmMain::mnuSocketModuleCounter_Click);
+    m_ui.mnuSerialization = entry(m_ui.mnuTools, "mnuSerialization", QStringLiteral("Se&rialization"));
+    m_ui.mnuSerialization->setVisible(false);
+    m_ui.mnuPowerSupply = entry(m_ui.mnuTools, "mnuPowerSupply", QStringLiteral("&Power Supply"));
+    m_ui.mnuPowerSupply->setVisible(false);
+    connect(m_ui.mnuPowerSupply, &QAction::triggered, this, &frmMain::mnuPowerSupply_Click);
+    m_ui.mnuSetProgrammerID = entry(m_ui.mnuTools, "mnuSetProgrammerID", QStringLiteral("Set Programmer &ID"));
+    connect(m_ui.mnuSetProgrammerID, &QAction::triggered, this, &frmMain::mnuSetProgrammerID_Click);
+    m_ui.mnuFlashBIOS = entry(m_ui.mnuTools, "mnuFlashBIOS", QStringLiteral("&Flash BIOS"));
+    m_ui.mnuFlashBIOS->setVisible(false);
+    connect(m_ui.mnuFlashBIOS, &QAction::triggered, this, &frmMain::mnuFlashBIOS_Click);
 
-    mnuLedgerline = menuBar()->addMenu(QStringLiteral("&Ledgerline"));
-    mnuLedgerline->setObjectName(QStringLiteral("mnuLedgerline"));
-    mnuEnterNewMode = entry(mnuLedgerline, "mnuEnterNewMode", QStringLiteral("&Enter"));
-    mnuEnterNewMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(mnuEnterNewMode, &QAction::triggered, this, [this] {
-        if (!m_pgmrData)
-            return;
-        SetLgrMode(!m_pgmrData->bOperatorMode);
-        DisableCheckboxesAsNecessary();
-    });
-    mnuLedgerline->addSeparator();
-    mnuLoadJob = entry(mnuLedgerline, "mnuLoadJob", QStringLiteral("&Load Job"));
-    mnuLoadJob->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuLedgerline->addSeparator();
-    mnuSaveJob = entry(mnuLedgerline, "mnuSaveJob", QStringLiteral("&Save Job"));
-    mnuSaveJob->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuSaveJobAs = entry(mnuLedgerline, "mnuSaveJobAs", QStringLiteral("Save Job &As"));
-    mnuSaveJobAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuLedgerline->addSeparator();
-    mnuLgrConfigure = entry(mnuLedgerline, "mnuLgrConfigure", QStringLiteral("Ledgerline &Configure"));
-    mnuChangePassword = entry(mnuLedgerline, "mnuChangePassword", QStringLiteral("Change Pass&word"));
-    mnuViewJob = entry(mnuLedgerline, "mnuViewJob", QStringLiteral("&View Job"));
-    mnuViewNote = entry(mnuLedgerline, "mnuViewNote", QStringLiteral("View &Note"));
-    mnuViewNoteSeparator = mnuLedgerline->addSeparator();
-    mnuViewNoteSeparator->setObjectName(QStringLiteral("mnuViewNoteSeparator"));
-    mnuViewNoteSeparator->setVisible(false);
-    mnuViewNoteSeparator->setEnabled(false);
+    m_ui.mnuLedgerline = menuBar()->addMenu(QStringLiteral("&Ledgerline"));
+    m_ui.mnuLedgerline->setObjectName(QStringLiteral("mnuLedgerline"));
+    m_ui.mnuEnterNewMode = entry(m_ui.mnuLedgerline, "mnuEnterNewMode", QStringLiteral("&Enter"));
+    m_ui.mnuEnterNewMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(m_ui.mnuEnterNewMode, &QAction::triggered, this, [this] { m_commands.mnuEnterNewMode_Click(); });
+    m_ui.mnuLedgerline->addSeparator();
+    m_ui.mnuLoadJob = entry(m_ui.mnuLedgerline, "mnuLoadJob", QStringLiteral("&Load Job"));
+    m_ui.mnuLoadJob->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_ui.mnuLedgerline->addSeparator();
+    m_ui.mnuSaveJob = entry(m_ui.mnuLedgerline, "mnuSaveJob", QStringLiteral("&Save Job"));
+    m_ui.mnuSaveJob->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_ui.mnuSaveJobAs = entry(m_ui.mnuLedgerline, "mnuSaveJobAs", QStringLiteral("Save Job &As"));
+    m_ui.mnuSaveJobAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    m_ui.mnuLedgerline->addSeparator();
+    m_ui.mnuLgrConfigure = entry(m_ui.mnuLedgerline, "mnuLgrConfigure", QStringLiteral("Ledgerline &Configure"));
+    m_ui.mnuChangePassword = entry(m_ui.mnuLedgerline, "mnuChangePassword", QStringLiteral("Change Pass&word"));
+    m_ui.mnuViewJob = entry(m_ui.mnuLedgerline, "mnuViewJob", QStringLiteral("&View Job"));
+    m_ui.mnuViewNote = entry(m_ui.mnuLedgerline, "mnuViewNote", QStringLiteral("View &Note"));
+    m_ui.mnuViewNoteSeparator = m_ui.mnuLedgerline->addSeparator();
+    m_ui.mnuViewNoteSeparator->setObjectName(QStringLiteral("mnuViewNoteSeparator"));
+    m_ui.mnuViewNoteSeparator->setVisible(false);
+    m_ui.mnuViewNoteSeparator->setEnabled(false);
     for (int i = 0; i < 16; ++i) {
-        QAction* task = mnuLedgerline->addAction(QStringLiteral("&Tasks"));
+        QAction* task = m_ui.mnuLedgerline->addAction(QStringLiteral("&Tasks"));
         task->setObjectName(QStringLiteral("mnuTasks_%1").arg(i));
         task->setVisible(false);
-        mnuTasks.append(task);
+        m_ui.mnuTasks.append(task);
     }
 
-    mnuDataCapture = menuBar()->addMenu(QStringLiteral("DataCapt&ure"));
-    mnuDataCapture->setObjectName(QStringLiteral("mnuDataCapture"));
-    mnuFileName = entry(mnuDataCapture, "mnuFileName", QStringLiteral("&File Name"));
-    mnuCapture = entry(mnuDataCapture, "mnuCapture", QStringLiteral("&Capture"));
-    mnuCapture->setCheckable(true);
-    mnuDataCapture->addSeparator();
-    mnuJobPath = entry(mnuDataCapture, "mnuJobPath", QStringLiteral("&Job Path"));
-    mnuDataCaptureFilePath = entry(mnuDataCapture, "mnuDataCaptureFilePath", QStringLiteral("File &Path"));
-    mnuAutoCompare = entry(mnuDataCapture, "mnuAutoCompare", QStringLiteral("&Auto Compare"));
-    mnuDataCapture->addSeparator();
-    mnuDCReportFile = entry(mnuDataCapture, "mnuDCReportFile", QStringLiteral("&Report File"));
+    m_ui.mnuDataCapture = menuBar()->addMenu(QStringLiteral("DataCapt&ure"));
+    m_ui.mnuDataCapture->setObjectName(QStringLiteral("mnuDataCapture"));
+    m_ui.mnuFileName = entry(m_ui.mnuDataCapture, "mnuFileName", QStringLiteral("&File Name"));
+    m_ui.mnuCapture = entry(m_ui.mnuDataCapture, "mnuCapture", QStringLiteral("&Capture"));
+    m_ui.mnuCapture->setCheckable(true);
+    m_ui.mnuDataCapture->addSeparator();
+    m_ui.mnuJobPath = entry(m_ui.mnuDataCapture, "mnuJobPath", QStringLiteral("&Job Path"));
+    m_ui.mnuDataCaptureFilePath = entry(m_ui.mnuDataCapture, "mnuDataCaptureFilePath", QStringLiteral("File &Path"));
+    m_ui.mnuAutoCompare = entry(m_ui.mnuDataCapture, "mnuAutoCompare", QStringLiteral("&Auto Compare"));
+    m_ui.mnuDataCapture->addSeparator();
+    m_ui.mnuDCReportFile = entry(m_ui.mnuDataCapture, "mnuDCReportFile", QStringLiteral("&Report File"));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuTechSupport = entry(mnuHelp, "mnuTechSupport", QStringLiteral("&Tech Support"));
-    connect(mnuTechSupport, &QAction::triggered, this, &frmMain::mnuTechSupport_Click);
-    mnuHelp->addSeparator();
-    mnuAbout = entry(mnuHelp, "mnuAbout", QStringLiteral("&About Ostrand-03..."));
-    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    m_ui.mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_ui.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    m_ui.mnuTechSupport = entry(m_ui.mnuHelp, "mnuTechSupport", QStringLiteral("&Tech Support"));
+    connect(m_ui.mnuTechSupport, &QAction::triggered, this, &frmMain::mnuTechSupport_Click);
+    m_ui.mnuHelp->addSeparator();
+    m_ui.mnuAbout = entry(m_ui.mnuHelp, "mnuAbout", QStringLiteral("&About Ostrand-03..."));
+    connect(m_ui.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 
     // Never in the menu bar: opened by a right-button release on fraButtons.
-    mnuPopup = new QMenu(this);
-    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuCopies = entry(mnuPopup, "mnuCopies", QStringLiteral("&Copies"));
-    connect(mnuCopies, &QAction::triggered, this, &frmMain::mnuCopies_Click);
-    mnuLedgerlinePopup = entry(mnuPopup, "mnuLedgerlinePopup", QStringLiteral("&Ledgerline"));
-    connect(mnuLedgerlinePopup, &QAction::triggered, this, &frmMain::mnuLedgerlinePopup_Click);
+    m_ui.mnuPopup = new QMenu(this);
+    m_ui.mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    m_ui.mnuCopies = entry(m_ui.mnuPopup, "mnuCopies", QStringLiteral("&Copies"));
+    connect(m_ui.mnuCopies, &QAction::triggered, this, &frmMain::mnuCopies_Click);
+    m_ui.mnuLedgerlinePopup = entry(m_ui.mnuPopup, "mnuLedgerlinePopup", QStringLiteral("&Ledgerline"));
+    connect(m_ui.mnuLedgerlinePopup, &QAction::triggered, this, &frmMain::mnuLedgerlinePopup_Click);
 }
 
 void frmMain::CreateToolBar()
 {
-    tbToolBar = addToolBar(QStringLiteral("Toolbar"));
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setMovable(false);
-    tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    fraButtons = new QFrame(tbToolBar);
-    fraButtons->setObjectName(QStringLiteral("fraButtons"));
-    fraButtons->setFrameShape(QFrame::NoFrame);
-    fraButtons->installEventFilter(this);
-    auto* row = new QHBoxLayout(fraButtons);
+    m_ui.tbToolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_ui.tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    m_ui.tbToolBar->setMovable(false);
+    m_ui.tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_ui.fraButtons = new QFrame(m_ui.tbToolBar);
+    m_ui.fraButtons->setObjectName(QStringLiteral("fraButtons"));
+    m_ui.fraButtons->setFrameShape(QFrame::NoFrame);
+    m_ui.fraButtons->installEventFilter(this);
+    auto* row = new QHBoxLayout(m_ui.fraButtons);
     row->setContentsMargins(4, 2, 4, 2);
 
-    Label1 = new QLabel(QStringLiteral("Quantity:"), fraButtons);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txtNumCopies = new QLineEdit(QStringLiteral("100"), fraButtons);
+    m_ui.Label1 = new QLabel(QStringLiteral("Quantity:"), m_ui.fraButtons);
+    m_ui.Label1->setObjectName(QStringLiteral("Label1"));
+    txtNumCopies = m_ui.txtNumCopies = new QLineEdit(QStringLiteral("100"), m_ui.fraButtons);
     txtNumCopies->setObjectName(QStringLiteral("txtNumCopies"));
     txtNumCopies->setToolTip(QStringLiteral("This is the number of times you wish to successfully perform a DEVICE "
                                             "command. The range is between 1 and 65535."));
     txtNumCopies->setMaximumWidth(Twips::toPixels(900));
-    Label1->setBuddy(txtNumCopies);
+    m_ui.Label1->setBuddy(txtNumCopies);
     connect(txtNumCopies, &QLineEdit::textChanged, this, &frmMain::txtNumCopies_Change);
-    row->addWidget(Label1);
+    row->addWidget(m_ui.Label1);
     row->addWidget(txtNumCopies);
 
-    cmdLoadJob = pictureButton(fraButtons, "cmdLoadJob", "loadjob", QStringLiteral("Load A Job"));
-    cmdSaveJob = pictureButton(fraButtons, "cmdSaveJob", "savejob", QStringLiteral("Save A Job"));
-    cmdDeviceMarker = pictureButton(fraButtons, "cmdDeviceMarker", "devicemarker", QStringLiteral("Device Marker"));
-    cmdAutoCompare =
-        pictureButton(fraButtons, "cmdAutoCompare", "autocompare", QStringLiteral("Data Capture Auto Compare"));
-    cmdRec = pictureButton(fraButtons, "cmdRec", "record", QStringLiteral("Data Capture Record"));
-    cmdStopDC = pictureButton(fraButtons, "cmdStopDC", "stop", QStringLiteral("Stop Data Capture"));
-    cmdStopDC->setProperty("tag", QStringLiteral("None"));
-    btnLedgerline = pictureButton(fraButtons, "btnLedgerline", "ledgerline", QStringLiteral("Ledgerline View"));
-    cmdVerify = pictureButton(fraButtons, "cmdVerify", "verify", QStringLiteral("Verify"));
-    cmdTest = pictureButton(fraButtons, "cmdTest", "test", QStringLiteral("Test"));
-    for (QToolButton* b : {cmdLoadJob, cmdSaveJob, cmdDeviceMarker, cmdAutoCompare, cmdRec, cmdStopDC, btnLedgerline,
-                           cmdVerify, cmdTest})
+    m_ui.cmdLoadJob = pictureButton(m_ui.fraButtons, "cmdLoadJob", "loadjob", QStringLiteral("Load A Job"));
+    m_ui.cmdSaveJob = pictureButton(m_ui.fraButtons, "cmdSaveJob", "savejob", QStringLiteral("Save A Job"));
+    m_ui.cmdDeviceMarker =
+        pictureButton(m_ui.fraButtons, "cmdDeviceMarker", "devicemarker", QStringLiteral("Device Marker"));
+    m_ui.cmdAutoCompare =
+        pictureButton(m_ui.fraButtons, "cmdAutoCompare", "autocompare", QStringLiteral("Data Capture Auto Compare"));
+    m_ui.cmdRec = pictureButton(m_ui.fraButtons, "cmdRec", "record", QStringLiteral("Data Capture Record"));
+    m_ui.cmdStopDC = pictureButton(m_ui.fraButtons, "cmdStopDC", "stop", QStringLiteral("Stop Data Capture"));
+    m_ui.cmdStopDC->setProperty("tag", QStringLiteral("None"));
+    m_ui.btnLedgerline =
+        pictureButton(m_ui.fraButtons, "btnLedgerline", "ledgerline", QStringLiteral("Ledgerline View"));
+    m_ui.cmdVerify = pictureButton(m_ui.fraButtons, "cmdVerify", "verify", QStringLiteral("Verify"));
+    m_ui.cmdTest = pictureButton(m_ui.fraButtons, "cmdTest", "test", QStringLiteral("Test"));
+    for (QToolButton* b : {m_ui.cmdLoadJob, m_ui.cmdSaveJob, m_ui.cmdDeviceMarker, m_ui.cmdAutoCompare, m_ui.cmdRec,
+                           m_ui.cmdStopDC, m_ui.btnLedgerline, m_ui.cmdVerify, m_ui.cmdTest})
         row->addWidget(b);
     row->addStretch(1);
     // No code shows the job and marker buttons.
-    cmdLoadJob->hide();
-    cmdSaveJob->hide();
-    cmdDeviceMarker->hide();
-    connect(cmdVerify, &QToolButton::clicked, this, [this] { OperationModeAction(2); });
-    connect(cmdTest, &QToolButton::clicked, this, [this] { OperationModeAction(5); });
-    tbToolBar->addWidget(fraButtons);
+    m_ui.cmdLoadJob->hide();
+    m_ui.cmdSaveJob->hide();
+    m_ui.cmdDeviceMarker->hide();
+    connect(m_ui.cmdVerify, &QToolButton::clicked, this, [this] { OperationModeAction(2); });
+    connect(m_ui.cmdTest, &QToolButton::clicked, this, [this] { OperationModeAction(5); });
+    m_ui.tbToolBar->addWidget(m_ui.fraButtons);
 }
 
 bool frmMain::ToolbarFrameEvent(QEvent* event)
@@ -213,182 +203,80 @@ bool frmMain::ToolbarFrameEvent(QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::RightButton || !CorvaneProgrammer.AlternateFamily())
         return false;
-    mnuPopup->popup(mouse->globalPosition().toPoint());
+    m_ui.mnuPopup->popup(mouse->globalPosition().toPoint());
     return true;
 }
 
-void frmMain::mnuCopies_Click()
-{
-    const bool show = !txtNumCopies->isEnabled();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtNumCopies, Label1}) {
-        w->setEnabled(show);
-        w->setVisible(show);
-    }
-}
-
-void frmMain::mnuLedgerlinePopup_Click()
-{
-    const bool show = CorvaneProgrammer.AlternateFamily() && btnLedgerline->isHidden();
-    for (QToolButton* b : {btnLedgerline, cmdVerify, cmdTest}) {
-        b->setVisible(show);
-        b->setEnabled(show);
-    }
-}
-
-// --- Idle and busy rules ------------------------------------------------------------------
+// --- Commands ----------------------------------------------------------------------------------
 
 void frmMain::SetButtonMenuLogic()
 {
-    const bool busy = m_pgmrData && m_pgmrData->blnInAction;
-    mnuFile->menuAction()->setEnabled(!busy);
-    mnuLedgerline->menuAction()->setEnabled(!busy);
-    mnuLedgerline->menuAction()->setVisible(true);
-    mnuViewNoteSeparator->setEnabled(false);
-    mnuViewNoteSeparator->setVisible(false);
-    for (QAction* task : std::as_const(mnuTasks))
-        task->setVisible(false);
-    mnuSessionLog->setVisible(false);
-
-    const bool alternate = CorvaneProgrammer.AlternateFamily();
-    for (QToolButton* b : {btnLedgerline, cmdVerify, cmdTest}) {
-        b->setVisible(alternate);
-        b->setEnabled(alternate);
-    }
+    m_commands.SetButtonMenuLogic();
 }
 
 void frmMain::EnableMenu(bool enable)
 {
-    for (QMenu* m : {mnuFile, mnuTools, mnuLedgerline, mnuHelp})
-        m->menuAction()->setEnabled(enable);
-    for (QToolButton* b : {cmdLoadJob, cmdSaveJob, cmdDeviceMarker})
-        b->setEnabled(enable);
-    mnuDeviceMarker->setEnabled(enable);
-    txtNumCopies->setEnabled(enable);
-    if (!enable)
-        return;
-    // The Ledgerline mode decides again what may be used.
-    if (m_pgmrData && m_pgmrData->bOperatorMode)
-        ApplyOperatorModeControls();
-    else
-        ApplySupervisorModeControls();
-    txtNumCopies->setEnabled(true);
+    m_commands.EnableMenu(enable);
 }
-
-// --- Toolbar operation buttons --------------------------------------------------------------
 
 void frmMain::OperationModeAction(int nIndex)
 {
-    if (!frmP)
-        return;
-    QTabBar* tabs = frmP->tabOperation;
-    // A device without that tab has nothing to run: another tab's operation
-    // must not start in its place.
-    if (nIndex < 1 || nIndex > tabs->count())
-        return;
-    tabs->setEnabled(true);
-    // Selecting the tab runs the before-click and click handling, as a click does.
-    frmP->SelectTab(nIndex);
-    tabs->update();
-    tabs->setEnabled(false);
-    frmP->btnAction_Click();
+    m_commands.OperationModeAction(nIndex);
 }
 
-// --- Tools ------------------------------------------------------------------------------------
+void frmMain::mnuCopies_Click()
+{
+    m_commands.mnuCopies_Click();
+}
+
+void frmMain::mnuLedgerlinePopup_Click()
+{
+    m_commands.mnuLedgerlinePopup_Click();
+}
 
 void frmMain::mnuDiagnostics_Click()
 {
-    if (!frmP || !m_pgmrData)
-        return;
-    const QString device =
-        m_pgmrData->udtPgmrType == 20 ? QStringLiteral("Brisco Diagnostics") : QStringLiteral("Corvane Diagnostics");
-    frmP->SelectDevice(device);
-    // Only the diagnostics device may run here, never the device that stayed
-    // selected because the engine refused the change.
-    if (!m_pgmrData->blnDeviceSelected || CorvaneProgrammer.DeviceName().compare(device, Qt::CaseInsensitive) != 0)
-        return;
-    frmP->btnAction_Click();
+    m_commands.mnuDiagnostics_Click();
 }
 
 void frmMain::mnuFlashBIOS_Click()
 {
-    // The Program tab offers the "Flash" entry only while this is set.
-    m_startup.FlashInProgress = true;
-    mnuDiagnostics_Click();
-    m_startup.FlashInProgress = false;
+    m_commands.mnuFlashBIOS_Click();
 }
 
 void frmMain::mnuDefaultConfigure_Click()
 {
-    if (Prompter::instance().message(QStringLiteral("The default configure will be set!"),
-                                     QStringLiteral("Default Configure"), PromptIcon::Question,
-                                     PromptButtons::OkCancel) != PromptAnswer::Ok)
-        return;
-    if (!m_pgmrData)
-        return;
-    if (frmP)
-        frmP->AddStatusTextLine(QStringLiteral("Set the default configure..."));
-    EnablePgmrStatusMessage(false);
-    const int handler = m_pgmrData->udtHandlerType;
-    if (handler == 1 || handler == 2)
-        CloseAutoHandler();
-    else if (handler == 3)
-        CloseInlineHandler();
-    m_pgmrData->SetDefaultConfig();
-    SetButtonMenuLogic();
-
-    EnablePgmrWarningMessage(false);
-    CorvaneProgrammer.ApplyDefaultConfiguration(0, 0, 0);
-    ClearBuffer();
-    EnablePgmrWarningMessage(true);
-    if (frmP)
-        frmP->Reload();
-    EnablePgmrStatusMessage(true);
+    m_commands.mnuDefaultConfigure_Click();
 }
 
 void frmMain::mnuOptimization_Click()
 {
-    if (!m_pgmrData)
-        return;
-    {
-        frmOptimization dialog(this);
-        dialog.bCenterOfRotation = m_pgmrData->bEnableCenterOfRotation;
-        runModal(dialog);
-        m_pgmrData->bEnableCenterOfRotation = dialog.bCenterOfRotation;
-    }
-    SetHandlerCenterOfRotation(m_pgmrData->bEnableCenterOfRotation);
+    m_commands.mnuOptimization_Click();
 }
 
 void frmMain::mnuSetProgrammerID_Click()
 {
-    if (!CorvaneProgrammer.SetProgrammerIdDialog())
-        return;
-    if (m_pgmrData)
-        m_pgmrData->udtPgmrType = CorvaneProgrammer.ProgrammerType();
-    UpdateFormCaption();
+    m_commands.mnuSetProgrammerID_Click();
 }
 
 void frmMain::mnuPowerSupply_Click()
 {
-    CorvaneProgrammer.ShowPowerSupplyDialog(); // its errors are ignored
+    m_commands.mnuPowerSupply_Click();
 }
 
 void frmMain::mnuSocketModuleCounter_Click()
 {
-    CorvaneProgrammer.ShowSocketModuleCounter();
+    m_commands.mnuSocketModuleCounter_Click();
 }
-
-// --- Help ----------------------------------------------------------------------------------------
 
 void frmMain::mnuTechSupport_Click()
 {
-    frmTechSupport box(this);
-    runModal(box);
+    m_commands.mnuTechSupport_Click();
 }
 
 void frmMain::mnuAbout_Click()
 {
-    frmAbout box(this);
-    runModal(box);
+    m_commands.mnuAbout_Click();
 }
 
 // --- The progress window of long engine steps --------------------------------------------

@@ -1,6 +1,8 @@
 #include "frmOptimization.h"
 
 #include "DialogWidgets.h"
+#include "ModalRunner.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,14 +34,22 @@ frmOptimization::frmOptimization(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptimization::reject);
 }
 
+std::optional<bool> frmOptimization::Run(bool bCenterOfRotation)
+{
+    m_shownValue = bCenterOfRotation;
+    m_chosen.reset();
+    runModal(*this);
+    return m_chosen;
+}
+
 void frmOptimization::showEvent(QShowEvent* event)
 {
-    chkCenterOfRotation->setChecked(bCenterOfRotation);
+    chkCenterOfRotation->setChecked(m_shownValue);
     QDialog::showEvent(event);
 }
 
 void frmOptimization::cmdOK_Click()
 {
-    bCenterOfRotation = chkCenterOfRotation->isChecked();
+    m_chosen = chkCenterOfRotation->isChecked();
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 #include "ConfigurationHost.h"
+#include "ModalRunner.h"
 #include "Twips.h"
 
 #include <QButtonGroup>
@@ -83,41 +84,46 @@ frmOptions::Row frmOptions::AddRow(const char* name, const QString& label, const
     return row;
 }
 
-void frmOptions::ShowHandlerRows(bool show)
+std::optional<frmOptions::Choices> frmOptions::Run(const Choices& shown, bool handlerRows)
 {
-    fraSkipEmpty.frame->setVisible(show);
-    fraTADTest.frame->setVisible(show);
-    fraRejectAlign.frame->setVisible(show);
+    fraSkipEmpty.frame->setVisible(handlerRows);
+    fraTADTest.frame->setVisible(handlerRows);
+    fraRejectAlign.frame->setVisible(handlerRows);
+    m_shown = shown;
+    m_chosen.reset();
+    runModal(*this);
+    return m_chosen;
 }
 
 void frmOptions::showEvent(QShowEvent* event)
 {
-    showChoice(fraBeep, bBeepOn);
-    showChoice(fraETime, bETimeOn);
-    showChoice(fraChipPin, bChipPinMatchSocketOn);
-    showChoice(fraSkipEmpty, bSkipEmptyTrayPockets);
-    showChoice(fraTADTest, bDoTADTest);
-    showChoice(fraRejectAlign, bRejectAlignment);
-    bCancel = true;
+    showChoice(fraBeep, m_shown.bBeepOn);
+    showChoice(fraETime, m_shown.bETimeOn);
+    showChoice(fraChipPin, m_shown.bChipPinMatchSocketOn);
+    showChoice(fraSkipEmpty, m_shown.bSkipEmptyTrayPockets);
+    showChoice(fraTADTest, m_shown.bDoTADTest);
+    showChoice(fraRejectAlign, m_shown.bRejectAlignment);
+    m_chosen.reset();
     QDialog::showEvent(event);
 }
 
 void frmOptions::cmdOK_Click()
 {
-    bBeepOn = fraBeep.on->isChecked();
-    bETimeOn = fraETime.on->isChecked();
-    bChipPinMatchSocketOn = fraChipPin.on->isChecked();
-    bSkipEmptyTrayPockets = fraSkipEmpty.on->isChecked();
-    bDoTADTest = fraTADTest.on->isChecked();
-    bRejectAlignment = fraRejectAlign.on->isChecked();
+    Choices chosen;
+    chosen.bBeepOn = fraBeep.on->isChecked();
+    chosen.bETimeOn = fraETime.on->isChecked();
+    chosen.bChipPinMatchSocketOn = fraChipPin.on->isChecked();
+    chosen.bSkipEmptyTrayPockets = fraSkipEmpty.on->isChecked();
+    chosen.bDoTADTest = fraTADTest.on->isChecked();
+    chosen.bRejectAlignment = fraRejectAlign.on->isChecked();
     if (m_host)
         m_host->UpdateFormCaption();
-    bCancel = false;
+    m_chosen = chosen;
     accept();
 }
 
 void frmOptions::reject()
 {
-    bCancel = true;
+    m_chosen.reset();
     QDialog::reject();
 }

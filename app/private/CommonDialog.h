@@ -1,9 +1,12 @@
 #pragma once
 // The main window's common dialog dlgCommonDialog: file open and save choices
-// and the colour choice. The caller sets the properties, calls a Show...
-// procedure and reads FileName or Color afterwards; Cancelled tells a cancel.
+// and the colour choice. The caller sets the properties and calls a Show...
+// procedure, which hands back the choice, or nothing when it was cancelled.
+// A choice also becomes the property the next call starts from.
 
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -16,11 +19,12 @@ public:
     QString FileName;
     // 0x00BBGGRR, as stored in the settings.
     int Color = 0;
-    bool Cancelled = false;
 
-    bool ShowOpen();
-    bool ShowSave();
-    bool ShowColor(QWidget* parent = nullptr);
+    // The chosen file (also kept in FileName).
+    std::optional<QString> ShowOpen();
+    std::optional<QString> ShowSave();
+    // The chosen colour as 0x00BBGGRR (also kept in Color).
+    std::optional<int> ShowColor(QWidget* parent = nullptr);
 
     // "A|*.x|B|*.y" as Qt's "A (*.x *.X);;B (*.y *.Y)": patterns on this file
     // system are case-sensitive, so each also matches its upper-case form.

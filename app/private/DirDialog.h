@@ -1,10 +1,11 @@
 #pragma once
 // The folder picker: a folder list to browse and the chosen folder above it.
-// The caller sets SelectedDir (and may set the caption), shows it modally and
-// reads SelectedDir and Cancelled afterwards.
+// The caller may set the caption before running it.
 
 #include <QDialog>
 #include <QString>
+
+#include <optional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -19,8 +20,8 @@ class DirDialog : public QDialog {
 public:
     explicit DirDialog(QWidget* parent = nullptr);
 
-    QString SelectedDir;
-    bool Cancelled = false;
+    // Shows the picker on folder; the chosen folder on OK, nothing on Cancel.
+    std::optional<QString> Run(const QString& folder);
 
     // Moves the folder list to folder, as a click in the list does. A folder
     // that does not exist leaves the list where it was.
@@ -43,4 +44,6 @@ private:
     void cmdOK_Click();
 
     QFileSystemModel* m_model = nullptr;
+    QString SelectedDir;
+    bool Cancelled = false;
 };

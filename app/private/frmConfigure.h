@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QVariant>
 
+#include <optional>
+
 class ConfigurationHost;
 class ProgrammerClass;
 class ProgrammerEngine;
@@ -24,10 +26,14 @@ public:
                  QWidget* parent = nullptr);
     ~frmConfigure() override;
 
-    // True unless the dialog was closed by OK.
-    bool bCancel = true;
-    // True when OK changed the programmer model.
-    bool ChangedModel() const { return m_changedModel; }
+    // What OK did.
+    struct Result {
+        // OK changed the programmer model.
+        bool changedModel = false;
+    };
+    // Shows the dialog; OK applies what it shows to the settings object, the
+    // engine and the store, and closes it. Nothing when it was not closed by OK.
+    std::optional<Result> Run();
 
     QComboBox* cboLPTPort = nullptr;
     QComboBox* cboProgrammerModel = nullptr;
@@ -63,4 +69,6 @@ private:
     int m_loadedPort = 0;
     bool m_portWasDemo = false;
     bool m_changedModel = false;
+    // False once OK has been pressed, true again on Cancel.
+    bool m_cancelled = true;
 };

@@ -1,43 +1,45 @@
 #pragma once
-// The program's frame window: hosts the engine, the programming window and the
-// menus and toolbar; runs the start-up and shutdown sequences; owns the
-// session log and receives the engine's notices.
+// The program's frame window. It assembles the program: it hosts the engine,
+// the programming window, the menus and toolbar, runs the start-up and
+// shutdown sequences and owns the session log and the settings. The engine's
+// notices go to its notice router (EngineNoticeRouter), the menu commands and
+// idle/busy rules to its command handler (MainCommands); it keeps their
+// procedure names as thin calls.
 
+#include "BufferViewer.h"
 #include "CommonDialog.h"
 #include "ConfigurationHost.h"
-#include "BufferViewer.h"
-#include "EngineNotices.h"
+#include "EngineNoticeRouter.h"
+#include "MainCommandHost.h"
+#include "MainCommands.h"
+#include "MainControls.h"
 #include "MainWindowSettings.h"
+#include "NoticeHost.h"
 #include "ProgramHost.h"
 #include "SessionLog.h"
 #include "SettingsStore.h"
 
-#include <QList>
 #include <QMainWindow>
 
 #include <memory>
 
 class ProgrammerClass;
 class ProgrammerEngine;
-class QAction;
-class QFrame;
-class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
-class QToolBar;
-class QToolButton;
 class frmExtraProgress;
 class frmProgram;
 class frmSplash;
+class ProgramWindowAdapter;
 struct StartupValues;
 
 class frmMain : public QMainWindow,
                 public ProgramHost,
-                public EngineNoticeSink,
                 public ConfigurationHost,
-                public BufferViewerEvents {
+                public BufferViewerEvents,
+                private NoticeHost,
+                private MainCommandHost {
     Q_OBJECT
 public:
     frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* splash = nullptr);
@@ -61,6 +63,8 @@ public:
     // Programming window: start-up values its option rows depend on.
     bool BriscoFlag() const override;
     bool FlashInProgress() const override;
+    // The programming window starts or stops taking notices (bEnableEvent).
+    void EnableEngineEvents(bool enable) override { bEnableEvent = enable; }
 
     // --- Public members ---------------------------------------------------------------
     ProgrammerEngine& CorvaneProgrammer;
@@ -76,6 +80,7 @@ public:
     frmProgram* frmP = nullptr;
     bool blnTerminate = false;
     bool bInitialized = false;
+    // The engine's notices reach the programming window (off once it starts closing).
     bool bEnableEvent = false;
     int lngNumCopies = 1;
     bool bVerifyFlag = false;
@@ -87,9 +92,10 @@ public:
     SessionLog& sessionLog() { return m_log; }
 
     // --- Settings (frmMainConfiguration.cpp) ------------------------------------------
-    // The settings object lives here until the programming window owns it.
-    ProgrammerClass& pgmrData() { return *m_pgmrData; }
-    SettingsStore& settingsStore() { return m_store; }
+    // The settings object: created with the programming window in the load,
+    // written back when the programming window unloads.
+    ProgrammerClass& pgmrData() override { return *m_pgmrData; }
+    SettingsStore& settingsStore() override { return m_store; }
     // File, Configure and Tools, Options.
     void mnuConfigure_Click();
     void mnuOptions_Click();
@@ -111,7 +117,7 @@ public:
     void SetHandlerSkipEmptyTrayPockets(bool on) override;
     void HandlerSetAdvanceTapeAtStart(bool on) override;
 
-    // --- Menus, toolbar and commands (frmMainMenus.cpp) --------------------------------
+    // --- Menu and toolbar commands (MainCommands) --------------------------------------
     // Runs the operation of tab nIndex (1-based) as if the operator chose the
     // tab and pressed the action button.
     void OperationModeAction(int nIndex);
@@ -133,174 +139,63 @@ public:
     void ExtraProgressPercentage(int percent) override;
     void HideExtraProgress() override;
 
-    // Message switches of the notice dispatch.
-    void EnablePgmrWarningMessage(bool enable) { m_warningMessages = enable; }
-    void EnablePgmrErrorMessage(bool enable) { m_errorMessages = enable; }
-    void EnablePgmrStatusMessage(bool enable) { m_statusMessages = enable; }
+    // Message switches of the engine's notices (EngineNoticeRouter).
+    void EnablePgmrWarningMessage(bool enable) override;
+    void EnablePgmrErrorMessage(bool enable);
+    void EnablePgmrStatusMessage(bool enable) override;
 
-    // --- Engine notices ------------------------------------------------------------------
-    void OperationProgress(int stepCode, int percent) override;
-    void OperationComplete(int stepCode) override;
-    void StatusMessage(const QString& text) override;
-    void ErrorMessage(const QString& text) override;
-    void WarningMessage(const QString& text) override;
-    void SiteStatus(int site, QVariant& value) override;
-    void DeviceChanged(const QString& deviceName) override;
-    void FilePathChanged(const QString& value) override;
-    void FileNameChanged(const QString& value) override;
-    void DefaultBufferValueChanged(int value) override;
-    void BufferLoadAddressChanged(int value) override;
-    void LowLoadAddressChanged(int value) override;
-    void HighLoadAddressChanged(int value) override;
-    void BufferOffsetChanged(int value) override;
-    void ClearBeforeReadChanged(int value) override;
-    void ByteOrderChanged(int value) override;
-    void SetWidthChanged(int value) override;
-    void SetBanksChanged(int value) override;
-    void SetModeChanged(int value) override;
-    void VectorDisplayChanged(int value) override;
-    void VectorSeedChanged(int value) override;
-    void JobLoadError(const QString& text) override;
-    void JobSaveError(const QString& text) override;
-    void RangeStartChanged(int value) override;
-    void RangeStopChanged(int value) override;
-    void QueryFileName(QString& answer) override;
-    void QueryFilePath(QString& answer) override;
-    void FileLocationChanged(const QString& value) override;
-    void LoadedFileNameChanged(const QString& value) override;
-    void QuerySetMode(int& answer) override;
-    void QueryLowLoadAddress(int& answer) override;
-    void QueryHighLoadAddress(int& answer) override;
-    void QueryBufferLoadAddress(int& answer) override;
-    void AlwaysFalseQueryA(bool& answer) override;
-    void AlwaysFalseQueryB(bool& answer) override;
-    void QueryHandlerFlag(QVariant& answer) override;
-    void DeviceSelected() override;
-    void StateChanged(int valueA, int valueB) override;
-    void QueryQuantity(double& answer) override;
-    void RadixChanged(int value) override;
-    void BufferLoaded() override;
-    void StatusMessagesEnabled(bool flag) override;
-    void ApplyOperationOptions() override;
-    void DeviceReloadRequested() override;
-    void VectorXValueChanged(int value) override;
-    void JobLoadFinished(int okFlag) override;
-    void OperatorModeRequest(bool flag, bool& answer) override;
-    void ConfirmJobHistory(const QString& history, int& answer) override;
-    void Yield(int& answer) override;
-    void ExportJobSettings() override;
-    void ImportJobSettings() override;
-    void StopRequested() override;
-    void PushDeviceConfiguration() override;
-    void BufferCleared() override;
-    void JobNoteRequested() override;
-    void JobNoteChanged(const QString& text, int kind) override;
-    void JobLoaded(int& answer, int jobKind) override;
-    void SerializationRequested() override;
-    void QueryAutoSaveJobFolder(QString& answer) override;
-    void OperationOptionStateChanged(const QString& operation, const QString& option, int state) override;
-    void QueryPassedCount(int& answer) override;
-    void QueryFailedCount(int& answer) override;
-    void QueryActiveSiteCount(int& answer) override;
-    void QueryRemainingCount(int& answer) override;
-    void QueryRequestedCount(int& answer) override;
-    void BankChanged(int value) override;
-    void PositionChanged(int value) override;
-    void ActionStateChanged(int flag) override;
-    void JobClosed() override;
-    void LogMessage(const QString& text) override;
-    void QueryJobName(QString& answer) override;
-    // The programming window starts or stops taking notices (bEnableEvent).
-    void EnableEngineEvents(bool enable) override { bEnableEvent = enable; }
-    // Notice answers that need the handler controls and job dialogs; their
-    // bridges fill them (frmMainNotices.cpp).
-    QVariant HandlerEngineQueryFlag();
-    int HandlerPassedCount();
-    int HandlerFailedCount();
-    int HandlerActiveSiteCount();
-    int HandlerRemainingCount();
-    int HandlerQuantity();
-    int LgrJobLoaded(int jobKind);
-    bool ShowJobHistory(const QString& history);
-    void ShowSerialization();
+    // The automated handler's answers and the job dialogs. No handler and no
+    // job dialog is hosted: the counts are 0, the handler's quantity is the
+    // Quantity box's, a loaded job is accepted as it is and a job history is
+    // confirmed.
+    QVariant HandlerEngineQueryFlag() override;
+    int HandlerPassedCount() override;
+    int HandlerFailedCount() override;
+    int HandlerActiveSiteCount() override;
+    int HandlerRemainingCount() override;
+    int HandlerQuantity() override;
+    int LgrJobLoaded(int jobKind) override;
+    bool ShowJobHistory(const QString& history) override;
+    void ShowSerialization() override;
 
-    // Controls other windows and tests reach by name.
+    // The client area and the Quantity box; the other controls are found by
+    // their objectName (the system's control names).
     QMdiArea* mdiArea = nullptr;
-    QToolBar* tbToolBar = nullptr;
-    QFrame* fraButtons = nullptr;
-    QLabel* Label1 = nullptr;
     QLineEdit* txtNumCopies = nullptr;
-    QToolButton* cmdLoadJob = nullptr;
-    QToolButton* cmdSaveJob = nullptr;
-    QToolButton* cmdDeviceMarker = nullptr;
-    QToolButton* cmdAutoCompare = nullptr;
-    QToolButton* cmdRec = nullptr;
-    QToolButton* cmdStopDC = nullptr;
-    QToolButton* btnLedgerline = nullptr;
-    QToolButton* cmdVerify = nullptr;
-    QToolButton* cmdTest = nullptr;
-    QMenu* mnuFile = nullptr;
-    QMenu* mnuTools = nullptr;
-    QMenu* mnuLedgerline = nullptr;
-    QMenu* mnuDataCapture = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuConfigure = nullptr;
-    QAction* mnuSessionLog = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuDiagnostics = nullptr;
-    QAction* mnuDefaultConfigure = nullptr;
-    QAction* mnuOptions = nullptr;
-    QAction* mnuDeviceMarker = nullptr;
-    QAction* mnuOptimization = nullptr;
-    QAction* mnuSocketModuleCounter = nullptr;
-    QAction* mnuSerialization = nullptr;
-    QAction* mnuPowerSupply = nullptr;
-    QAction* mnuSetProgrammerID = nullptr;
-    QAction* mnuFlashBIOS = nullptr;
-    QAction* mnuEnterNewMode = nullptr;
-    QAction* mnuLoadJob = nullptr;
-    QAction* mnuSaveJob = nullptr;
-    QAction* mnuSaveJobAs = nullptr;
-    QAction* mnuLgrConfigure = nullptr;
-    QAction* mnuChangePassword = nullptr;
-    QAction* mnuViewJob = nullptr;
-    QAction* mnuViewNote = nullptr;
-    QAction* mnuViewNoteSeparator = nullptr;
-    QList<QAction*> mnuTasks;
-    QAction* mnuFileName = nullptr;
-    QAction* mnuCapture = nullptr;
-    QAction* mnuJobPath = nullptr;
-    QAction* mnuDataCaptureFilePath = nullptr;
-    QAction* mnuAutoCompare = nullptr;
-    QAction* mnuDCReportFile = nullptr;
-    QAction* mnuTechSupport = nullptr;
-    QAction* mnuAbout = nullptr;
-    // The toolbar's pop-up menu (right button on fraButtons, alternate family only).
-    QMenu* mnuPopup = nullptr;
-    QAction* mnuCopies = nullptr;
-    QAction* mnuLedgerlinePopup = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // --- NoticeHost and MainCommandHost ----------------------------------------------
+    bool eventsEnabled() const override { return bEnableEvent; }
+    QString quantityText() const override;
+    ProgrammerClass* settingsObject() override { return m_pgmrData.get(); }
+    frmProgram* programWindow() override { return frmP; }
+    QWidget* dialogParent() override { return this; }
+
     void CreateMenus();
     void CreateToolBar();
     void ShowProgramWindow();
     void FitProgramWindow();
     void ShowAlternateFamilyMenus(bool alternate);
-    // The Quantity box: keeps lngNumCopies in step with what the operator types.
+    // The Quantity box: keeps lngNumCopies in step with what the operator types
+    // (the rules are ReadQuantity's).
     void txtNumCopies_Change();
     // The right-button release on fraButtons that opens the pop-up menu.
     bool ToolbarFrameEvent(QEvent* event);
-    // Automated-handler steps of the commands, filled with the handler bridge.
+    // Automated-handler steps of the commands; no handler is hosted, so they do nothing.
     void SetHandlerQuantity(int quantity);
-    void CloseAutoHandler();
-    void CloseInlineHandler();
-    void SetHandlerCenterOfRotation(bool on);
+    void CloseAutoHandler() override;
+    void CloseInlineHandler() override;
+    void SetHandlerCenterOfRotation(bool on) override;
 
-    // Steps that later work fills; each keeps its place in the sequences.
+    // Steps of the start-up and shutdown sequences. Those of the handler
+    // container, the jobs at start, the master site and the data-capture
+    // files do nothing: no handler container is hosted, no job is loaded or
+    // converted at start, and the master site and the capture files keep the
+    // engine's own values.
     void CreateHandlerContainer();
     void ReadMainWindowSettings();
     void PushHandlerSettings();
@@ -326,12 +221,17 @@ private:
     SessionLog m_log;
     QMdiSubWindow* m_programSubWindow = nullptr;
     bool m_unloaded = false;
+    // ClearBuffer is running: the engine's notice of the clearing it was asked for starts no second one.
+    bool m_clearingBuffer = false;
     frmExtraProgress* m_extraProgress = nullptr;
-    bool m_warningMessages = true;
-    bool m_errorMessages = true;
-    bool m_statusMessages = true;
     // Settings store and settings object (frmMainConfiguration.cpp).
     SettingsStore m_store;
     std::unique_ptr<ProgrammerClass> m_pgmrData;
     MainWindowSettings m_mainSettings;
+    // The menus and toolbar controls, the commands working on them, and the
+    // notice router with its view of the programming window.
+    MainControls m_ui;
+    MainCommands m_commands;
+    EngineNoticeRouter m_notices;
+    std::unique_ptr<ProgramWindowAdapter> m_programNotices;
 };

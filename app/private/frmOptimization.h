@@ -1,8 +1,9 @@
 #pragma once
-// Tools, Optimization: the automated handler's centre-of-rotation option. The
-// caller sets bCenterOfRotation, shows the dialog and reads it afterwards.
+// Tools, Optimization: the automated handler's centre-of-rotation option.
 
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -13,7 +14,9 @@ class frmOptimization : public QDialog {
 public:
     explicit frmOptimization(QWidget* parent = nullptr);
 
-    bool bCenterOfRotation = false;
+    // Shows the dialog with the option as given; the option as the operator
+    // left it on OK, nothing on Cancel.
+    std::optional<bool> Run(bool bCenterOfRotation);
 
     QGroupBox* fraAutoHandler = nullptr;
     QCheckBox* chkCenterOfRotation = nullptr;
@@ -25,4 +28,7 @@ protected:
 
 private:
     void cmdOK_Click();
+
+    bool m_shownValue = false;
+    std::optional<bool> m_chosen;
 };

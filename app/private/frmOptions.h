@@ -1,9 +1,10 @@
 #pragma once
 // Tools, Options: error beep, elapsed time, chip-pin check and, with a handler,
-// the handler's tray, tape-loader and alignment choices. The caller fills the
-// public members before showing the dialog and reads them afterwards.
+// the handler's tray, tape-loader and alignment choices.
 
 #include <QDialog>
+
+#include <optional>
 
 class ConfigurationHost;
 class QPushButton;
@@ -15,17 +16,21 @@ class frmOptions : public QDialog {
 public:
     explicit frmOptions(ConfigurationHost* host = nullptr, QWidget* parent = nullptr);
 
-    bool bBeepOn = false;
-    bool bETimeOn = false;
-    bool bChipPinMatchSocketOn = false;
-    bool bSkipEmptyTrayPockets = false;
-    bool bDoTADTest = false;
-    bool bRejectAlignment = false;
-    bool bCancel = true;
+    // The dialog's choices, On/Yes as true.
+    struct Choices {
+        bool bBeepOn = false;
+        bool bETimeOn = false;
+        bool bChipPinMatchSocketOn = false;
+        bool bSkipEmptyTrayPockets = false;
+        bool bDoTADTest = false;
+        bool bRejectAlignment = false;
+    };
 
-    // Without a handler the tray-pocket, tape-loader and alignment rows are
-    // hidden and the dialog is shorter by their height.
-    void ShowHandlerRows(bool show);
+    // Shows the dialog with the choices as given; the choices as the operator
+    // left them on OK, nothing on Cancel. Without a handler the tray-pocket,
+    // tape-loader and alignment rows are hidden and the dialog is shorter by
+    // their height.
+    std::optional<Choices> Run(const Choices& shown, bool handlerRows);
 
     // One row: its frame and its On/Yes and Off/No buttons.
     struct Row {
@@ -47,4 +52,6 @@ private:
     void cmdOK_Click();
 
     ConfigurationHost* m_host;
+    Choices m_shown;
+    std::optional<Choices> m_chosen;
 };

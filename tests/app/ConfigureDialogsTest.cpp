@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -72,25 +73,12 @@ public:
     void ApplySupervisorModeControls() override { calls << QStringLiteral("ApplySupervisorModeControls"); }
     bool ForeignTitle() const override { return foreignTitle; }
     bool TapeLoaderFlag() const override { return tapeLoader; }
-    void SetTapeLoaderFlag(bool on) override
-    {
-        tapeLoader = on;
-        calls << QStringLiteral("SetTapeLoaderFlag(%1)").arg(b(on));
-    }
+    void SetTapeLoaderFlag(bool on) override { tapeLoaderWritten = on; }
     bool HandlerRejectAlignment() override { return rejectAlignment; }
-    void SetHandlerRejectAlignment(bool on) override
-    {
-        calls << QStringLiteral("SetHandlerRejectAlignment(%1)").arg(b(on));
-    }
+    void SetHandlerRejectAlignment(bool on) override { rejectAlignmentWritten = on; }
     bool HandlerSkipEmptyTrayPockets() override { return skipEmpty; }
-    void SetHandlerSkipEmptyTrayPockets(bool on) override
-    {
-        calls << QStringLiteral("SetHandlerSkipEmptyTrayPockets(%1)").arg(b(on));
-    }
-    void HandlerSetAdvanceTapeAtStart(bool on) override
-    {
-        calls << QStringLiteral("HandlerSetAdvanceTapeAtStart(%1)").arg(b(on));
-    }
+    void SetHandlerSkipEmptyTrayPockets(bool on) override { skipEmptyWritten = on; }
+    void HandlerSetAdvanceTapeAtStart(bool on) override { advanceTapeWritten = on; }
 
     QStringList calls;
     QStringList log;
@@ -99,6 +87,11 @@ public:
     bool tapeLoader = true;
     bool rejectAlignment = true;
     bool skipEmpty = false;
+    // What the Options command wrote to the handler settings; nothing unless written.
+    std::optional<bool> tapeLoaderWritten;
+    std::optional<bool> rejectAlignmentWritten;
+    std::optional<bool> skipEmptyWritten;
+    std::optional<bool> advanceTapeWritten;
 
 private:
     ProgrammerClass*& m_data;
@@ -157,7 +150,6 @@ TEST_F(ConfigureTest, OpensWithItsControlsAndTheStoredChoices)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Configure"));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(dialog.pos(), QPoint(Twips::toPixels(2000), Twips::toPixels(1000)));
-    EXPECT_TRUE(dialog.bCancel);
     struct Text {
         const char* name;
         QString text;
@@ -187,6 +179,7 @@ TEST_F(ConfigureTest, OpensWithItsControlsAndTheStoredChoices)
         ports,
         (QStringList{QStringLiteral("DEMO"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3")}));
     EXPECT_EQ(dialog.cboLPTPort->currentText(), QStringLiteral("LPT2"));
+    EXPECT_FALSE(dialog.Run().has_value()) << "closed without OK";
     EXPECT_TRUE(dialog.AutoSaveLgr_Check->isChecked()) << "\"1\" by default in this dialog";
     EXPECT_FALSE(dialog.chkJobID->isChecked());
     EXPECT_EQ(dialog.AutoSaveLgr_Dir->text(), QStringLiteral("/reports <b>x</b>"));
@@ -465,10 +458,10 @@ TEST_F(OptionsTest, WithAHandlerItsChoicesAreShownAndHandedBack)
         click(dialog, "cmdOK");
     });
     RunOptionsCommand(engine, *pgmrData, host);
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("SetHandlerSkipEmptyTrayPockets(false)")));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("SetTapeLoaderFlag(false)")));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("HandlerSetAdvanceTapeAtStart(false)")));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("SetHandlerRejectAlignment(true)")));
+    EXPECT_EQ(host.skipEmptyWritten, false);
+    EXPECT_EQ(host.tapeLoaderWritten, false);
+    EXPECT_EQ(host.advanceTapeWritten, false);
+    EXPECT_EQ(host.rejectAlignmentWritten, true);
 }
 
 TEST_F(OptionsTest, CancelChangesNoEngineOrHandlerSetting)
@@ -479,13 +472,15 @@ TEST_F(OptionsTest, CancelChangesNoEngineOrHandlerSetting)
         dialog.fraBeep.off->setChecked(true);
         dialog.fraRejectAlign.off->setChecked(true);
         click(dialog, "cmdCancel");
-        EXPECT_TRUE(dialog.bCancel);
     });
     engine.clearCalls();
     RunOptionsCommand(engine, *pgmrData, host);
     for (const EngineCall& call : engine.calls())
         EXPECT_TRUE(call.args.isEmpty()) << "engine setter called: " << dispIdName(call.id).toStdString();
     EXPECT_EQ(host.calls, (QStringList{QStringLiteral("RefreshAll"), QStringLiteral("DisableCheckboxesAsNecessary")}));
+    for (const std::optional<bool>& written :
+         {host.tapeLoaderWritten, host.rejectAlignmentWritten, host.skipEmptyWritten, host.advanceTapeWritten})
+        EXPECT_FALSE(written.has_value()) << "a handler setting was written";
     EXPECT_TRUE(pgmrData->bBeepOn);
 }
 
@@ -495,21 +490,19 @@ TEST(Optimization, ShowsTheFlagAndChangesItOnlyOnOk)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Optimization"));
     EXPECT_EQ(dialog.fraAutoHandler->title(), QStringLiteral("Auto Handler"));
     EXPECT_EQ(dialog.chkCenterOfRotation->text(), QStringLiteral("Center Of Rotation"));
-    dialog.bCenterOfRotation = true;
     testModalRunner().queue([](QDialog& d) {
         auto& dlg = static_cast<frmOptimization&>(d);
         EXPECT_TRUE(dlg.chkCenterOfRotation->isChecked());
         dlg.chkCenterOfRotation->setChecked(false);
         click(d, "cmdCancel");
     });
-    runModal(dialog);
-    EXPECT_TRUE(dialog.bCenterOfRotation);
+    EXPECT_EQ(dialog.Run(true), std::nullopt);
     testModalRunner().queue([](QDialog& d) {
+        EXPECT_TRUE(static_cast<frmOptimization&>(d).chkCenterOfRotation->isChecked());
         static_cast<frmOptimization&>(d).chkCenterOfRotation->setChecked(false);
         click(d, "cmdOK");
     });
-    runModal(dialog);
-    EXPECT_FALSE(dialog.bCenterOfRotation);
+    EXPECT_EQ(dialog.Run(true), false);
 }
 
 TEST(DirDialogTest, ShowsTheGivenFolderAndReturnsTheChosenOne)
@@ -518,26 +511,21 @@ TEST(DirDialogTest, ShowsTheGivenFolderAndReturnsTheChosenOne)
     const QString other = TestEnvironment::configFolder();
     DirDialog picker;
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Path"));
-    picker.SelectedDir = start;
     testModalRunner().queue([&](QDialog& d) {
         auto& p = static_cast<DirDialog&>(d);
         EXPECT_EQ(p.SelectedDirEdit->text(), start);
-        EXPECT_FALSE(p.Cancelled);
         p.ChangeFolder(other);
         EXPECT_EQ(p.SelectedDirEdit->text(), other);
         p.ChangeFolder(other + QStringLiteral("/does-not-exist"));
         EXPECT_EQ(p.SelectedDirEdit->text(), other);
         click(d, "cmdCancel");
     });
-    runModal(picker);
-    EXPECT_TRUE(picker.Cancelled);
-    EXPECT_EQ(picker.SelectedDir, start);
+    EXPECT_EQ(picker.Run(start), std::nullopt);
 
     testModalRunner().queue([&](QDialog& d) {
+        EXPECT_EQ(static_cast<DirDialog&>(d).SelectedDirEdit->text(), start) << "each run starts at its folder";
         static_cast<DirDialog&>(d).ChangeFolder(other);
         click(d, "cmdOK");
     });
-    runModal(picker);
-    EXPECT_FALSE(picker.Cancelled);
-    EXPECT_EQ(picker.SelectedDir, other);
+    EXPECT_EQ(picker.Run(start), other);
 }

@@ -15,6 +15,15 @@
 
 namespace {
 
+// A control of the main window by its objectName (the system's control name).
+template <typename T>
+T* control(const QObject& window, const char* name)
+{
+    T* found = window.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
 QString stored(const char* section, const char* key)
 {
     return SettingsStore().readText(QLatin1String(section), QLatin1String(key), QStringLiteral("<missing>"));
@@ -160,12 +169,12 @@ TEST(MainWindowSettings, TheMenusOpenTheConfigurationDialogs)
     StartupValues startup;
     frmMain main(engine, startup);
     main.Form_Load();
-    EXPECT_EQ(main.mnuConfigure->text(), QStringLiteral("&Configure"));
-    EXPECT_EQ(main.mnuOptions->text(), QStringLiteral("&Options"));
+    EXPECT_EQ(control<QAction>(main, "mnuConfigure")->text(), QStringLiteral("&Configure"));
+    EXPECT_EQ(control<QAction>(main, "mnuOptions")->text(), QStringLiteral("&Options"));
     testModalRunner().queue([](QDialog& d) { d.reject(); });
-    main.mnuConfigure->trigger();
+    control<QAction>(main, "mnuConfigure")->trigger();
     testModalRunner().queue([](QDialog& d) { d.reject(); });
-    main.mnuOptions->trigger();
+    control<QAction>(main, "mnuOptions")->trigger();
     EXPECT_EQ(testModalRunner().shown(), (QStringList{QStringLiteral("frmConfigure"), QStringLiteral("frmOptions")}));
     main.close();
 }

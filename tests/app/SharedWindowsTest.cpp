@@ -71,14 +71,13 @@ TEST(CommonDialogService, OpenSaveAndColourReportTheChoiceOrTheCancel)
     dlg.InitDir = "/jobs";
     dlg.Filter = "Job Files|*.corvane";
     testPrompter().queueFileName("/jobs/a.corvane");
-    EXPECT_TRUE(dlg.ShowOpen());
+    EXPECT_EQ(dlg.ShowOpen(), "/jobs/a.corvane");
     EXPECT_EQ(dlg.FileName, "/jobs/a.corvane");
     ASSERT_EQ(testPrompter().records().size(), 1);
     EXPECT_EQ(testPrompter().records()[0].title, "Open Job");
 
     testPrompter().queueFileName("");
-    EXPECT_FALSE(dlg.ShowSave());
-    EXPECT_TRUE(dlg.Cancelled);
+    EXPECT_EQ(dlg.ShowSave(), std::nullopt);
     EXPECT_EQ(dlg.FileName, "/jobs/a.corvane") << "a cancel keeps the previous name";
 
     dlg.Color = 255; // red, as stored
@@ -89,9 +88,9 @@ TEST(CommonDialogService, OpenSaveAndColourReportTheChoiceOrTheCancel)
         chooser.setCurrentColor(QColor(0x12, 0x34, 0x56));
         d.accept();
     });
-    EXPECT_TRUE(dlg.ShowColor());
+    EXPECT_EQ(dlg.ShowColor(), 0x563412);
     EXPECT_EQ(offered, QColor(Qt::red));
     EXPECT_EQ(dlg.Color, 0x563412);
-    EXPECT_FALSE(dlg.ShowColor()) << "nothing queued: cancelled";
+    EXPECT_EQ(dlg.ShowColor(), std::nullopt) << "nothing queued: cancelled";
     EXPECT_EQ(dlg.Color, 0x563412);
 }

@@ -40,6 +40,15 @@
 
 namespace {
 
+// A control of the main window by its objectName (the system's control name).
+template <typename T>
+T* control(const QObject& window, const char* name)
+{
+    T* found = window.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
 using TestEnvironment::logLines;
 
 // A loaded main window on a recording engine.
@@ -96,27 +105,28 @@ TEST(MainMenus, CaptionsAccessKeysShortcutsAndVisibilityFollowTheTable)
         QMenu* menu;
         QStringList entries;
     } table[] = {
-        {w.mnuFile, {"&Configure||shown", "Session &Log||hidden", "-", "E&xit||shown"}},
-        {w.mnuTools,
+        {control<QMenu>(w, "mnuFile"), {"&Configure||shown", "Session &Log||hidden", "-", "E&xit||shown"}},
+        {control<QMenu>(w, "mnuTools"),
          {"Programmer Dia&gnostics||shown", "&Default Configure||shown", "&Options||shown", "Device &Marker||hidden",
           "Op&timization||hidden", "&Socket Module Counter||hidden", "Se&rialization||hidden", "&Power Supply||hidden",
           "Set Programmer &ID||hidden", "&Flash BIOS||hidden"}},
-        {w.mnuLedgerline,
+        {control<QMenu>(w, "mnuLedgerline"),
          QStringList{"&Enter|Ctrl+E|shown", "-", "&Load Job|Ctrl+L|shown", "-", "&Save Job|Ctrl+S|shown",
                      "Save Job &As|Ctrl+A|shown", "-", "Ledgerline &Configure||shown", "Change Pass&word||shown",
                      "&View Job||hidden", "View &Note||shown", "(-)"} +
              tasks},
-        {w.mnuDataCapture,
+        {control<QMenu>(w, "mnuDataCapture"),
          {"&File Name||shown", "&Capture||shown", "-", "&Job Path    ||shown", "File &Path    ||shown",
           "&Auto Compare||shown", "-", "&Report File||shown"}},
-        {w.mnuHelp, {"&Tech Support||shown", "-", "&About Ostrand-03...||shown"}},
-        {w.mnuPopup, {"&Copies||shown", "&Ledgerline||shown"}},
+        {control<QMenu>(w, "mnuHelp"), {"&Tech Support||shown", "-", "&About Ostrand-03...||shown"}},
+        {control<QMenu>(w, "mnuPopup"), {"&Copies||shown", "&Ledgerline||shown"}},
     };
     for (const auto& row : table)
         EXPECT_EQ(describe(row.menu), row.entries) << row.menu->title().toStdString();
-    EXPECT_FALSE(w.mnuOptimization->isEnabled());
-    EXPECT_FALSE(w.mnuViewNoteSeparator->isEnabled());
-    EXPECT_FALSE(w.menuBar()->actions().contains(w.mnuPopup->menuAction())) << "never in the menu bar";
+    EXPECT_FALSE(control<QAction>(w, "mnuOptimization")->isEnabled());
+    EXPECT_FALSE(control<QAction>(w, "mnuViewNoteSeparator")->isEnabled());
+    EXPECT_FALSE(w.menuBar()->actions().contains(control<QMenu>(w, "mnuPopup")->menuAction()))
+        << "never in the menu bar";
 }
 
 TEST(MainMenus, DataCaptureFoldersFollowTheirCaptionsAfterFourBlanks)
@@ -128,8 +138,8 @@ TEST(MainMenus, DataCaptureFoldersFollowTheirCaptionsAfterFourBlanks)
         store.sync();
     }
     LoadedMain m;
-    EXPECT_EQ(m.main->mnuJobPath->text(), "&Job Path    /capture/jobs");
-    EXPECT_EQ(m.main->mnuDataCaptureFilePath->text(), "File &Path    /capture/files");
+    EXPECT_EQ(control<QAction>(*m.main, "mnuJobPath")->text(), "&Job Path    /capture/jobs");
+    EXPECT_EQ(control<QAction>(*m.main, "mnuDataCaptureFilePath")->text(), "File &Path    /capture/files");
     EXPECT_EQ(m.engine.callsOf(DispId::DataCaptureFilePath).last().args, QVariantList{"/capture/files"});
 }
 
@@ -137,11 +147,12 @@ TEST(MainMenus, AlternateFamilyShowsItsEntriesAndButtons)
 {
     LoadedMain m(true);
     frmMain& w = *m.main;
-    EXPECT_TRUE(w.mnuOptimization->isVisible());
-    EXPECT_TRUE(w.mnuOptimization->isEnabled());
-    EXPECT_TRUE(w.mnuSetProgrammerID->isVisible());
-    EXPECT_TRUE(w.mnuViewJob->isVisible());
-    for (QToolButton* b : {w.btnLedgerline, w.cmdVerify, w.cmdTest}) {
+    EXPECT_TRUE(control<QAction>(w, "mnuOptimization")->isVisible());
+    EXPECT_TRUE(control<QAction>(w, "mnuOptimization")->isEnabled());
+    EXPECT_TRUE(control<QAction>(w, "mnuSetProgrammerID")->isVisible());
+    EXPECT_TRUE(control<QAction>(w, "mnuViewJob")->isVisible());
+    for (QToolButton* b : {control<QToolButton>(w, "btnLedgerline"), control<QToolButton>(w, "cmdVerify"),
+                           control<QToolButton>(w, "cmdTest")}) {
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
         EXPECT_TRUE(b->isEnabled());
     }
@@ -152,13 +163,13 @@ TEST(MainToolbar, ButtonsInOrderWithTipsPicturesAndVisibility)
     LoadedMain m;
     frmMain& w = *m.main;
     EXPECT_TRUE(w.statusBar()->isHidden());
-    EXPECT_EQ(w.Label1->text(), "Quantity:");
+    EXPECT_EQ(control<QLabel>(w, "Label1")->text(), "Quantity:");
     EXPECT_EQ(w.txtNumCopies->toolTip(),
               "This is the number of times you wish to successfully perform a DEVICE "
               "command. The range is between 1 and 65535.");
 
     QStringList order;
-    for (QObject* child : w.fraButtons->children())
+    for (QObject* child : control<QFrame>(w, "fraButtons")->children())
         if (auto* widget = qobject_cast<QWidget*>(child))
             order << widget->objectName();
     EXPECT_EQ(order,
@@ -170,53 +181,56 @@ TEST(MainToolbar, ButtonsInOrderWithTipsPicturesAndVisibility)
         const char* tip;
         bool shown;
     } buttons[] = {
-        {w.cmdLoadJob, "Load A Job", false},
-        {w.cmdSaveJob, "Save A Job", false},
-        {w.cmdDeviceMarker, "Device Marker", false},
-        {w.cmdAutoCompare, "Data Capture Auto Compare", true},
-        {w.cmdRec, "Data Capture Record", true},
-        {w.cmdStopDC, "Stop Data Capture", true},
-        {w.btnLedgerline, "Ledgerline View", false},
-        {w.cmdVerify, "Verify", false},
-        {w.cmdTest, "Test", false},
+        {control<QToolButton>(w, "cmdLoadJob"), "Load A Job", false},
+        {control<QToolButton>(w, "cmdSaveJob"), "Save A Job", false},
+        {control<QToolButton>(w, "cmdDeviceMarker"), "Device Marker", false},
+        {control<QToolButton>(w, "cmdAutoCompare"), "Data Capture Auto Compare", true},
+        {control<QToolButton>(w, "cmdRec"), "Data Capture Record", true},
+        {control<QToolButton>(w, "cmdStopDC"), "Stop Data Capture", true},
+        {control<QToolButton>(w, "btnLedgerline"), "Ledgerline View", false},
+        {control<QToolButton>(w, "cmdVerify"), "Verify", false},
+        {control<QToolButton>(w, "cmdTest"), "Test", false},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(b.button->toolTip(), b.tip);
         EXPECT_EQ(!b.button->isHidden(), b.shown) << b.tip;
         EXPECT_FALSE(b.button->icon().pixmap(24).isNull()) << b.tip << ": a picture of its own";
     }
-    EXPECT_FALSE(w.cmdStopDC->isEnabled());
-    EXPECT_EQ(w.cmdStopDC->property("tag").toString(), "None");
+    EXPECT_FALSE(control<QToolButton>(w, "cmdStopDC")->isEnabled());
+    EXPECT_EQ(control<QToolButton>(w, "cmdStopDC")->property("tag").toString(), "None");
 }
 
 TEST(MainToolbar, PopupOnlyForTheAlternateFamilyAndItsTwoToggles)
 {
     {
         LoadedMain m;
-        rightRelease(m.main->fraButtons);
-        EXPECT_FALSE(m.main->mnuPopup->isVisible()) << "no menu without the alternate family";
-        m.main->mnuLedgerlinePopup->trigger();
-        EXPECT_TRUE(m.main->btnLedgerline->isHidden()) << "the buttons belong to the alternate family";
+        rightRelease(control<QFrame>(*m.main, "fraButtons"));
+        EXPECT_FALSE(control<QMenu>(*m.main, "mnuPopup")->isVisible()) << "no menu without the alternate family";
+        control<QAction>(*m.main, "mnuLedgerlinePopup")->trigger();
+        EXPECT_TRUE(control<QToolButton>(*m.main, "btnLedgerline")->isHidden())
+            << "the buttons belong to the alternate family";
     }
     LoadedMain m(true);
     frmMain& w = *m.main;
-    rightRelease(w.fraButtons);
-    EXPECT_TRUE(w.mnuPopup->isVisible());
-    w.mnuPopup->hide();
+    rightRelease(control<QFrame>(w, "fraButtons"));
+    EXPECT_TRUE(control<QMenu>(w, "mnuPopup")->isVisible());
+    control<QMenu>(w, "mnuPopup")->hide();
 
-    w.mnuCopies->trigger();
+    control<QAction>(w, "mnuCopies")->trigger();
     EXPECT_FALSE(w.txtNumCopies->isEnabled());
     EXPECT_TRUE(w.txtNumCopies->isHidden());
-    EXPECT_TRUE(w.Label1->isHidden());
-    w.mnuCopies->trigger();
+    EXPECT_TRUE(control<QLabel>(w, "Label1")->isHidden());
+    control<QAction>(w, "mnuCopies")->trigger();
     EXPECT_TRUE(w.txtNumCopies->isEnabled());
-    EXPECT_FALSE(w.Label1->isHidden());
+    EXPECT_FALSE(control<QLabel>(w, "Label1")->isHidden());
 
-    w.mnuLedgerlinePopup->trigger();
-    for (QToolButton* b : {w.btnLedgerline, w.cmdVerify, w.cmdTest})
+    control<QAction>(w, "mnuLedgerlinePopup")->trigger();
+    for (QToolButton* b : {control<QToolButton>(w, "btnLedgerline"), control<QToolButton>(w, "cmdVerify"),
+                           control<QToolButton>(w, "cmdTest")})
         EXPECT_TRUE(b->isHidden() && !b->isEnabled());
-    w.mnuLedgerlinePopup->trigger();
-    for (QToolButton* b : {w.btnLedgerline, w.cmdVerify, w.cmdTest})
+    control<QAction>(w, "mnuLedgerlinePopup")->trigger();
+    for (QToolButton* b : {control<QToolButton>(w, "btnLedgerline"), control<QToolButton>(w, "cmdVerify"),
+                           control<QToolButton>(w, "cmdTest")})
         EXPECT_TRUE(!b->isHidden() && b->isEnabled());
 }
 
@@ -261,23 +275,26 @@ TEST(MainWindowRules, BusyDisablesFileAndLedgerlineAndEnableMenuGroupsTheRest)
     frmMain& w = *m.main;
     w.pgmrData().blnInAction = true;
     w.SetButtonMenuLogic();
-    EXPECT_FALSE(w.mnuFile->menuAction()->isEnabled());
-    EXPECT_FALSE(w.mnuLedgerline->menuAction()->isEnabled());
-    EXPECT_TRUE(w.mnuLedgerline->menuAction()->isVisible());
+    EXPECT_FALSE(control<QMenu>(w, "mnuFile")->menuAction()->isEnabled());
+    EXPECT_FALSE(control<QMenu>(w, "mnuLedgerline")->menuAction()->isEnabled());
+    EXPECT_TRUE(control<QMenu>(w, "mnuLedgerline")->menuAction()->isVisible());
     w.pgmrData().blnInAction = false;
     w.SetButtonMenuLogic();
-    EXPECT_TRUE(w.mnuFile->menuAction()->isEnabled());
-    EXPECT_TRUE(w.mnuLedgerline->menuAction()->isEnabled());
+    EXPECT_TRUE(control<QMenu>(w, "mnuFile")->menuAction()->isEnabled());
+    EXPECT_TRUE(control<QMenu>(w, "mnuLedgerline")->menuAction()->isEnabled());
 
     w.EnableMenu(false);
-    for (QMenu* menu : {w.mnuFile, w.mnuTools, w.mnuLedgerline, w.mnuHelp})
+    for (QMenu* menu : {control<QMenu>(w, "mnuFile"), control<QMenu>(w, "mnuTools"), control<QMenu>(w, "mnuLedgerline"),
+                        control<QMenu>(w, "mnuHelp")})
         EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->title().toStdString();
-    EXPECT_TRUE(w.mnuDataCapture->menuAction()->isEnabled()) << "data capture is not part of the group";
+    EXPECT_TRUE(control<QMenu>(w, "mnuDataCapture")->menuAction()->isEnabled())
+        << "data capture is not part of the group";
     EXPECT_FALSE(w.txtNumCopies->isEnabled());
-    EXPECT_FALSE(w.mnuDeviceMarker->isEnabled());
-    EXPECT_FALSE(w.cmdLoadJob->isEnabled());
+    EXPECT_FALSE(control<QAction>(w, "mnuDeviceMarker")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(w, "cmdLoadJob")->isEnabled());
     w.EnableMenu(true);
-    for (QMenu* menu : {w.mnuFile, w.mnuTools, w.mnuLedgerline, w.mnuHelp})
+    for (QMenu* menu : {control<QMenu>(w, "mnuFile"), control<QMenu>(w, "mnuTools"), control<QMenu>(w, "mnuLedgerline"),
+                        control<QMenu>(w, "mnuHelp")})
         EXPECT_TRUE(menu->menuAction()->isEnabled()) << menu->title().toStdString();
     EXPECT_TRUE(w.txtNumCopies->isEnabled());
 }
@@ -303,7 +320,7 @@ TEST(DefaultConfigure, CancelChangesNothing)
     const int statusLines = w.frmP->cboStatus->count();
     m.engine.clearCalls();
     testPrompter().queueAnswer(PromptAnswer::Cancel);
-    w.mnuDefaultConfigure->trigger();
+    control<QAction>(w, "mnuDefaultConfigure")->trigger();
     ASSERT_EQ(testPrompter().messages().size(), 1);
     const PromptRecord ask = testPrompter().messages()[0];
     EXPECT_EQ(ask.text, "The default configure will be set!");
@@ -326,7 +343,7 @@ TEST(DefaultConfigure, OkResetsTheSettingsTheEngineAndTheBuffer)
     data.bBeepOn = false;
     m.engine.clearCalls();
     testPrompter().queueAnswer(PromptAnswer::Ok);
-    w.mnuDefaultConfigure->trigger();
+    control<QAction>(w, "mnuDefaultConfigure")->trigger();
 
     EXPECT_EQ(w.frmP->cboStatus->findText("Set the default configure..."), w.frmP->cboStatus->count() - 1);
     EXPECT_EQ(data.udtHandlerType, 0);
@@ -364,9 +381,9 @@ TEST(ToolsMenu, DiagnosticsPickTheDeviceOfTheProgrammerTypeAndFlashBiosFlagsOnly
         QString device;
         bool flash;
     };
-    for (const Case& c : {Case{13, w.mnuDiagnostics, "Corvane Diagnostics", false},
-                          Case{20, w.mnuDiagnostics, "Brisco Diagnostics", false},
-                          Case{13, w.mnuFlashBIOS, "Corvane Diagnostics", true}}) {
+    for (const Case& c : {Case{13, control<QAction>(w, "mnuDiagnostics"), "Corvane Diagnostics", false},
+                          Case{20, control<QAction>(w, "mnuDiagnostics"), "Brisco Diagnostics", false},
+                          Case{13, control<QAction>(w, "mnuFlashBIOS"), "Corvane Diagnostics", true}}) {
         m.engine.clearCalls();
         flashDuringSelection.clear();
         w.pgmrData().udtPgmrType = c.type;
@@ -387,7 +404,7 @@ TEST(ToolsMenu, DiagnosticsOnTheDemoEngineSelectTheDevice)
     w.Form_Load();
     ASSERT_FALSE(w.blnTerminate);
     w.pgmrData().udtPgmrType = 13;
-    w.mnuDiagnostics->trigger();
+    control<QAction>(w, "mnuDiagnostics")->trigger();
     EXPECT_EQ(engine.DeviceName(), "Corvane Diagnostics");
     EXPECT_TRUE(w.frmP->txtDevice->text().startsWith("Corvane Diagnostics"));
     w.Form_Unload();
@@ -423,16 +440,19 @@ TEST(ToolsMenu, SetProgrammerIdRereadsTheTypeOnlyWhenTheDialogSaysSo)
     w.pgmrData().udtPgmrType = 20;
     m.engine.setResult(DispId::ProgrammerType, 21);
     m.engine.setResult(DispId::SetProgrammerIdDialog, false);
-    w.mnuSetProgrammerID->trigger();
+    control<QAction>(w, "mnuSetProgrammerID")->trigger();
     EXPECT_EQ(w.pgmrData().udtPgmrType, 20);
     m.engine.setResult(DispId::SetProgrammerIdDialog, true);
-    w.mnuSetProgrammerID->trigger();
+    control<QAction>(w, "mnuSetProgrammerID")->trigger();
     EXPECT_EQ(w.pgmrData().udtPgmrType, 21);
 
-    m.engine.clearCalls();
-    w.mnuPowerSupply->trigger();
-    w.mnuSocketModuleCounter->trigger();
-    EXPECT_EQ(m.engine.callNames(), (QStringList{"ShowPowerSupplyDialog", "ShowSocketModuleCounter"}));
+    // Each of the engine's own dialogs is all its entry does.
+    for (const auto& [entry, member] : {std::pair{"mnuPowerSupply", "ShowPowerSupplyDialog"},
+                                        std::pair{"mnuSocketModuleCounter", "ShowSocketModuleCounter"}}) {
+        m.engine.clearCalls();
+        control<QAction>(w, entry)->trigger();
+        EXPECT_EQ(m.engine.callNames(), QStringList{member}) << entry;
+    }
 }
 
 TEST(ToolsMenu, OptimizationKeepsTheCentreOfRotationUnlessCancelled)
@@ -444,9 +464,9 @@ TEST(ToolsMenu, OptimizationKeepsTheCentreOfRotationUnlessCancelled)
         d.findChild<QCheckBox*>("chkCenterOfRotation")->setChecked(true);
         d.findChild<QPushButton*>("cmdOK")->click();
     });
-    w.mnuOptimization->trigger();
+    control<QAction>(w, "mnuOptimization")->trigger();
     EXPECT_TRUE(w.pgmrData().bEnableCenterOfRotation);
-    w.mnuOptimization->trigger(); // nothing queued: cancelled
+    control<QAction>(w, "mnuOptimization")->trigger(); // nothing queued: cancelled
     EXPECT_TRUE(w.pgmrData().bEnableCenterOfRotation);
 }
 
@@ -513,7 +533,7 @@ TEST(HelpMenu, TechSupportShowsTheContactValuesAndAboutOnlyThePicture)
         text = static_cast<frmTechSupport&>(d).lblContact->text();
         d.accept();
     });
-    w.mnuTechSupport->trigger();
+    control<QAction>(w, "mnuTechSupport")->trigger();
     EXPECT_EQ(title, "Tech Support");
     EXPECT_TRUE(text.startsWith("To contact Technical support:"));
     for (const char* value : {"+1 (800) 555-0142", "+1 (503) 555-0187", "+1 (503) 555-0190", "support@tessaly.example"})
@@ -525,7 +545,7 @@ TEST(HelpMenu, TechSupportShowsTheContactValuesAndAboutOnlyThePicture)
         labels = d.findChildren<QLabel*>().size();
         d.accept();
     });
-    w.mnuAbout->trigger();
+    control<QAction>(w, "mnuAbout")->trigger();
     EXPECT_EQ(testModalRunner().shown(), (QStringList{"frmTechSupport", "frmAbout"}));
     EXPECT_EQ(title, "About Ostrand-03");
     EXPECT_EQ(labels, 0) << "the picture and OK, no text";

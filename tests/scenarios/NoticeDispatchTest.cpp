@@ -1,5 +1,6 @@
-// The engine's notices on the main window: their gates and switches, the
-// questions they ask, the site, run and job notices.
+// The engine's notices through the whole program (main window, notice router
+// and programming window): their gates and switches, the questions they ask,
+// the site, run and job notices.
 
 #include "ProgrammerClass.h"
 #include "RecordingEngine.h"
@@ -41,6 +42,8 @@ struct Main {
         main.Form_Load();
     }
     ProgrammerClass& data() { return main.pgmrData(); }
+    // The notices as the engine raises them.
+    EngineNoticeSink& sink() { return *engine.sink(); }
 };
 
 } // namespace
@@ -48,13 +51,13 @@ struct Main {
 TEST(NoticeDispatch, MessageBoxesFollowTheirSwitchesAndTextsAreAlwaysLogged)
 {
     Main m;
-    m.main.ErrorMessage("Programmer not responding");
-    m.main.WarningMessage("Supply low");
+    m.sink().ErrorMessage("Programmer not responding");
+    m.sink().WarningMessage("Supply low");
     m.main.EnablePgmrErrorMessage(false);
     m.main.EnablePgmrWarningMessage(false);
-    m.main.ErrorMessage("Second error");
-    m.main.WarningMessage("Second warning");
-    m.main.LogMessage("Only for the log");
+    m.sink().ErrorMessage("Second error");
+    m.sink().WarningMessage("Second warning");
+    m.sink().LogMessage("Only for the log");
 
     const QList<PromptRecord> boxes = testPrompter().messages();
     ASSERT_EQ(boxes.size(), 2);
@@ -66,8 +69,8 @@ TEST(NoticeDispatch, MessageBoxesFollowTheirSwitchesAndTextsAreAlwaysLogged)
          {"Programmer not responding", "Supply low", "Second error", "Second warning", "Only for the log"})
         EXPECT_EQ(logged(text), 1) << text;
 
-    m.main.StatusMessagesEnabled(false);
-    m.main.StatusMessage("Quiet line");
+    m.sink().StatusMessagesEnabled(false);
+    m.sink().StatusMessage("Quiet line");
     EXPECT_EQ(m.main.frmP->cboStatus->findText("Quiet line"), -1);
     EXPECT_EQ(logged("Quiet line"), 1);
 }
@@ -76,11 +79,11 @@ TEST(NoticeDispatch, OnceTheProgrammingWindowClosesOnlyTheLogIsWritten)
 {
     Main m;
     m.main.EnableEngineEvents(false);
-    m.main.StatusMessage("Late status");
-    m.main.ErrorMessage("Late error");
-    m.main.OperationProgress(5, 50);
+    m.sink().StatusMessage("Late status");
+    m.sink().ErrorMessage("Late error");
+    m.sink().OperationProgress(5, 50);
     QVariant value = 7;
-    m.main.SiteStatus(99, value);
+    m.sink().SiteStatus(99, value);
     EXPECT_TRUE(testPrompter().messages().isEmpty());
     EXPECT_EQ(m.main.frmP->cboStatus->findText("Late status"), -1);
     EXPECT_EQ(m.main.frmP->ProgressBar1[2]->value(), 0);
@@ -92,16 +95,16 @@ TEST(NoticeDispatch, SiteNoticesReachTheirBoxOrAreRefused)
 {
     Main m;
     QVariant master = "master";
-    m.main.SiteStatus(0, master);
+    m.sink().SiteStatus(0, master);
     EXPECT_EQ(m.main.frmP->siteBox(0).siteValue(), "master");
     QVariant first = "first";
-    m.main.SiteStatus(1, first);
+    m.sink().SiteStatus(1, first);
     EXPECT_EQ(m.main.frmP->siteBox(0).siteValue(), "first") << "site 0 and site 1 share the first box";
 
     for (int site : {-1, 5}) {
         testPrompter().reset();
         QVariant value = "x";
-        m.main.SiteStatus(site, value);
+        m.sink().SiteStatus(site, value);
         ASSERT_EQ(testPrompter().messages().size(), 1);
         EXPECT_EQ(testPrompter().messages()[0].text, "Wrong site info! Site: " + QString::number(site));
         EXPECT_EQ(testPrompter().messages()[0].title, "SiteBox");
@@ -109,10 +112,10 @@ TEST(NoticeDispatch, SiteNoticesReachTheirBoxOrAreRefused)
     EXPECT_EQ(m.main.frmP->siteBox(0).siteValue(), "first");
 
     int active = -1;
-    m.main.QueryActiveSiteCount(active);
+    m.sink().QueryActiveSiteCount(active);
     EXPECT_EQ(active, 0);
     m.main.frmP->siteBox(0).setDisplayState(2);
-    m.main.QueryActiveSiteCount(active);
+    m.sink().QueryActiveSiteCount(active);
     EXPECT_EQ(active, 1);
 }
 
@@ -126,7 +129,7 @@ TEST(NoticeDispatch, QuestionsAreAnsweredFromTheWindowsAndSettings)
     for (const Case& c : cases) {
         m.main.txtNumCopies->setText(c.typed);
         double answer = -1;
-        m.main.QueryQuantity(answer);
+        m.sink().QueryQuantity(answer);
         EXPECT_EQ(answer, c.quantity) << c.typed.toStdString();
     }
 
@@ -134,33 +137,33 @@ TEST(NoticeDispatch, QuestionsAreAnsweredFromTheWindowsAndSettings)
     m.main.frmP->lngNumFailed = 2;
     m.main.frmP->lngNumLeft = 3;
     int passed = 0, failed = 0, left = 0, requested = 0;
-    m.main.QueryPassedCount(passed);
-    m.main.QueryFailedCount(failed);
-    m.main.QueryRemainingCount(left);
+    m.sink().QueryPassedCount(passed);
+    m.sink().QueryFailedCount(failed);
+    m.sink().QueryRemainingCount(left);
     m.main.txtNumCopies->setText("12");
-    m.main.QueryRequestedCount(requested);
+    m.sink().QueryRequestedCount(requested);
     EXPECT_EQ(QList<int>({passed, failed, left, requested}), QList<int>({7, 2, 3, 12}));
 
     m.main.settingsStore().writeText("Application", "AutoSaveLgr_Dir", "/jobs/auto");
     QString folder;
-    m.main.QueryAutoSaveJobFolder(folder);
+    m.sink().QueryAutoSaveJobFolder(folder);
     EXPECT_EQ(folder, "/jobs/auto");
     m.data().strJobName = "Lot 7";
     QString job;
-    m.main.QueryJobName(job);
+    m.sink().QueryJobName(job);
     EXPECT_EQ(job, "Lot 7");
     int yielded = -1;
-    m.main.Yield(yielded);
+    m.sink().Yield(yielded);
     EXPECT_EQ(yielded, 0);
 }
 
 TEST(NoticeDispatch, JobNotesFollowTheirKind)
 {
     Main m;
-    m.main.JobNoteChanged("manual note", 1);
-    m.main.JobNoteChanged("handler note", 2);
-    m.main.JobNoteChanged("inline note", 3);
-    m.main.JobNoteChanged("nobody's", 4);
+    m.sink().JobNoteChanged("manual note", 1);
+    m.sink().JobNoteChanged("handler note", 2);
+    m.sink().JobNoteChanged("inline note", 3);
+    m.sink().JobNoteChanged("nobody's", 4);
     EXPECT_EQ(m.data().strJobNote, "manual note");
     EXPECT_EQ(m.data().strLgrAutoNote, "handler note");
     EXPECT_EQ(m.data().strLgrInlineNote, "inline note");
@@ -168,7 +171,7 @@ TEST(NoticeDispatch, JobNotesFollowTheirKind)
     for (int kind : {3, 1, 2, 0}) {
         m.engine.clearCalls();
         m.data().lgrType = kind;
-        m.main.JobNoteRequested();
+        m.sink().JobNoteRequested();
         const QList<EngineCall> notes = m.engine.callsOf(DispId::JobNote);
         if (kind == 0) {
             EXPECT_TRUE(notes.isEmpty());
@@ -183,30 +186,30 @@ TEST(NoticeDispatch, JobNotesFollowTheirKind)
 TEST(NoticeDispatch, JobLoadResultAndOperatorModeRequests)
 {
     Main m;
-    m.main.JobLoadFinished(0);
+    m.sink().JobLoadFinished(0);
     EXPECT_EQ(m.main.frmP->cboStatus->currentText(),
               "Failed to load the job. It is not a job file or the file is corrupted.");
     m.engine.clearCalls();
-    m.main.JobLoadFinished(-1);
+    m.sink().JobLoadFinished(-1);
     ASSERT_TRUE(m.engine.called(DispId::RunOperation)) << "a loaded job clears the buffer";
     EXPECT_EQ(m.engine.callsOf(DispId::RunOperation).first().args[0].toInt(), 10);
 
     // Asked for the mode it is in, it switches to the other one and says no.
     m.data().bOperatorMode = false;
     bool answer = true;
-    m.main.OperatorModeRequest(false, answer);
+    m.sink().OperatorModeRequest(false, answer);
     EXPECT_TRUE(m.data().bOperatorMode);
     EXPECT_FALSE(answer);
-    m.main.OperatorModeRequest(false, answer);
+    m.sink().OperatorModeRequest(false, answer);
     EXPECT_TRUE(m.data().bOperatorMode);
     EXPECT_FALSE(answer);
-    m.main.OperatorModeRequest(true, answer);
+    m.sink().OperatorModeRequest(true, answer);
     EXPECT_FALSE(m.data().bOperatorMode);
     EXPECT_FALSE(answer);
     // Leaving operator mode needs the password: refused, the mode stays and the answer is yes.
     m.data().bOperatorMode = true;
     m.engine.setResult(DispId::PasswordEnabled, true);
-    m.main.OperatorModeRequest(true, answer);
+    m.sink().OperatorModeRequest(true, answer);
     EXPECT_TRUE(m.data().bOperatorMode);
     EXPECT_TRUE(answer);
 }
@@ -216,16 +219,16 @@ TEST(NoticeDispatch, TheEngineSwitchesTheRunStateAndStopsARun)
     Main m;
     frmProgram& program = *m.main.frmP;
     program.blnStopClicked = true;
-    m.main.ActionStateChanged(-1);
+    m.sink().ActionStateChanged(-1);
     EXPECT_TRUE(m.data().blnInAction);
     EXPECT_FALSE(program.blnStopClicked);
     EXPECT_TRUE(program.btnStop->isEnabled());
 
-    m.main.StopRequested();
+    m.sink().StopRequested();
     EXPECT_TRUE(program.blnStopClicked);
     EXPECT_TRUE(m.engine.called(DispId::StopOperation));
 
-    m.main.ActionStateChanged(0);
+    m.sink().ActionStateChanged(0);
     EXPECT_FALSE(m.data().blnInAction);
     EXPECT_FALSE(program.btnStop->isEnabled());
 }
@@ -236,8 +239,24 @@ TEST(NoticeDispatch, ProgressNoticesMoveTheBarsOfTheRunningOperation)
     frmProgram& program = *m.main.frmP;
     program.SelectDevice("27C256");
     ASSERT_EQ(program.btnAction->text(), "PROGRA&M");
-    m.main.OperationProgress(5, 60);
+    m.sink().OperationProgress(5, 60);
     EXPECT_EQ(program.ProgressBar1[2]->value(), 60);
-    m.main.OperationComplete(5);
+    m.sink().OperationComplete(5);
     EXPECT_EQ(program.ProgressBar1[2]->value(), 100);
+}
+
+TEST(NoticeDispatch, TheEnginesClearingNoticeDuringAClearingStartsNoSecondOne)
+{
+    Main m;
+    m.engine.onCall = [&m](const EngineCall& call) {
+        if (call.id == DispId::RunOperation && call.args.value(0).toInt() == 10)
+            m.sink().BufferCleared();
+    };
+    for (int clearing = 1; clearing <= 2; ++clearing) {
+        m.engine.clearCalls();
+        m.main.ClearBuffer();
+        EXPECT_EQ(m.engine.callsOf(DispId::RunOperation).size(), 1) << "clearing " << clearing;
+    }
+    m.engine.onCall = nullptr;
+    EXPECT_EQ(m.main.frmP->txtFile->text(), "<Empty>");
 }

@@ -29,6 +29,15 @@
 
 namespace {
 
+// A control of the main window by its objectName (the system's control name).
+template <typename T>
+T* control(const QObject& window, const char* name)
+{
+    T* found = window.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
 using TestEnvironment::logLines;
 
 frmMain* findMainWindow()
@@ -56,7 +65,7 @@ struct ExitWhenShown {
             QApplication::processEvents(); // let the frame lay itself out
             clientArea = m->mdiArea->viewport()->size();
             programWindow = m->frmP->parentWidget()->size();
-            m->mnuExit->trigger();
+            control<QAction>(*m, "mnuExit")->trigger();
         });
         poll.start();
     }
@@ -180,39 +189,38 @@ TEST(Startup, EngineSeesTheStartupCallsInOrder)
     ASSERT_FALSE(main.blnTerminate);
     EXPECT_EQ(main.VersionLine(), "Tessaly 3.1A.F  Algo DB Rev. 9A");
 
-    QStringList order;
-    for (const EngineCall& c : engine.calls()) {
-        const DispId id = c.id;
-        if (id == DispId::ApplicationVersion || id == DispId::ApplicationPath || id == DispId::LoadAlgorithmDatabase ||
-            id == DispId::InitStatus || id == DispId::ApplyDefaultConfiguration || id == DispId::ParallelPort ||
-            id == DispId::ProgrammerType || id == DispId::NoviceMode || id == DispId::BeepOn ||
-            id == DispId::SetChipPinMatch)
-            order << dispIdName(id);
-        if (id == DispId::ShowMessages)
-            order << (c.args.isEmpty() ? "ShowMessages?" : "ShowMessages=" + c.args[0].toString());
-        if (order.size() > 1 && order.last() == order[order.size() - 2])
-            order.removeLast(); // repeated reads say nothing about the order
-    }
-    const QStringList expected = {"ApplicationVersion",
-                                  "ApplicationPath",
-                                  "LoadAlgorithmDatabase",
-                                  "InitStatus",
-                                  "ShowMessages?",
-                                  "ShowMessages=false",
-                                  "ApplyDefaultConfiguration",
-                                  "ShowMessages=true",
-                                  "ParallelPort",
-                                  "ProgrammerType",
-                                  "NoviceMode",
-                                  "BeepOn",
-                                  "SetChipPinMatch"};
-    EXPECT_EQ(order, expected);
+    // Where the engine needs the order: the path before the database, the
+    // database before the programmer starts, the defaults with the engine's
+    // boxes off, and the user's settings after the defaults.
+    const QList<EngineCall>& calls = engine.calls();
+    auto first = [&calls](DispId id) {
+        for (qsizetype i = 0; i < calls.size(); ++i)
+            if (calls[i].id == id)
+                return i;
+        ADD_FAILURE() << dispIdName(id).toStdString() << " not called";
+        return qsizetype(-1);
+    };
+    const qsizetype defaults = first(DispId::ApplyDefaultConfiguration);
+    EXPECT_LT(first(DispId::ApplicationPath), first(DispId::LoadAlgorithmDatabase));
+    EXPECT_LT(first(DispId::LoadAlgorithmDatabase), first(DispId::InitStatus));
+    EXPECT_LT(first(DispId::InitStatus), defaults);
+    ASSERT_GE(defaults, 2);
+    EXPECT_EQ(calls[defaults - 1].id, DispId::ShowMessages);
+    EXPECT_EQ(calls[defaults - 1].args, QVariantList{false}) << "no boxes while the defaults go in";
+    ASSERT_LT(defaults + 1, calls.size());
+    EXPECT_EQ(calls[defaults + 1].id, DispId::ShowMessages);
+    EXPECT_EQ(calls[defaults + 1].args, QVariantList{true}) << "the engine's own setting comes back";
+    // The programmer's port and type are read as the defaults left them.
+    for (DispId id :
+         {DispId::ParallelPort, DispId::ProgrammerType, DispId::NoviceMode, DispId::BeepOn, DispId::SetChipPinMatch})
+        EXPECT_GT(first(id), defaults) << dispIdName(id).toStdString();
+    EXPECT_EQ(engine.callsOf(DispId::ApplicationVersion).first().args, QVariantList{TESSALY_VERSION_STRING});
     EXPECT_EQ(engine.callsOf(DispId::LoadAlgorithmDatabase).first().args[0].toString(), "corvanealg.db");
     EXPECT_EQ(engine.callsOf(DispId::ApplyDefaultConfiguration).first().args, (QVariantList{0, 0, 0}));
     EXPECT_EQ(main.windowTitle(), "Ostrand-03");
-    EXPECT_FALSE(main.mnuViewJob->isVisible());
-    EXPECT_FALSE(main.mnuOptimization->isVisible());
-    EXPECT_FALSE(main.mnuSetProgrammerID->isVisible());
+    EXPECT_FALSE(control<QAction>(main, "mnuViewJob")->isVisible());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptimization")->isVisible());
+    EXPECT_FALSE(control<QAction>(main, "mnuSetProgrammerID")->isVisible());
 }
 
 TEST(Startup, AlternateFamilyRunsTheRemainingStepsAfterADatabaseErrorButStillEnds)
@@ -229,9 +237,9 @@ TEST(Startup, AlternateFamilyRunsTheRemainingStepsAfterADatabaseErrorButStillEnd
     EXPECT_TRUE(engine.called(DispId::InitStatus));
     EXPECT_TRUE(engine.called(DispId::ApplyDefaultConfiguration));
     EXPECT_TRUE(startup.BriscoFlag) << "the alternate family forces the Brisco flag";
-    EXPECT_TRUE(main.mnuViewJob->isVisible());
-    EXPECT_TRUE(main.mnuOptimization->isVisible());
-    EXPECT_TRUE(main.mnuSetProgrammerID->isVisible());
+    EXPECT_TRUE(control<QAction>(main, "mnuViewJob")->isVisible());
+    EXPECT_TRUE(control<QAction>(main, "mnuOptimization")->isVisible());
+    EXPECT_TRUE(control<QAction>(main, "mnuSetProgrammerID")->isVisible());
     EXPECT_EQ(testPrompter().messages().size(), 1);
 }
 
@@ -259,42 +267,42 @@ TEST(Notices, ValueNoticesLandInTheSettingsAndQueriesAnswerFromThem)
     main.Form_Load();
     ProgrammerClass& data = main.pgmrData();
 
-    main.FileLocationChanged("C:\\patterns");
+    engine.sink()->FileLocationChanged("C:\\patterns");
     EXPECT_EQ(data.strFilePath, "C:\\patterns");
     EXPECT_EQ(data.strFileDrive, "C:");
-    main.FileLocationChanged("/home/op/patterns");
+    engine.sink()->FileLocationChanged("/home/op/patterns");
     EXPECT_EQ(data.strFileDrive, "") << "no drive letters here";
-    main.LoadedFileNameChanged("a.hex");
-    main.ByteOrderChanged(0);
+    engine.sink()->LoadedFileNameChanged("a.hex");
+    engine.sink()->ByteOrderChanged(0);
     EXPECT_EQ(data.udtByteOrder, 1) << "0 from the engine is little endian";
-    main.ByteOrderChanged(1);
+    engine.sink()->ByteOrderChanged(1);
     EXPECT_EQ(data.udtByteOrder, 0);
-    main.RadixChanged(-1);
+    engine.sink()->RadixChanged(-1);
     EXPECT_EQ(data.udtRadix, 1);
-    main.RadixChanged(1);
+    engine.sink()->RadixChanged(1);
     EXPECT_EQ(data.udtRadix, 0) << "only -1 means hexadecimal";
-    main.SetWidthChanged(4);
-    main.PositionChanged(2);
-    main.HighLoadAddressChanged(-1);
+    engine.sink()->SetWidthChanged(4);
+    engine.sink()->PositionChanged(2);
+    engine.sink()->HighLoadAddressChanged(-1);
     EXPECT_EQ(data.lngSetWidth, 4);
     EXPECT_EQ(data.lngPosSingle, 2);
     EXPECT_EQ(data.lngHighAddrLoad, 0xFFFFFFFFu);
 
     QString text;
-    main.QueryFileName(text);
+    engine.sink()->QueryFileName(text);
     EXPECT_EQ(text, "a.hex");
     data.strFileName.clear();
-    main.QueryFileName(text);
+    engine.sink()->QueryFileName(text);
     EXPECT_EQ(text, "<Unknown>");
     int value = 0;
-    main.QueryHighLoadAddress(value);
+    engine.sink()->QueryHighLoadAddress(value);
     EXPECT_EQ(value, -1);
 
-    main.RangeStartChanged(0x100);
-    main.RangeStopChanged(0x7FFF);
+    engine.sink()->RangeStartChanged(0x100);
+    engine.sink()->RangeStopChanged(0x7FFF);
     EXPECT_FALSE(data.IsEntireDeviceRange());
-    main.RangeStartChanged(0);
-    main.RangeStopChanged(0x7FFF);
+    engine.sink()->RangeStartChanged(0);
+    engine.sink()->RangeStopChanged(0x7FFF);
     EXPECT_TRUE(data.IsEntireDeviceRange());
 }
 
@@ -373,10 +381,10 @@ TEST(Notices, StatusTextsGoToTheLogAndToTheStatusListWhenSwitchedOn)
     frmMain main(engine, startup);
     main.Form_Load();
     ASSERT_TRUE(main.frmP);
-    main.StatusMessage("Blank check passed");
+    engine.sink()->StatusMessage("Blank check passed");
     EXPECT_EQ(main.frmP->cboStatus->currentText(), "Blank check passed");
-    main.StatusMessagesEnabled(false);
-    main.StatusMessage("Quiet line");
+    engine.sink()->StatusMessagesEnabled(false);
+    engine.sink()->StatusMessage("Quiet line");
     EXPECT_EQ(main.frmP->cboStatus->currentText(), "Blank check passed");
     EXPECT_EQ(logLines().filter(QRegularExpression("  (Blank check passed|Quiet line)$")).size(), 2);
 }
