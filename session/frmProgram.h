@@ -8,6 +8,7 @@
 // frmProgramLayout.cpp.
 
 #include "BufferOrigin.h"
+#include "DeviceRun.h"
 #include "OperationPanel.h"
 #include "SiteBox.h"
 
@@ -32,7 +33,8 @@ class QProgressBar;
 class QPushButton;
 class QTabBar;
 
-class frmProgram : public QWidget {
+// The counters of the current run (RunCounts) are the window's own members.
+class frmProgram : public QWidget, public RunCounts {
     Q_OBJECT
 public:
     frmProgram(ProgrammerEngine& engine, ProgramHost& host, QWidget* parent = nullptr);
@@ -156,22 +158,6 @@ public:
     bool mbActionClicked = false;
     bool blnStopClicked = false;
 
-    // Counters of the current run; they keep their values until the next run.
-    qint32 lngNumPassed = 0;
-    qint32 lngNumFailed = 0;
-    qint32 lngNumLeft = 0;
-    qint32 lngNumFailedOverCurrent = 0;
-    qint32 lngNumFailedContinuity = 0;
-    qint32 lngNumFailedProgramming = 0;
-    qint32 lngNumFailedErase = 0;
-    qint32 lngNumFailedBadID = 0;
-    qint32 lngNumFailedNonBlank = 0;
-    qint32 lngNumFailedSecurity = 0;
-    qint32 lngNumFailedVerify = 0;
-    qint32 lngNumFailedIllegalBit = 0;
-    qint32 lngNumFailedFunctionality = 0;
-    qint32 lngNumFailedAlreadySecured = 0;
-    qint32 lngNumFailedOther = 0;
     // Null stands for the date 0.
     QDateTime dtmJobStart;
 
@@ -226,8 +212,8 @@ private:
     void setAllBars(int value);
     void fillCheckedBars();
     void fillClearBufferBar();
-    bool promptNextDevice(const QString& text);
-    void countFailure();
+    // The window's side of the device walk.
+    class RunView;
     void showExtraProgress(const QString& caption, int percent);
     void hideExtraProgress();
 
