@@ -4,6 +4,7 @@
 
 #include "frmProgram.h"
 
+#include "DeviceConfiguration.h"
 #include "DisplayText.h"
 #include "EventPump.h"
 #include "ProgramHost.h"
@@ -350,46 +351,12 @@ void frmProgram::AddSuffix(const QString& strSuffix, bool bAppend)
 
 void frmProgram::SetDeviceConfigureOptions()
 {
-    ProgrammerClass& data = pgmrData();
-    m_engine.BigEndian(data.udtByteOrder != 1 ? 1 : 0);
-    if (data.IsEntireDeviceRange())
-        m_engine.SelectEntireDeviceRange();
-    m_engine.BufferOffset(data.lngBufferOffset);
-    m_engine.SetWidth(data.lngSetWidth);
-    m_engine.DataPosition(data.lngPosSingle);
-    m_engine.SetBanks(data.lngSetBanks);
-    m_engine.BankNumber(data.lngBankSingle);
-    m_engine.SetMode(data.udtSetMode);
-    m_engine.VectorDisplay(data.udtVectorDisplay == 1 || data.udtVectorDisplay == 2 ? data.udtVectorDisplay : 0);
-    m_engine.VectorXValue(data.udtVectorXValue >= 1 && data.udtVectorXValue <= 4 ? data.udtVectorXValue : 0);
-    m_engine.VectorSeed(data.lngVectorSeed);
-    m_engine.Radix(data.udtRadix != 0 ? 1 : 0);
-    m_engine.DefaultBufferValue(data.lngDefBufVal);
-    m_engine.ClearBufferBeforeRead(data.bClearBeforeRead);
-    // The engine has the last word on every value.
-    GetDeviceConfigureOptions();
+    DeviceConfiguration::Push(m_engine, pgmrData());
 }
 
 void frmProgram::GetDeviceConfigureOptions()
 {
-    ProgrammerClass& data = pgmrData();
-    data.udtByteOrder = m_engine.BigEndian() == 0 ? 1 : 0;
-    data.lngBufferOffset = m_engine.BufferOffset();
-    // A set is at least one device wide and one bank deep, whatever an engine
-    // without sets answers.
-    data.lngSetWidth = qMax(1, m_engine.SetWidth());
-    data.lngPosSingle = m_engine.DataPosition();
-    data.lngSetBanks = qMax(1, m_engine.SetBanks());
-    data.lngBankSingle = m_engine.BankNumber();
-    data.udtSetMode = m_engine.SetMode();
-    const int display = m_engine.VectorDisplay();
-    data.udtVectorDisplay = display == 1 || display == 2 ? display : 0;
-    const int x = m_engine.VectorXValue();
-    data.udtVectorXValue = x >= 0 && x <= 4 ? x : 0;
-    data.lngVectorSeed = m_engine.VectorSeed();
-    data.udtRadix = m_engine.Radix() != 0 ? 1 : 0;
-    data.lngDefBufVal = m_engine.DefaultBufferValue();
-    data.bClearBeforeRead = m_engine.ClearBufferBeforeRead();
+    DeviceConfiguration::ReadBack(m_engine, pgmrData());
 }
 
 // --- Buffer origin -------------------------------------------------------------------------------

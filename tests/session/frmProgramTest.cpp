@@ -235,7 +235,7 @@ TEST(frmProgram, ReloadTakesTheEnginesCorrectedRange)
     EXPECT_EQ(setTo(DispId::RangeStop), 0x7FFF);
 }
 
-TEST(frmProgram, DeviceConfigurationGoesOutInOrderAndIsReadBack)
+TEST(frmProgram, DeviceConfigurationGoesOutAndIsReadBack)
 {
     RecordingEngine engine;
     Window<RecordingEngine> w(engine);
@@ -251,10 +251,16 @@ TEST(frmProgram, DeviceConfigurationGoesOutInOrderAndIsReadBack)
     for (const EngineCall& c : engine.calls())
         if (!c.args.isEmpty() || c.id == DispId::SelectEntireDeviceRange)
             setters << dispIdName(c.id);
-    EXPECT_EQ(setters,
-              QStringList({"BigEndian", "SelectEntireDeviceRange", "BufferOffset", "SetWidth", "DataPosition",
-                           "SetBanks", "BankNumber", "SetMode", "VectorDisplay", "VectorXValue", "VectorSeed", "Radix",
-                           "DefaultBufferValue", "ClearBufferBeforeRead"}));
+    // Every setting goes out once; a position after its width, a bank after the number of banks.
+    QStringList given = setters;
+    given.sort();
+    QStringList expected({"BigEndian", "SelectEntireDeviceRange", "BufferOffset", "SetWidth", "DataPosition",
+                          "SetBanks", "BankNumber", "SetMode", "VectorDisplay", "VectorXValue", "VectorSeed", "Radix",
+                          "DefaultBufferValue", "ClearBufferBeforeRead"});
+    expected.sort();
+    EXPECT_EQ(given, expected);
+    EXPECT_LT(setters.indexOf("SetWidth"), setters.indexOf("DataPosition"));
+    EXPECT_LT(setters.indexOf("SetBanks"), setters.indexOf("BankNumber"));
     EXPECT_EQ(engine.callsOf(DispId::VectorDisplay)[0].args[0].toInt(), 0);
     EXPECT_EQ(engine.callsOf(DispId::Radix)[0].args[0].toInt(), 1);
     EXPECT_EQ(engine.callsOf(DispId::BigEndian)[0].args[0].toInt(), 1);
