@@ -508,47 +508,7 @@ void frmProgram::FileButton_Click()
 
 void frmProgram::applySecureOptionFromFile()
 {
-    OperationPanel& p = panel();
-    const bool secureStep = m_engine.SecureStep();
-    if (m_engine.StaplMode()) {
-        const int option = m_engine.FileSecurityOption();
-        const int choice = option > 0 ? option - 1 : 0;
-        const auto& tabOf = p.tabs().TabOfOperation;
-        if (tabOf[OpProgram] > 0) {
-            p.setMemIndex(tabOf[OpProgram], 4, choice);
-            p.setMemCheck(tabOf[OpProgram], 4, secureStep ? CheckOn : CheckOff);
-        }
-        if (tabOf[OpSecure] > 0)
-            p.setMemIndex(tabOf[OpSecure], 4, choice);
-        if (tabOf[OpVerify] > 0)
-            p.setMemCheck(tabOf[OpVerify], 4, CheckOff);
-        OptionRow& row = p.rows[4];
-        if (row.visible) {
-            if (p.udtAction == OpProgram) {
-                p.setRowIndex(4, choice);
-                row.check = secureStep ? CheckOn : CheckOff;
-            } else if (p.udtAction == OpSecure) {
-                p.setRowIndex(4, choice);
-            }
-        }
-        p.SaveCheckBoxValues();
-    } else {
-        const int count = m_engine.SecurityOptionCount();
-        for (OptionRow& row : p.rows) {
-            if (!row.visible)
-                continue;
-            bool secureItem = false;
-            for (const OptionItem& item : row.items)
-                secureItem = secureItem || item.code == 17 || (item.code >= 256 && item.code <= 256 + count);
-            if (!secureItem)
-                continue;
-            // A forced row stays forced.
-            if (row.check != CheckForced)
-                row.check = secureStep ? CheckOn : CheckOff;
-            p.SaveCheckBoxValues();
-            break;
-        }
-    }
+    panel().ApplySecureOptionFromFile();
     showRows();
 }
 
