@@ -12,6 +12,7 @@
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
+#include "WindowCaption.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ void frmProgram::Form_Load()
     ensurePanel();
     bEnableStatusTextUpdate = true;
     BufferType(QString(), QDateTime::currentDateTime(), BufferOrigin::Cleared);
-    CaptionSuffix.clear();
+    m_caption.clearSuffix();
     Form_Reload(false, QString());
 }
 
@@ -316,35 +317,19 @@ void frmProgram::RefreshAll()
 void frmProgram::UpdateFormCaption(bool bDoSMLog)
 {
     ProgrammerClass& data = pgmrData();
-    CaptionInfo info;
-    info.model = m_engine.ProgrammerModel();
-    info.port = m_engine.ParallelPort();
-    if (info.port != 0) {
+    const CaptionInfo info = WindowCaption::Read(m_engine, data, [&] {
         if (tabOperation->isEnabled() && !m_host.IsRec() && bDoSMLog)
             m_host.SocketModuleLocation();
-        const QString model = CaptionModel(info.model);
-        static const QStringList plain = {QStringLiteral("RX-210"), QStringLiteral("RX-220"), QStringLiteral("RX-230"),
-                                          QStringLiteral("RX-240"), QStringLiteral("RX-250")};
-        if (!plain.contains(model)) {
-            info.description = m_engine.ProgrammerDescription();
-            info.infoText = m_engine.ProgrammerInfoText();
-            if (model != QLatin1String("RX-260"))
-                info.suffixNumber = m_engine.ModelSuffixNumber();
-        }
-    }
-    info.handlerType = data.udtHandlerType;
-    info.jobName = data.strJobName;
-    info.operatorMode = data.bOperatorMode;
+    });
     setWindowTitle(FormCaption(info));
     if (!data.strJobName.isEmpty())
         m_host.SetHandlerJobName(data.strJobName);
-    AddSuffix(CaptionSuffix, false);
+    AddSuffix(m_caption.suffix(), false);
 }
 
 void frmProgram::AddSuffix(const QString& strSuffix, bool bAppend)
 {
-    CaptionSuffix = bAppend ? CaptionSuffix + strSuffix : strSuffix;
-    setWindowTitle(windowTitle() + CaptionSuffix);
+    setWindowTitle(m_caption.AddSuffix(windowTitle(), strSuffix, bAppend));
 }
 
 // --- Device configuration ----------------------------------------------------------------------

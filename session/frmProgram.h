@@ -11,6 +11,7 @@
 #include "DeviceRun.h"
 #include "OperationPanel.h"
 #include "SiteBox.h"
+#include "WindowCaption.h"
 
 #include <QDateTime>
 #include <QString>
@@ -55,7 +56,9 @@ public:
     void SetDisplayInfo();
     // Rebuilds the caption; bDoSMLog lets the job summary note the socket modules.
     void UpdateFormCaption(bool bDoSMLog = false);
+    // Replaces (or extends) the caption's suffix and shows it after the caption.
     void AddSuffix(const QString& strSuffix, bool bAppend);
+    const QString& CaptionSuffix() const { return m_caption.suffix(); }
     void SetDeviceConfigureOptions();
     void GetDeviceConfigureOptions();
     QString GetDeviceInfo() const;
@@ -96,7 +99,6 @@ public:
     int FileType = 0;
     bool bBufferDirty = false;
     bool bEnableStatusTextUpdate = false;
-    QString CaptionSuffix;
 
     // --- Operation tabs and option rows (OperationTabs.cpp) -------------------------------
     void DisableCheckboxesAsNecessary();
@@ -221,6 +223,7 @@ private:
     ProgramHost& m_host;
     std::unique_ptr<OperationPanel> m_panel;
     BufferOrigin m_origin;
+    WindowCaption m_caption;
     bool m_showingRows = false;
     bool m_beforeClickDone = false;
     bool m_extraProgressShowing = false;
