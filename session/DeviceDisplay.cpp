@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 #include <new>
@@ -396,15 +397,14 @@ void frmProgram::DeviceReloadRequested()
     const int start = m_engine.RangeStart();
     const int stop = m_engine.RangeStop();
     const int offset = m_engine.BufferOffset();
-    const bool statusLines = bEnableStatusTextUpdate;
-    bEnableStatusTextUpdate = false;
+    // The reload writes no status lines.
+    const QScopedValueRollback<bool> statusLines(bEnableStatusTextUpdate, false);
     Form_Reload(true, data.strDeviceName);
     m_engine.RangeStart(start);
     m_engine.RangeStop(stop);
     m_engine.BufferOffset(offset);
     data.lngBufferOffset = offset;
     SetDisplayInfo();
-    bEnableStatusTextUpdate = statusLines;
 }
 
 void frmProgram::AddStatusTextLine(const QString& text)

@@ -222,7 +222,9 @@ void frmProgram::chooseRun()
         SingleSiteRun();
 }
 
-// Concurrent sessions (several sites, handlers) come with the site display.
+// A concurrent programmer asked for a quantity other than one (or run by a
+// handler) runs no device from the window: the press ends at once and leaves
+// the counters of the last run as they were.
 void frmProgram::StartConcurrentRun() { }
 
 // --- One device after the other ------------------------------------------------------------------
@@ -497,9 +499,12 @@ bool frmProgram::Form_Unload()
     return false;
 }
 
-// --- Placeholders of the job Parts -----------------------------------------------------------------------
+// --- Job steps -------------------------------------------------------------------------------------------
 
-void frmProgram::AskJobID() { }       // the job id prompt, when enabled, comes with job files
-void frmProgram::LgrExport() { }      // the window's settings written into a job come with job settings
-void frmProgram::LgrImport() { }      // the window's settings read from a job come with job settings
-void frmProgram::ShowJobSummary() { } // the Job Summary window comes with the job summary report
+// A run starts without asking for a job id.
+void frmProgram::AskJobID() { }
+// The engine's job-settings export and import take none of the window's settings.
+void frmProgram::LgrExport() { }
+void frmProgram::LgrImport() { }
+// No summary window: ShowSessionSummary redraws the lines after it.
+void frmProgram::ShowJobSummary() { }

@@ -54,7 +54,9 @@ public:
     void SelectDevice(const QString& deviceName);
     void SetSelectedDevice();
     void SetDisplayInfo();
-    // Rebuilds the caption; bDoSMLog lets the job summary note the socket modules.
+    // Rebuilds the caption. With bDoSMLog on a real port, while the tabs are
+    // enabled and data capture is not recording, the main window notes which
+    // socket modules are in use.
     void UpdateFormCaption(bool bDoSMLog = false);
     // Replaces (or extends) the caption's suffix and shows it after the caption.
     void AddSuffix(const QString& strSuffix, bool bAppend);
@@ -149,7 +151,11 @@ public:
     bool Form_Unload();
     bool QueryUnload() { return Form_Unload(); }
 
-    // Placeholders that the job Parts fill.
+    // The job steps of a run and of the engine's job-settings notices, which
+    // leave the window as it is: AskJobID asks nothing (a run starts without a
+    // job id), LgrExport and LgrImport hand none of the window's settings to
+    // or from the engine, and ShowJobSummary shows nothing (after a run of
+    // several devices the window redraws its lines and no more).
     void AskJobID();
     void LgrExport();
     void LgrImport();
