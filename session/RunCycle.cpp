@@ -1,7 +1,8 @@
 // The programming window's run cycle: the action and STOP buttons, the run of
-// an operation over the requested quantity (one socket, a SET, or an execute
-// entry), counting and failure reports, the progress bars driven by the
-// engine's steps, and the closing rules while something runs.
+// an operation (the window locks itself, DeviceRun walks the devices of one
+// socket, a SET or an execute entry, and the window shows the results), the
+// progress bars driven by the engine's steps, and the closing rules while
+// something runs.
 
 #include "frmProgram.h"
 

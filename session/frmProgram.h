@@ -4,8 +4,8 @@
 // option lines with their buttons, the set selectors and the caption
 // (DeviceDisplay.cpp). Lower half: the operation tabs and the five option rows
 // (OperationTabs.cpp), whose rules live in OperationPanel. The run of an
-// operation, the progress bars and the status list: RunCycle.cpp. Layout:
-// frmProgramLayout.cpp.
+// operation (its walk over the devices is DeviceRun's), the progress bars and
+// the status list: RunCycle.cpp. Layout: frmProgramLayout.cpp.
 
 #include "BufferOrigin.h"
 #include "DeviceRun.h"
