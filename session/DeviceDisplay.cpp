@@ -4,6 +4,7 @@
 
 #include "frmProgram.h"
 
+#include "DeviceConfiguration.h"
 #include "DisplayText.h"
 #include "EventPump.h"
 #include "ProgramHost.h"
@@ -11,6 +12,7 @@
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
+#include "WindowCaption.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 #include <new>
@@ -51,7 +54,7 @@ void frmProgram::Form_Load()
     ensurePanel();
     bEnableStatusTextUpdate = true;
     BufferType(QString(), QDateTime::currentDateTime(), BufferOrigin::Cleared);
-    CaptionSuffix.clear();
+    m_caption.clearSuffix();
     Form_Reload(false, QString());
 }
 
@@ -315,81 +318,31 @@ void frmProgram::RefreshAll()
 void frmProgram::UpdateFormCaption(bool bDoSMLog)
 {
     ProgrammerClass& data = pgmrData();
-    CaptionInfo info;
-    info.model = m_engine.ProgrammerModel();
-    info.port = m_engine.ParallelPort();
-    if (info.port != 0) {
+    const CaptionInfo info = WindowCaption::Read(m_engine, data, [&] {
         if (tabOperation->isEnabled() && !m_host.IsRec() && bDoSMLog)
             m_host.SocketModuleLocation();
-        const QString model = CaptionModel(info.model);
-        static const QStringList plain = {QStringLiteral("RX-210"), QStringLiteral("RX-220"), QStringLiteral("RX-230"),
-                                          QStringLiteral("RX-240"), QStringLiteral("RX-250")};
-        if (!plain.contains(model)) {
-            info.description = m_engine.ProgrammerDescription();
-            info.infoText = m_engine.ProgrammerInfoText();
-            if (model != QLatin1String("RX-260"))
-                info.suffixNumber = m_engine.ModelSuffixNumber();
-        }
-    }
-    info.handlerType = data.udtHandlerType;
-    info.jobName = data.strJobName;
-    info.operatorMode = data.bOperatorMode;
+    });
     setWindowTitle(FormCaption(info));
     if (!data.strJobName.isEmpty())
         m_host.SetHandlerJobName(data.strJobName);
-    AddSuffix(CaptionSuffix, false);
+    AddSuffix(m_caption.suffix(), false);
 }
 
 void frmProgram::AddSuffix(const QString& strSuffix, bool bAppend)
 {
-    CaptionSuffix = bAppend ? CaptionSuffix + strSuffix : strSuffix;
-    setWindowTitle(windowTitle() + CaptionSuffix);
+    setWindowTitle(m_caption.AddSuffix(windowTitle(), strSuffix, bAppend));
 }
 
 // --- Device configuration ----------------------------------------------------------------------
 
 void frmProgram::SetDeviceConfigureOptions()
 {
-    ProgrammerClass& data = pgmrData();
-    m_engine.BigEndian(data.udtByteOrder != 1 ? 1 : 0);
-    if (data.IsEntireDeviceRange())
-        m_engine.SelectEntireDeviceRange();
-    m_engine.BufferOffset(data.lngBufferOffset);
-    m_engine.SetWidth(data.lngSetWidth);
-    m_engine.DataPosition(data.lngPosSingle);
-    m_engine.SetBanks(data.lngSetBanks);
-    m_engine.BankNumber(data.lngBankSingle);
-    m_engine.SetMode(data.udtSetMode);
-    m_engine.VectorDisplay(data.udtVectorDisplay == 1 || data.udtVectorDisplay == 2 ? data.udtVectorDisplay : 0);
-    m_engine.VectorXValue(data.udtVectorXValue >= 1 && data.udtVectorXValue <= 4 ? data.udtVectorXValue : 0);
-    m_engine.VectorSeed(data.lngVectorSeed);
-    m_engine.Radix(data.udtRadix != 0 ? 1 : 0);
-    m_engine.DefaultBufferValue(data.lngDefBufVal);
-    m_engine.ClearBufferBeforeRead(data.bClearBeforeRead);
-    // The engine has the last word on every value.
-    GetDeviceConfigureOptions();
+    DeviceConfiguration::Push(m_engine, pgmrData());
 }
 
 void frmProgram::GetDeviceConfigureOptions()
 {
-    ProgrammerClass& data = pgmrData();
-    data.udtByteOrder = m_engine.BigEndian() == 0 ? 1 : 0;
-    data.lngBufferOffset = m_engine.BufferOffset();
-    // A set is at least one device wide and one bank deep, whatever an engine
-    // without sets answers.
-    data.lngSetWidth = qMax(1, m_engine.SetWidth());
-    data.lngPosSingle = m_engine.DataPosition();
-    data.lngSetBanks = qMax(1, m_engine.SetBanks());
-    data.lngBankSingle = m_engine.BankNumber();
-    data.udtSetMode = m_engine.SetMode();
-    const int display = m_engine.VectorDisplay();
-    data.udtVectorDisplay = display == 1 || display == 2 ? display : 0;
-    const int x = m_engine.VectorXValue();
-    data.udtVectorXValue = x >= 0 && x <= 4 ? x : 0;
-    data.lngVectorSeed = m_engine.VectorSeed();
-    data.udtRadix = m_engine.Radix() != 0 ? 1 : 0;
-    data.lngDefBufVal = m_engine.DefaultBufferValue();
-    data.bClearBeforeRead = m_engine.ClearBufferBeforeRead();
+    DeviceConfiguration::ReadBack(m_engine, pgmrData());
 }
 
 // --- Buffer origin -------------------------------------------------------------------------------
@@ -444,15 +397,14 @@ void frmProgram::DeviceReloadRequested()
     const int start = m_engine.RangeStart();
     const int stop = m_engine.RangeStop();
     const int offset = m_engine.BufferOffset();
-    const bool statusLines = bEnableStatusTextUpdate;
-    bEnableStatusTextUpdate = false;
+    // The reload writes no status lines.
+    const QScopedValueRollback<bool> statusLines(bEnableStatusTextUpdate, false);
     Form_Reload(true, data.strDeviceName);
     m_engine.RangeStart(start);
     m_engine.RangeStop(stop);
     m_engine.BufferOffset(offset);
     data.lngBufferOffset = offset;
     SetDisplayInfo();
-    bEnableStatusTextUpdate = statusLines;
 }
 
 void frmProgram::AddStatusTextLine(const QString& text)
@@ -541,47 +493,7 @@ void frmProgram::FileButton_Click()
 
 void frmProgram::applySecureOptionFromFile()
 {
-    OperationPanel& p = panel();
-    const bool secureStep = m_engine.SecureStep();
-    if (m_engine.StaplMode()) {
-        const int option = m_engine.FileSecurityOption();
-        const int choice = option > 0 ? option - 1 : 0;
-        const auto& tabOf = p.tabs().TabOfOperation;
-        if (tabOf[OpProgram] > 0) {
-            p.setMemIndex(tabOf[OpProgram], 4, choice);
-            p.setMemCheck(tabOf[OpProgram], 4, secureStep ? CheckOn : CheckOff);
-        }
-        if (tabOf[OpSecure] > 0)
-            p.setMemIndex(tabOf[OpSecure], 4, choice);
-        if (tabOf[OpVerify] > 0)
-            p.setMemCheck(tabOf[OpVerify], 4, CheckOff);
-        OptionRow& row = p.rows[4];
-        if (row.visible) {
-            if (p.udtAction == OpProgram) {
-                p.setRowIndex(4, choice);
-                row.check = secureStep ? CheckOn : CheckOff;
-            } else if (p.udtAction == OpSecure) {
-                p.setRowIndex(4, choice);
-            }
-        }
-        p.SaveCheckBoxValues();
-    } else {
-        const int count = m_engine.SecurityOptionCount();
-        for (OptionRow& row : p.rows) {
-            if (!row.visible)
-                continue;
-            bool secureItem = false;
-            for (const OptionItem& item : row.items)
-                secureItem = secureItem || item.code == 17 || (item.code >= 256 && item.code <= 256 + count);
-            if (!secureItem)
-                continue;
-            // A forced row stays forced.
-            if (row.check != CheckForced)
-                row.check = secureStep ? CheckOn : CheckOff;
-            p.SaveCheckBoxValues();
-            break;
-        }
-    }
+    panel().ApplySecureOptionFromFile();
     showRows();
 }
 

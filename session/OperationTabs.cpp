@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -50,7 +51,8 @@ void frmProgram::syncTabStrip()
 
 void frmProgram::showRows()
 {
-    m_showingRows = true;
+    // The lists and check boxes report no operator changes while they are filled.
+    const QScopedValueRollback<bool> showing(m_showingRows, true);
     const OptionRows& rows = panel().rows;
     for (int i = 0; i < kOptionRows; ++i) {
         const OptionRow& r = rows[i];
@@ -86,7 +88,6 @@ void frmProgram::showRows()
         ProgressBar1[i]->setVisible(r.visible);
     }
     btnAction->setText(panel().actionCaption);
-    m_showingRows = false;
 }
 
 void frmProgram::DisableCheckboxesAsNecessary()

@@ -1,7 +1,8 @@
 // The programming window's run cycle: the action and STOP buttons, the run of
-// an operation over the requested quantity (one socket, a SET, or an execute
-// entry), counting and failure reports, the progress bars driven by the
-// engine's steps, and the closing rules while something runs.
+// an operation (the window locks itself, DeviceRun walks the devices of one
+// socket, a SET or an execute entry, and the window shows the results), the
+// progress bars driven by the engine's steps, and the closing rules while
+// something runs.
 
 #include "frmProgram.h"
 
@@ -13,7 +14,6 @@
 #include "RunProgress.h"
 #include "SettingsStore.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -27,13 +27,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int kUnlimitedDevices = 65535;
-
-QString title()
-{
-    return QApplication::applicationName();
-}
 
 bool autoHandler(const ProgrammerClass& data)
 {
@@ -93,8 +86,8 @@ void frmProgram::SetButtonStates()
     static const QStringList keys = {QStringLiteral("PROGRA&M"), QStringLiteral("VERIF&Y"), QStringLiteral("&TEST"),
                                      QStringLiteral("&EXECUTE"), QStringLiteral("&ERASE")};
     // Without a device there is nothing to run, whatever the caption; STOP
-    // follows the run.
-    if (!keys.contains(btnAction->text().toUpper())) {
+    // follows the run. The caption is the panel's, which the button shows.
+    if (!keys.contains(panel().actionCaption.toUpper())) {
         btnAction->setEnabled(selected && !inAction && !operatorMode);
         btnStop->setEnabled(!operatorMode && btnStop->isEnabled());
     } else {
@@ -230,18 +223,16 @@ void frmProgram::chooseRun()
         SingleSiteRun();
 }
 
-// Concurrent sessions (several sites, handlers) come with the site display.
+// A concurrent programmer asked for a quantity other than one (or run by a
+// handler) runs no device from the window: the press ends at once and leaves
+// the counters of the last run as they were.
 void frmProgram::StartConcurrentRun() { }
 
 // --- One device after the other ------------------------------------------------------------------
 
 void frmProgram::ResetCounters()
 {
-    for (qint32* counter : {&lngNumPassed, &lngNumFailed, &lngNumLeft, &lngNumFailedOverCurrent,
-                            &lngNumFailedContinuity, &lngNumFailedProgramming, &lngNumFailedErase, &lngNumFailedBadID,
-                            &lngNumFailedNonBlank, &lngNumFailedSecurity, &lngNumFailedVerify, &lngNumFailedIllegalBit,
-                            &lngNumFailedFunctionality, &lngNumFailedAlreadySecured, &lngNumFailedOther})
-        *counter = 0;
+    static_cast<RunCounts&>(*this) = RunCounts();
 }
 
 void frmProgram::beginRun()
@@ -254,105 +245,40 @@ void frmProgram::beginRun()
     QCoreApplication::processEvents();
 }
 
-bool frmProgram::promptNextDevice(const QString& text)
-{
-    return Prompter::instance().message(text, title(), PromptIcon::None, PromptButtons::OkCancel) !=
-        PromptAnswer::Cancel;
-}
+class frmProgram::RunView : public DeviceRunView {
+public:
+    explicit RunView(frmProgram& form)
+        : m_form(form)
+    { }
+    bool stopClicked() const override { return m_form.blnStopClicked; }
+    void setOperationOptions() override { m_form.SetOperationOptions(); }
+    void fillCheckedBars() override { m_form.fillCheckedBars(); }
+    void clearBars() override { m_form.setAllBars(0); }
+    void letEventsRun() override { EventPump::LetWaitingEventsRun(); }
+    void pause(double seconds) override { Sleep(seconds); }
+    void writeLog(const QString& text) override { m_form.m_host.WriteLogInfo(text, true); }
 
-void frmProgram::countFailure()
-{
-    // One socket has no failure categories of its own.
-    ++lngNumFailed;
-    ++lngNumFailedOther;
-}
+private:
+    frmProgram& m_form;
+};
 
 void frmProgram::SingleSiteRun()
 {
     ProgrammerClass& data = pgmrData();
-    OperationPanel& p = panel();
     beginRun();
 
-    const int operation = p.udtAction;
+    const int operation = panel().udtAction;
     if (operation == OpRead) {
         data.blnBufferEmpty = true;
         data.blnFileLoaded = false;
     }
-
     const int quantity = m_host.numCopies();
-    const bool testMain = m_engine.MainOperationIsTest();
-    qint64 n = (testMain || ActionIsRepeatable(operation)) ? quantity : 1;
-    if (n < 1)
-        n = kUnlimitedDevices;
-
-    // SET: every position of every bank is one device.
-    const bool hasSets = m_engine.HasSets();
-    const bool severalInSet = data.lngSetWidth >= 2 || data.lngSetBanks >= 2;
-    const bool setMode = hasSets && data.udtSetMode == 1 && severalInSet;
-    const int width = qMax(1, data.lngSetWidth);
-    const int banks = qMax(1, data.lngSetBanks);
-    if (setMode)
-        n = n * banks * width;
-    int position = 0;
-    int bank = 0;
-    if (hasSets && data.udtSetMode == 0 && severalInSet) {
-        position = qMax(0, cboDatPos->currentIndex());
-        bank = qMax(0, cboBankNum->currentIndex());
-    }
-
-    const int operationCode = OperationCode();
     dtmJobStart = QDateTime();
 
-    for (qint64 d = 0; d < n;) {
-        if (setMode) {
-            if (!promptNextDevice(QStringLiteral("Insert device at data position ") + QString::number(position) +
-                                  QStringLiteral(" in bank ") + QString::number(bank)))
-                break;
-        } else if (d > 0 && !testMain) {
-            if (!promptNextDevice(QStringLiteral("Insert next device")))
-                break;
-        }
-        SetOperationOptions();
-        m_engine.DataPosition(position);
-        m_engine.BankNumber(bank);
-        // Every device gets the operation the operator chose, whatever the
-        // engine wrote back for the one before.
-        int code = operationCode;
-        const int result = m_engine.RunOperation(code, false, false);
-        ++d;
-
-        if (blnStopClicked) {
-            countFailure();
-            showMessage(QStringLiteral("Operation aborted"), title(), PromptIcon::Warning);
-        } else if (result != 0) {
-            // An engine that turns the code into 1 says the device is not at fault.
-            if (!(code == 1 && operationCode != 1)) {
-                countFailure();
-                const QString message = QStringLiteral("Failed to perform operation on device.") +
-                    QStringLiteral("\r\n") + m_engine.ErrorText(result);
-                m_host.WriteLogInfo(QStringLiteral("Error Message: ") + message, true);
-                if (m_engine.ShowMessages())
-                    showMessage(message, title(), PromptIcon::Warning);
-            }
-        } else {
-            if (lngNumPassed == 0)
-                fillCheckedBars();
-            ++lngNumPassed;
-        }
-
-        // STOP and the window get their turn; a run of fast devices is not
-        // slowed by a repaint after every one of them.
-        EventPump::LetWaitingEventsRun();
-        if (blnStopClicked)
-            break;
-        setAllBars(0);
-
-        if (setMode && ++position >= width) {
-            position = 0;
-            if (++bank >= banks)
-                bank = 0;
-        }
-    }
+    RunView view(*this);
+    DeviceRun run(m_engine, data, view, *this);
+    run.RunOperation(OperationCode(), quantity, ActionIsRepeatable(operation),
+                     {cboDatPos->currentIndex(), cboBankNum->currentIndex()});
 
     if (operation == OpRead) {
         BufferType(QStringLiteral("<Device Content>"), QDateTime::currentDateTime(), BufferOrigin::DeviceRead);
@@ -382,45 +308,9 @@ void frmProgram::ExecuteListRun()
     const bool briscoChecksum = row2.text() == QLatin1String("Brisco_ChkSum");
 
     beginRun();
-    const bool testMain = m_engine.MainOperationIsTest();
-    qint64 n = testMain ? 1 : m_host.numCopies();
-    if (n < 1)
-        n = kUnlimitedDevices;
-
-    for (qint64 d = 0; d < n;) {
-        if (d > 0 && !testMain && !promptNextDevice(QStringLiteral("Insert next device")))
-            break;
-        SetOperationOptions();
-        m_engine.DataPosition(0);
-        m_engine.BankNumber(0);
-        int e = entry;
-        const int result = m_engine.RunExecuteEntry(e, false);
-        ++d;
-
-        if (blnStopClicked) {
-            countFailure();
-            showMessage(QStringLiteral("Operation aborted"), title(), PromptIcon::Warning);
-        } else if (result != 0) {
-            countFailure();
-            // The checksum entry reports its own result.
-            if (!briscoChecksum)
-                showMessage(QStringLiteral("Failed to perform operation on device"), title(), PromptIcon::Warning);
-        } else {
-            if (lngNumPassed == 0) {
-                fillCheckedBars();
-                // Full bars stay up a moment before the next device clears them.
-                Sleep(1);
-            }
-            ++lngNumPassed;
-        }
-
-        // STOP and the window get their turn; a run of fast devices is not
-        // slowed by a repaint after every one of them.
-        EventPump::LetWaitingEventsRun();
-        if (blnStopClicked)
-            break;
-        setAllBars(0);
-    }
+    RunView view(*this);
+    DeviceRun run(m_engine, data, view, *this);
+    run.RunExecuteEntry(entry, m_host.numCopies(), briscoChecksum);
 
     data.blnInAction = false;
     SetDisplayInfo();
@@ -610,9 +500,12 @@ bool frmProgram::Form_Unload()
     return false;
 }
 
-// --- Placeholders of the job Parts -----------------------------------------------------------------------
+// --- Job steps -------------------------------------------------------------------------------------------
 
-void frmProgram::AskJobID() { }       // the job id prompt, when enabled, comes with job files
-void frmProgram::LgrExport() { }      // the window's settings written into a job come with job settings
-void frmProgram::LgrImport() { }      // the window's settings read from a job come with job settings
-void frmProgram::ShowJobSummary() { } // the Job Summary window comes with the job summary report
+// A run starts without asking for a job id.
+void frmProgram::AskJobID() { }
+// The engine's job-settings export and import take none of the window's settings.
+void frmProgram::LgrExport() { }
+void frmProgram::LgrImport() { }
+// No summary window: ShowSessionSummary redraws the lines after it.
+void frmProgram::ShowJobSummary() { }

@@ -4,12 +4,14 @@
 // option lines with their buttons, the set selectors and the caption
 // (DeviceDisplay.cpp). Lower half: the operation tabs and the five option rows
 // (OperationTabs.cpp), whose rules live in OperationPanel. The run of an
-// operation, the progress bars and the status list: RunCycle.cpp. Layout:
-// frmProgramLayout.cpp.
+// operation (its walk over the devices is DeviceRun's), the progress bars and
+// the status list: RunCycle.cpp. Layout: frmProgramLayout.cpp.
 
 #include "BufferOrigin.h"
+#include "DeviceRun.h"
 #include "OperationPanel.h"
 #include "SiteBox.h"
+#include "WindowCaption.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,7 +34,8 @@ class QProgressBar;
 class QPushButton;
 class QTabBar;
 
-class frmProgram : public QWidget {
+// The counters of the current run (RunCounts) are the window's own members.
+class frmProgram : public QWidget, public RunCounts {
     Q_OBJECT
 public:
     frmProgram(ProgrammerEngine& engine, ProgramHost& host, QWidget* parent = nullptr);
@@ -51,9 +54,13 @@ public:
     void SelectDevice(const QString& deviceName);
     void SetSelectedDevice();
     void SetDisplayInfo();
-    // Rebuilds the caption; bDoSMLog lets the job summary note the socket modules.
+    // Rebuilds the caption. With bDoSMLog on a real port, while the tabs are
+    // enabled and data capture is not recording, the main window notes which
+    // socket modules are in use.
     void UpdateFormCaption(bool bDoSMLog = false);
+    // Replaces (or extends) the caption's suffix and shows it after the caption.
     void AddSuffix(const QString& strSuffix, bool bAppend);
+    const QString& CaptionSuffix() const { return m_caption.suffix(); }
     void SetDeviceConfigureOptions();
     void GetDeviceConfigureOptions();
     QString GetDeviceInfo() const;
@@ -94,7 +101,6 @@ public:
     int FileType = 0;
     bool bBufferDirty = false;
     bool bEnableStatusTextUpdate = false;
-    QString CaptionSuffix;
 
     // --- Operation tabs and option rows (OperationTabs.cpp) -------------------------------
     void DisableCheckboxesAsNecessary();
@@ -145,7 +151,11 @@ public:
     bool Form_Unload();
     bool QueryUnload() { return Form_Unload(); }
 
-    // Placeholders that the job Parts fill.
+    // The job steps of a run and of the engine's job-settings notices, which
+    // leave the window as it is: AskJobID asks nothing (a run starts without a
+    // job id), LgrExport and LgrImport hand none of the window's settings to
+    // or from the engine, and ShowJobSummary shows nothing (after a run of
+    // several devices the window redraws its lines and no more).
     void AskJobID();
     void LgrExport();
     void LgrImport();
@@ -156,22 +166,6 @@ public:
     bool mbActionClicked = false;
     bool blnStopClicked = false;
 
-    // Counters of the current run; they keep their values until the next run.
-    qint32 lngNumPassed = 0;
-    qint32 lngNumFailed = 0;
-    qint32 lngNumLeft = 0;
-    qint32 lngNumFailedOverCurrent = 0;
-    qint32 lngNumFailedContinuity = 0;
-    qint32 lngNumFailedProgramming = 0;
-    qint32 lngNumFailedErase = 0;
-    qint32 lngNumFailedBadID = 0;
-    qint32 lngNumFailedNonBlank = 0;
-    qint32 lngNumFailedSecurity = 0;
-    qint32 lngNumFailedVerify = 0;
-    qint32 lngNumFailedIllegalBit = 0;
-    qint32 lngNumFailedFunctionality = 0;
-    qint32 lngNumFailedAlreadySecured = 0;
-    qint32 lngNumFailedOther = 0;
     // Null stands for the date 0.
     QDateTime dtmJobStart;
 
@@ -226,8 +220,8 @@ private:
     void setAllBars(int value);
     void fillCheckedBars();
     void fillClearBufferBar();
-    bool promptNextDevice(const QString& text);
-    void countFailure();
+    // The window's side of the device walk.
+    class RunView;
     void showExtraProgress(const QString& caption, int percent);
     void hideExtraProgress();
 
@@ -235,6 +229,7 @@ private:
     ProgramHost& m_host;
     std::unique_ptr<OperationPanel> m_panel;
     BufferOrigin m_origin;
+    WindowCaption m_caption;
     bool m_showingRows = false;
     bool m_beforeClickDone = false;
     bool m_extraProgressShowing = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the programming window's upper half: the device, data-pattern
-// and option lines and the window caption, computed from plain values.
+// and option lines, computed from plain values (the caption: WindowCaption).
 
 #include <QDate>
 #include <QDateTime>
@@ -39,20 +39,6 @@ struct OptionLineInfo {
     int vectorDisplay = 0, vectorXValue = 0, vectorSeed = 0;
 };
 QString OptionLine(const OptionLineInfo& info);
-
-struct CaptionInfo {
-    QString model;
-    int port = 0; // 0 = DEMO
-    QString description, infoText;
-    qint16 suffixNumber = 0;
-    int handlerType = 0;
-    QString jobName;
-    bool operatorMode = false;
-    QString suffix;
-};
-QString FormCaption(const CaptionInfo& info);
-// The model as the caption uses it on a real port: the text before the first "/".
-QString CaptionModel(const QString& model);
 
 // Upper-case hexadecimal digits, no prefix.
 QString HexText(quint32 value);

@@ -422,3 +422,47 @@ void OperationPanel::CheckNewComboBoxStringsAgainstOld(bool changedModel)
     }
     SelectTab(remembered);
 }
+
+void OperationPanel::ApplySecureOptionFromFile()
+{
+    const bool secureStep = m_engine.SecureStep();
+    if (m_engine.StaplMode()) {
+        const int option = m_engine.FileSecurityOption();
+        const int choice = option > 0 ? option - 1 : 0;
+        const auto& tabOf = m_tabs.TabOfOperation;
+        if (tabOf[OpProgram] > 0) {
+            setMemIndex(tabOf[OpProgram], 4, choice);
+            setMemCheck(tabOf[OpProgram], 4, secureStep ? CheckOn : CheckOff);
+        }
+        if (tabOf[OpSecure] > 0)
+            setMemIndex(tabOf[OpSecure], 4, choice);
+        if (tabOf[OpVerify] > 0)
+            setMemCheck(tabOf[OpVerify], 4, CheckOff);
+        OptionRow& row = rows[4];
+        if (row.visible) {
+            if (udtAction == OpProgram) {
+                setRowIndex(4, choice);
+                row.check = secureStep ? CheckOn : CheckOff;
+            } else if (udtAction == OpSecure) {
+                setRowIndex(4, choice);
+            }
+        }
+        SaveCheckBoxValues();
+    } else {
+        const int count = m_engine.SecurityOptionCount();
+        for (OptionRow& row : rows) {
+            if (!row.visible)
+                continue;
+            bool secureItem = false;
+            for (const OptionItem& item : row.items)
+                secureItem = secureItem || item.code == 17 || (item.code >= 256 && item.code <= 256 + count);
+            if (!secureItem)
+                continue;
+            // A forced row stays forced.
+            if (row.check != CheckForced)
+                row.check = secureStep ? CheckOn : CheckOff;
+            SaveCheckBoxValues();
+            break;
+        }
+    }
+}

@@ -75,6 +75,11 @@ public:
     void SetOperationOptionState(const QString& operationName, const QString& optionName, int state);
     // Reads the engine's radix and byte order into the settings.
     void GetOperationSetting();
+    // A loaded file carries a security choice: it becomes the secure row's
+    // choice and check on the tabs that secure (for a STAPL file the
+    // engine's file security option; otherwise the first secure row takes the
+    // engine's secure step). A forced row stays forced.
+    void ApplySecureOptionFromFile();
 
     // --- Configuration change check ------------------------------------------------------
     void SaveCurrentComboBoxStrings();

@@ -2,8 +2,8 @@
 // the prompts, counting and failure reports, STOP, the progress bars, the
 // status list and the closing rules while something runs.
 
+#include "FakeProgramHost.h"
 #include "PanelFixture.h"
-#include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
@@ -19,34 +19,6 @@
 #include <functional>
 
 namespace {
-
-class RunHost : public ProgramHost {
-public:
-    explicit RunHost(ProgrammerEngine& engine)
-        : data(engine, store)
-    { }
-    void WriteLogInfo(const QString& text, bool) override { log << text; }
-    void SetButtonMenuLogic() override { }
-    void EnableMenu(bool enable) override { menus << enable; }
-    int numCopies() const override { return copies; }
-    bool initialized() const override { return true; }
-    void ClearBuffer() override { }
-    ProgrammerClass& pgmrData() override { return data; }
-    SettingsStore& settingsStore() override { return store; }
-    void EnablePgmrWarningMessage(bool) override { }
-    void EnableEngineEvents(bool enable) override { events << enable; }
-    void ShowExtraProgress(const QString& caption) override { progress << "show " + caption; }
-    void ExtraProgressPercentage(int percent) override { progress << QString::number(percent); }
-    void HideExtraProgress() override { progress << "hide"; }
-
-    SettingsStore store;
-    ProgrammerClass data;
-    int copies = 1;
-    QStringList log;
-    QList<bool> menus;
-    QList<bool> events;
-    QStringList progress;
-};
 
 // A scripted engine whose operations answer through a test's function, which
 // may also write the operation code back as a real engine does.
@@ -64,7 +36,7 @@ public:
 
 struct RunWindow : testing::Test {
     RunEngine engine;
-    RunHost host{engine};
+    FakeProgramHost host{engine};
     frmProgram form{engine, host};
 
     // A memory with Program, Verify (with Compare), Read and Blank tabs.
@@ -241,12 +213,14 @@ TEST_F(RunWindow, StopDuringAnOperationCountsOneFailureAndConcludesTheRun)
     EXPECT_EQ(testPrompter().messages()[0].icon, PromptIcon::Warning);
     EXPECT_TRUE(host.log.isEmpty()) << "a stop is no engine error";
 
-    const QStringList names = engine.callNames();
-    const qsizetype run = names.indexOf("RunOperation");
-    const qsizetype reset = names.indexOf("ResetRunState", run);
-    EXPECT_LT(run, names.indexOf("StopOperation"));
-    ASSERT_GT(reset, run);
-    EXPECT_EQ(names.indexOf("ConcludeRun", run), reset + 1);
+    // The engine stops inside the operation, then its run state is reset
+    // before the run is concluded.
+    QStringList order;
+    for (const QString& name : engine.callNames())
+        if (QStringList({"RunOperation", "StopOperation", "ResetRunState", "ConcludeRun"}).contains(name))
+            order << name;
+    order = order.mid(order.indexOf("RunOperation"), 4);
+    EXPECT_EQ(order, QStringList({"RunOperation", "StopOperation", "ResetRunState", "ConcludeRun"}));
     EXPECT_FALSE(host.data.blnInAction);
     EXPECT_FALSE(form.mbActionClicked);
     EXPECT_TRUE(form.btnAction->isEnabled());
@@ -547,4 +521,18 @@ TEST_F(RunWindow, TheStatusListIsEmptiedWhenItHoldsMoreThan31999Lines)
     form.cboStatus->addItems(lines.mid(1));
     form.AddStatusTextLine("kept");
     EXPECT_EQ(form.cboStatus->count(), 32000) << "31999 lines are kept";
+}
+
+TEST_F(RunWindow, TheButtonRulesReadTheActionFromThePanelNotFromTheButton)
+{
+    // In operator mode only the main operations may be started.
+    host.data.bOperatorMode = true;
+    selectTab("REA&D");
+    form.btnAction->setText("PROGRA&M");
+    form.SetButtonStates();
+    EXPECT_FALSE(form.btnAction->isEnabled());
+    selectTab("PROGRA&M");
+    form.btnAction->setText("REA&D");
+    form.SetButtonStates();
+    EXPECT_TRUE(form.btnAction->isEnabled());
 }

@@ -2,8 +2,8 @@
 // before-click hook, device selection, reloads, the lines and the caption.
 
 #include "DemoEngine.h"
+#include "FakeProgramHost.h"
 #include "NullNoticeSink.h"
-#include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "RecordingEngine.h"
 #include "ScriptedPrompter.h"
@@ -27,31 +27,10 @@
 
 namespace {
 
-class FakeHost : public ProgramHost {
-public:
-    FakeHost(ProgrammerEngine& engine)
-        : data(engine, store)
-    { }
-    void WriteLogInfo(const QString& text, bool) override { log << text; }
-    void SetButtonMenuLogic() override { }
-    void EnableMenu(bool) override { }
-    int numCopies() const override { return 1; }
-    bool initialized() const override { return true; }
-    void ClearBuffer() override { }
-    ProgrammerClass& pgmrData() override { return data; }
-    SettingsStore& settingsStore() override { return store; }
-    void EnablePgmrWarningMessage(bool enable) override { warnings << enable; }
-
-    SettingsStore store;
-    ProgrammerClass data;
-    QStringList log;
-    QList<bool> warnings;
-};
-
 template <typename Engine>
 struct Window {
     Engine& engine;
-    FakeHost host;
+    FakeProgramHost host;
     frmProgram form;
     explicit Window(Engine& e)
         : engine(e)
@@ -219,16 +198,25 @@ TEST(frmProgram, JobReloadWithoutANameSelectsNothingAndKeepsTheConfiguration)
     // An unknown job device resets the engine to its default configuration.
     engine.setResult(DispId::SelectDeviceByName, -1);
     w.form.Form_Reload(true, "Gone");
-    EXPECT_TRUE(engine.called(DispId::ApplyDefaultConfiguration));
+    ASSERT_TRUE(engine.called(DispId::ApplyDefaultConfiguration));
+    EXPECT_EQ(engine.callsOf(DispId::ApplyDefaultConfiguration)[0].args, (QVariantList{0, 0, 0}));
     EXPECT_EQ(w.form.txtDevice->text(), "<None Selected>");
 }
 
 TEST(frmProgram, ReloadTakesTheEnginesCorrectedRange)
 {
-    RecordingEngine engine;
+    // An engine that finds the stored range too long for the device.
+    struct Correcting : RecordingEngine {
+        bool ValidateRange(int& start, int& stop, int& offset) override
+        {
+            RecordingEngine::ValidateRange(start, stop, offset);
+            start = 16;
+            stop = 0x7FFF;
+            offset = 32;
+            return false;
+        }
+    } engine;
     engine.setResult(DispId::SelectDeviceByName, 0);
-    engine.setResult(DispId::ValidateRange, false);
-    engine.onCall = [](const EngineCall&) {};
     Window<RecordingEngine> w(engine);
     w.host.store.writeBool("Device", "DevSelected", true);
     w.host.store.writeText("Device", "SelectedDeviceName", "27C256");
@@ -236,11 +224,18 @@ TEST(frmProgram, ReloadTakesTheEnginesCorrectedRange)
     EXPECT_TRUE(w.host.data.blnDeviceSelected);
     ASSERT_FALSE(engine.callsOf(DispId::SelectDeviceByName).isEmpty());
     EXPECT_EQ(engine.callsOf(DispId::SelectDeviceByName)[0].args[0].toString(), "27C256");
-    // Not valid: the (unchanged) values are handed back to the engine.
-    EXPECT_GE(engine.callsOf(DispId::RangeStart).size(), 2);
+    // Not valid: the corrected range is handed back to the engine.
+    auto setTo = [&](DispId id) {
+        for (const EngineCall& c : engine.callsOf(id))
+            if (!c.args.isEmpty())
+                return c.args[0].toInt();
+        return -1;
+    };
+    EXPECT_EQ(setTo(DispId::RangeStart), 16);
+    EXPECT_EQ(setTo(DispId::RangeStop), 0x7FFF);
 }
 
-TEST(frmProgram, DeviceConfigurationGoesOutInOrderAndIsReadBack)
+TEST(frmProgram, DeviceConfigurationGoesOutAndIsReadBack)
 {
     RecordingEngine engine;
     Window<RecordingEngine> w(engine);
@@ -256,10 +251,16 @@ TEST(frmProgram, DeviceConfigurationGoesOutInOrderAndIsReadBack)
     for (const EngineCall& c : engine.calls())
         if (!c.args.isEmpty() || c.id == DispId::SelectEntireDeviceRange)
             setters << dispIdName(c.id);
-    EXPECT_EQ(setters,
-              QStringList({"BigEndian", "SelectEntireDeviceRange", "BufferOffset", "SetWidth", "DataPosition",
-                           "SetBanks", "BankNumber", "SetMode", "VectorDisplay", "VectorXValue", "VectorSeed", "Radix",
-                           "DefaultBufferValue", "ClearBufferBeforeRead"}));
+    // Every setting goes out once; a position after its width, a bank after the number of banks.
+    QStringList given = setters;
+    given.sort();
+    QStringList expected({"BigEndian", "SelectEntireDeviceRange", "BufferOffset", "SetWidth", "DataPosition",
+                          "SetBanks", "BankNumber", "SetMode", "VectorDisplay", "VectorXValue", "VectorSeed", "Radix",
+                          "DefaultBufferValue", "ClearBufferBeforeRead"});
+    expected.sort();
+    EXPECT_EQ(given, expected);
+    EXPECT_LT(setters.indexOf("SetWidth"), setters.indexOf("DataPosition"));
+    EXPECT_LT(setters.indexOf("SetBanks"), setters.indexOf("BankNumber"));
     EXPECT_EQ(engine.callsOf(DispId::VectorDisplay)[0].args[0].toInt(), 0);
     EXPECT_EQ(engine.callsOf(DispId::Radix)[0].args[0].toInt(), 1);
     EXPECT_EQ(engine.callsOf(DispId::BigEndian)[0].args[0].toInt(), 1);

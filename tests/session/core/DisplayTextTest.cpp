@@ -1,4 +1,4 @@
-// The device, data-pattern and option lines and the caption.
+// The device, data-pattern and option lines.
 
 #include "DisplayText.h"
 
@@ -116,54 +116,6 @@ TEST(DisplayText, OptionLine)
     };
     for (const Case& c : cases)
         EXPECT_EQ(OptionLine(c.info), QString::fromLatin1(c.line)) << c.name;
-}
-
-TEST(DisplayText, Caption)
-{
-    struct Case {
-        const char* name;
-        CaptionInfo info;
-        const char* caption;
-    };
-    auto with = [](auto change) {
-        CaptionInfo i;
-        i.model = "RX-240";
-        i.port = 1;
-        i.description = "Universal";
-        i.infoText = "SN 1234";
-        i.suffixNumber = 7;
-        change(i);
-        return i;
-    };
-    const QList<Case> cases = {
-        {"plain model", with([](CaptionInfo&) {}), "RX-240  LPT1"},
-        {"RX-260", with([](CaptionInfo& i) {
-             i.model = "RX-260/B";
-             i.port = 2;
-         }),
-         "RX-260  Universal  SN 1234  LPT2"},
-        {"other model", with([](CaptionInfo& i) {
-             i.model = "RX-300/X";
-             i.port = 3;
-         }),
-         "RX-300/7/Universal  SN 1234  LPT3"},
-        {"demo port", with([](CaptionInfo& i) {
-             i.model = "RX-260/B";
-             i.port = 0;
-         }),
-         "RX-260/B  Demo Mode"},
-        {"handlers", with([](CaptionInfo& i) { i.handlerType = 2; }), "RX-240  LPT1  HX-80 Handler"},
-        {"inline handler", with([](CaptionInfo& i) { i.handlerType = 3; }), "RX-240  LPT1  HX-90 Handler"},
-        {"job, operator, suffix", with([](CaptionInfo& i) {
-             i.handlerType = 1;
-             i.jobName = "Lot 7";
-             i.operatorMode = true;
-             i.suffix = " {Recording Data}";
-         }),
-         "RX-240  LPT1  HX-70 Handler   [Job - Lot 7]  <Operator Mode> {Recording Data}"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormCaption(c.info), QString::fromLatin1(c.caption)) << c.name;
 }
 
 TEST(DisplayText, Numbers)

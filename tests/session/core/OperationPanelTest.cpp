@@ -498,3 +498,66 @@ TEST_F(PanelFixture, ConfigurationChangeKeepsChoicesThatStillExistAndReportsTheO
     EXPECT_EQ(row(3).index, 0) << "falls back to the first item";
     EXPECT_EQ(row(1).index, 0);
 }
+
+// --- Security choice of a loaded file -----------------------------------------------------------
+
+TEST_F(PanelFixture, AFilesSecureStepChecksTheFirstSecureRowUnlessItIsForced)
+{
+    struct Case {
+        const char* name;
+        QStringList securityNames;
+        int op;
+        bool secureStep;
+        int check;
+    } cases[] = {
+        {"secure step on", {}, OpProgram, true, CheckOn},
+        {"secure step off", {}, OpProgram, false, CheckOff},
+        {"named security options", {"Lock 1", "Lock 2"}, OpProgram, false, CheckOff},
+        {"a forced secure row", {}, OpSecure, false, CheckForced},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        caps(memoryDevice());
+        caps({{DispId::CanSecure, true}, {DispId::HasVectors, true}, {DispId::SecureStep, c.secureStep}});
+        engine.securityNames = c.securityNames;
+        chooseDevice();
+        selectOperation(c.op);
+        if (row(4).check != CheckForced)
+            panel->setRowCheck(4, c.secureStep ? CheckOff : CheckOn);
+        panel->ApplySecureOptionFromFile();
+        EXPECT_EQ(row(4).check, c.check);
+        // The tab remembers it.
+        const int tab = panel->tabs().TabOfOperation[c.op];
+        EXPECT_EQ(panel->memCheck(tab, 4), c.check);
+    }
+}
+
+TEST_F(PanelFixture, AStaplFilesSecurityOptionBecomesTheChoiceOfTheSecuringTabs)
+{
+    caps(memoryDevice());
+    caps({{DispId::CanSecure, true},
+          {DispId::StaplMode, true},
+          {DispId::FileSecurityOption, 2},
+          {DispId::SecureStep, true}});
+    engine.securityNames = {"Lock 1", "Lock 2", "Lock 3"};
+    chooseDevice();
+    // Every tab has been shown once, so that its memory is its own.
+    for (int op : {OpSecure, OpVerify, OpProgram})
+        selectOperation(op);
+    const int verifyTab = panel->tabs().TabOfOperation[OpVerify];
+    panel->setMemCheck(verifyTab, 4, CheckOn);
+    panel->setRowCheck(4, CheckOff);
+    panel->ApplySecureOptionFromFile();
+    EXPECT_EQ(row(4).text(), "Secure(Lock 2)");
+    EXPECT_EQ(row(4).check, CheckOn) << "the secure step";
+
+    selectOperation(OpSecure);
+    EXPECT_EQ(row(4).text(), "Secure(Lock 2)");
+    EXPECT_EQ(panel->memCheck(verifyTab, 4), CheckOff) << "a STAPL file leaves verify's test row off";
+
+    // No option in the file: the first choice.
+    engine.setResult(DispId::FileSecurityOption, 0);
+    selectOperation(OpProgram);
+    panel->ApplySecureOptionFromFile();
+    EXPECT_EQ(row(4).text(), "Secure(Lock 1)");
+}
