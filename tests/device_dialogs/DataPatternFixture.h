@@ -6,9 +6,9 @@
 #include "BufferOrigin.h"
 #include "DataPatternHost.h"
 #include "DemoEngine.h"
+#include "FakeProgramHost.h"
 #include "IntelHexText.h"
 #include "NullNoticeSink.h"
-#include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
@@ -97,30 +97,14 @@ protected:
     FakeDataPatternHost host;
 };
 
-// What the programming window needs of the main window, with the engine's
-// "buffer loaded" notice passed on to the window as the main window does.
-class ProgramWindowHost : public ProgramHost, public NullNoticeSink {
+// The engine's "buffer loaded" notice passed on to the window, as the main window does.
+class BufferLoadedForwarder : public NullNoticeSink {
 public:
-    explicit ProgramWindowHost(ProgrammerEngine& engine)
-        : data(engine, store)
-    { }
-    void WriteLogInfo(const QString&, bool) override { }
-    void SetButtonMenuLogic() override { }
-    void EnableMenu(bool) override { }
-    int numCopies() const override { return 1; }
-    bool initialized() const override { return true; }
-    void ClearBuffer() override { }
-    ProgrammerClass& pgmrData() override { return data; }
-    SettingsStore& settingsStore() override { return store; }
-    void EnablePgmrWarningMessage(bool) override { }
     void BufferLoaded() override
     {
         if (form)
             form->BufferLoaded();
     }
-
-    SettingsStore store;
-    ProgrammerClass data;
     frmProgram* form = nullptr;
 };
 
@@ -133,8 +117,8 @@ protected:
     {
         engine.ApplicationPath(TestEnvironment::algorithmFolder());
         EXPECT_EQ(engine.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
-        host.form = &form;
-        engine.setNoticeSink(&host);
+        notices.form = &form;
+        engine.setNoticeSink(&notices);
         form.resize(700, 480);
         form.Form_Load();
         form.SelectDevice(QStringLiteral("27C256")); // 32 KiB
@@ -144,6 +128,7 @@ protected:
     ProgrammerClass& data() { return host.data; }
 
     DemoEngine engine;
-    ProgramWindowHost host;
+    FakeProgramHost host;
+    BufferLoadedForwarder notices;
     frmProgram form;
 };
