@@ -2,8 +2,11 @@
 // the router thread's reports.
 #include "RouterSupport.h"
 
+#include <quillon/SOAPRouterThread.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 using namespace EasySoap;
@@ -335,4 +338,92 @@ TEST(Router, RoutingFailuresReachTheSenderOrTheRouterThreadsReport)
     router->PostMessage(TextMethod("Gone", "lost"));
     ASSERT_TRUE(capture.WaitForCount(1));
     EXPECT_EQ(capture.Texts()[0], "Win32 Error (1400) \"Invalid window handle.\"");
+}
+
+// ---- The router thread's start -------------------------------------------------------------
+
+namespace {
+
+// What a router thread that never reports its start saw before it was freed.
+struct StartRecord {
+    std::atomic<bool> quitReceived{false};
+    std::atomic<bool> freed{false};
+};
+StartRecord* g_startRecord = nullptr;
+
+// Makes its queue but never signals the creator, then runs the loop until it is told to quit.
+class SilentRouterThread : public CSOAPRouterThread {
+public:
+    ~SilentRouterThread() override { g_startRecord->freed = true; }
+    int Run() override
+    {
+        MSG msg;
+        ::PeekMessage(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+        return CWinThread::Run();
+    }
+    int ExitInstance() override
+    {
+        g_startRecord->quitReceived = m_msgCur.message == WM_QUIT;
+        return CSOAPRouterThread::ExitInstance();
+    }
+    static CObject* Create() { return new SilentRouterThread; }
+};
+
+CObject* CreateNothing()
+{
+    return nullptr;
+}
+
+// Replaces how the router makes its thread for one scope.
+class RouterThreadFactory {
+public:
+    explicit RouterThreadFactory(CObject* (*create)())
+        : m_saved(RUNTIME_CLASS(CSOAPRouterThread)->m_pfnCreateObject)
+    {
+        RUNTIME_CLASS(CSOAPRouterThread)->m_pfnCreateObject = create;
+    }
+    ~RouterThreadFactory() { RUNTIME_CLASS(CSOAPRouterThread)->m_pfnCreateObject = m_saved; }
+
+private:
+    CObject* (*m_saved)();
+};
+
+std::string AcquireError()
+{
+    try {
+        CSOAPRouter router;
+    } catch (const CCorvaneException& e) {
+        return e.what();
+    }
+    return "(acquired)";
+}
+
+} // namespace
+
+TEST(RouterStart, AThreadThatCannotBeCreatedFailsTheAcquisition)
+{
+    {
+        RouterThreadFactory factory(&CreateNothing);
+        EXPECT_EQ(AcquireError(), "Failed to create SOAP Router Thread");
+    }
+    ReceiverThread receiver; // no instance was left behind: the next handle starts afresh
+    CSOAPRouter router;
+    router->Register("AfterFailure", receiver.Window());
+    EXPECT_TRUE(WaitUntilRegistered(router, "AfterFailure"));
+}
+
+TEST(RouterStart, AThreadThatDoesNotStartInTimeIsToldToQuitBeforeTheAcquisitionFails)
+{
+    StartRecord record;
+    g_startRecord = &record;
+    {
+        RouterThreadFactory factory(&SilentRouterThread::Create);
+        EXPECT_EQ(AcquireError(), "SOAPRouterThread has not initialized in alloted time.");
+    }
+    // By the time the exception arrived the thread had its quit and was freed.
+    EXPECT_TRUE(record.quitReceived);
+    EXPECT_TRUE(record.freed);
+    g_startRecord = nullptr;
+    CSOAPRouter router;
+    EXPECT_NE(router->GetRouterThreadID(), 0u);
 }
