@@ -1,6 +1,7 @@
 #include "SOAPRouter.h"
 
 #include "SOAPRouterThread.h"
+#include "SOAPWinMSGText.h"
 
 using namespace EasySoap;
 
@@ -18,6 +19,160 @@ const SOAPQName& BlockingHeader()
     static const SOAPQName name("Blocking", namespaceURI_SOAPTypes);
     return name;
 }
+
+// Composes into one buffer per thread; the text is copied out before anything else runs.
+BSTR ComposeText(const SOAPEnvelope& envelope)
+{
+    thread_local XMLComposer composer;
+    envelope.WriteSOAPPacket(composer);
+    return MakeEnvelopeText(composer.GetBytes(), composer.GetLength());
+}
+
+// The envelope a method is routed in: the method in the body and the routing headers,
+// "Method" (its name) and "Blocking". Composed as that envelope would be, without copying
+// the method into one.
+BSTR ComposeRoutedText(const SOAPMethod& method, bool bBlocking)
+{
+    SOAPParameter name;
+    name.SetName(MethodHeader());
+    name << method.GetName().GetName();
+    name.SetType(XMLSchema2001::string);
+    SOAPParameter blocking;
+    blocking.SetName(BlockingHeader());
+    blocking << bBlocking;
+    blocking.SetType(XMLSchema2001::boolean);
+
+    thread_local XMLComposer composer;
+    composer.Reset();
+    composer.StartTag(SOAPEnv::Envelope, "E");
+    composer.AddXMLNS("A", SOAPEnc::base);
+    composer.AddXMLNS("s", XMLSchema2001::xsi);
+    composer.AddXMLNS("y", XMLSchema2001::xsd);
+    composer.AddAttr(SOAPEnv::encodingStyle, SOAPEnc::base);
+    composer.StartTag(SOAPEnv::Header);
+    name.WriteSOAPPacket(composer);
+    blocking.WriteSOAPPacket(composer);
+    composer.EndTag(SOAPEnv::Header);
+    composer.StartTag(SOAPEnv::Body);
+    if (!method.GetName().GetName().IsEmpty())
+        method.SOAPMethod::WriteSOAPPacket(composer); // as the body's own copy would write it
+    composer.EndTag(SOAPEnv::Body);
+    composer.EndTag(SOAPEnv::Envelope);
+    return MakeEnvelopeText(composer.GetBytes(), composer.GetLength());
+}
+
+// A text owned until it is handed to a receiver.
+class EnvelopeText {
+public:
+    EnvelopeText() = default;
+    explicit EnvelopeText(BSTR text)
+        : m_text(text)
+    { }
+    EnvelopeText(const EnvelopeText&) = delete;
+    EnvelopeText& operator=(const EnvelopeText&) = delete;
+    ~EnvelopeText() { ::SysFreeString(m_text); }
+    bool IsEmpty() const { return m_text == nullptr; }
+    void Reset(BSTR text)
+    {
+        ::SysFreeString(m_text);
+        m_text = text;
+    }
+    // The last receiver gets the text itself, every one before it a copy.
+    BSTR HandOn(bool bLast)
+    {
+        if (!bLast)
+            return MakeEnvelopeText(m_text, ::SysStringByteLen(m_text));
+        BSTR text = m_text;
+        m_text = nullptr;
+        return text;
+    }
+
+private:
+    BSTR m_text = nullptr;
+};
+
+// What a blocking receiver answered, as the sender reads it.
+void ReadReply(const SOAPResponse& response, SOAPMethod* pResult)
+{
+    XMLComposer composer;
+    response.WriteSOAPPacket(composer);
+    CSOAPWinMSGTransport transport(MakeEnvelopeText(composer.GetBytes(), composer.GetLength()));
+    SOAPParser parser;
+    SOAPResponse answer;
+    parser.Parse(answer, transport);
+    if (answer.IsFault())
+        throw SOAPFaultException(answer.GetBody().GetFault());
+    if (pResult)
+        *pResult = answer.GetBody().GetMethod();
+}
+
+} // namespace
+
+// What is routed: the method name, whether the sender waits, the body's method for the
+// router's own requests, and the text each receiver gets.
+class CSOAPRoutedEnvelope {
+public:
+    virtual ~CSOAPRoutedEnvelope() = default;
+    virtual CString MethodName() const = 0;
+    virtual bool IsBlocking() const = 0;
+    virtual const SOAPMethod& Method() const = 0;
+    BSTR TextFor(bool bLast)
+    {
+        if (m_text.IsEmpty())
+            m_text.Reset(Compose());
+        return m_text.HandOn(bLast);
+    }
+
+protected:
+    virtual BSTR Compose() const = 0;
+    EnvelopeText m_text;
+};
+
+namespace {
+
+// An envelope read from its routing headers, composed when a receiver needs it.
+class HeaderRoutedEnvelope : public CSOAPRoutedEnvelope {
+public:
+    explicit HeaderRoutedEnvelope(const SOAPEnvelope& envelope)
+        : m_envelope(envelope)
+    { }
+    CString MethodName() const override
+    {
+        return CString(m_envelope.GetHeader().GetHeader(MethodHeader()).GetString().Str());
+    }
+    bool IsBlocking() const override { return m_envelope.GetHeader().GetHeader(BlockingHeader()).GetBoolean(); }
+    const SOAPMethod& Method() const override { return m_envelope.GetBody().GetMethod(); }
+
+protected:
+    BSTR Compose() const override { return ComposeText(m_envelope); }
+    const SOAPEnvelope& m_envelope;
+};
+
+// An envelope the router thread received: its text goes on unchanged.
+class ReceivedEnvelope : public HeaderRoutedEnvelope {
+public:
+    ReceivedEnvelope(const SOAPEnvelope& envelope, BSTR text)
+        : HeaderRoutedEnvelope(envelope)
+    {
+        m_text.Reset(text);
+    }
+};
+
+// A method sent in the routed envelope of a blocking message.
+class SentMethod : public CSOAPRoutedEnvelope {
+public:
+    explicit SentMethod(const SOAPMethod& method)
+        : m_method(method)
+    { }
+    CString MethodName() const override { return CString(m_method.GetName().GetName().Str()); }
+    bool IsBlocking() const override { return true; }
+    const SOAPMethod& Method() const override { return m_method; }
+
+protected:
+    BSTR Compose() const override { return ComposeRoutedText(m_method, true); }
+    const SOAPMethod& m_method;
+};
+
 } // namespace
 
 CSOAPRouterSingleton* CSOAPRouterSingleton::_instance = nullptr;
@@ -84,7 +239,6 @@ void CSOAPRouterSingleton::ReleaseInstance()
 
 CSOAPRouterSingleton::CSOAPRouterSingleton()
     : m_pRouterThread(nullptr)
-    , m_pRouterProxy(nullptr)
     , m_pReceivers(nullptr)
     , m_nRefCount(0)
 {
@@ -105,13 +259,10 @@ CSOAPRouterSingleton::CSOAPRouterSingleton()
         throw;
     }
     bThreadWasUpOnceAlready = true;
-    m_pRouterProxy = new SOAPProxy(new CSOAPWinMSGTransport(m_pRouterThread->m_nThreadID), true);
 }
 
 CSOAPRouterSingleton::~CSOAPRouterSingleton()
 {
-    delete m_pRouterProxy;
-    m_pRouterProxy = nullptr;
     CSOAPRouterThread* thread = m_pRouterThread;
     m_pRouterThread = nullptr;
     if (thread->m_nThreadID == ::GetCurrentThreadId()) {
@@ -144,19 +295,6 @@ DWORD CSOAPRouterSingleton::GetRouterThreadID() const
 
 // ---- Posting and sending ---------------------------------------------------------------------
 
-SOAPEnvelope CSOAPRouterSingleton::MakeRoutedEnvelope(const SOAPMethod& method, bool bBlocking)
-{
-    SOAPEnvelope envelope;
-    envelope.GetBody().SetMethod(method);
-    SOAPParameter& name = envelope.GetHeader().AddHeader(MethodHeader());
-    name << method.GetName().GetName();
-    name.SetType(XMLSchema2001::string);
-    SOAPParameter& blocking = envelope.GetHeader().AddHeader(BlockingHeader());
-    blocking << bBlocking;
-    blocking.SetType(XMLSchema2001::boolean);
-    return envelope;
-}
-
 SOAPMethod CSOAPRouterSingleton::MakeMethod(const char* szMethod, const SOAPParameter& first,
                                             const SOAPParameter& second)
 {
@@ -170,13 +308,12 @@ SOAPMethod CSOAPRouterSingleton::MakeMethod(const char* szMethod, const SOAPPara
 
 void CSOAPRouterSingleton::PostMessage(const SOAPEnvelope& envelope)
 {
-    std::lock_guard lock(m_proxyMutex);
-    m_pRouterProxy->SendRequest(envelope);
+    PostEnvelopeText(m_pRouterThread->m_nThreadID, ComposeText(envelope));
 }
 
 void CSOAPRouterSingleton::PostMessage(const SOAPMethod& method)
 {
-    PostMessage(MakeRoutedEnvelope(method, false));
+    PostEnvelopeText(m_pRouterThread->m_nThreadID, ComposeRoutedText(method, false));
 }
 
 void CSOAPRouterSingleton::PostMessage(const char* szMethod, const SOAPParameter& first, const SOAPParameter& second)
@@ -187,13 +324,17 @@ void CSOAPRouterSingleton::PostMessage(const char* szMethod, const SOAPParameter
 SOAPMethod CSOAPRouterSingleton::SendMessage(const SOAPEnvelope& envelope)
 {
     SOAPMethod result;
-    RouteSOAPMessage(envelope, &result);
+    HeaderRoutedEnvelope routed(envelope);
+    RouteSOAPMessage(routed, &result);
     return result;
 }
 
 SOAPMethod CSOAPRouterSingleton::SendMessage(const SOAPMethod& method)
 {
-    return SendMessage(MakeRoutedEnvelope(method, true));
+    SOAPMethod result;
+    SentMethod routed(method);
+    RouteSOAPMessage(routed, &result);
+    return result;
 }
 
 SOAPMethod CSOAPRouterSingleton::SendMessage(const char* szMethod, const SOAPParameter& first,
@@ -227,10 +368,10 @@ void CSOAPRouterSingleton::UnRegister(const char*, CWinThread*)
                             __FILE__, __LINE__);
 }
 
-void CSOAPRouterSingleton::OnRegisterRequest(const SOAPEnvelope& envelope)
+void CSOAPRouterSingleton::OnRegisterRequest(const SOAPMethod& method)
 {
     CSOAPReceiver receiver;
-    receiver.Deserialize(envelope.GetBody().GetMethod().GetParameter("Receiver"));
+    receiver.Deserialize(method.GetParameter("Receiver"));
     std::lock_guard lock(m_tableMutex);
     CSOAPReceiversArray& receivers = (*m_pReceivers)[receiver.Method.str()];
     for (const CSOAPReceiver& existing : receivers)
@@ -241,10 +382,16 @@ void CSOAPRouterSingleton::OnRegisterRequest(const SOAPEnvelope& envelope)
 
 // ---- Routing ---------------------------------------------------------------------------------
 
-void CSOAPRouterSingleton::RouteSOAPMessage(const SOAPEnvelope& envelope, SOAPMethod* pResult)
+void CSOAPRouterSingleton::RouteReceived(const SOAPEnvelope& envelope, BSTR text)
+{
+    ReceivedEnvelope routed(envelope, text);
+    RouteSOAPMessage(routed, nullptr);
+}
+
+void CSOAPRouterSingleton::RouteSOAPMessage(CSOAPRoutedEnvelope& envelope, SOAPMethod* pResult)
 {
     try {
-        CString strMethod(envelope.GetHeader().GetHeader(MethodHeader()).GetString().Str());
+        CString strMethod(envelope.MethodName());
         if (HandleRouterRequest(strMethod, envelope))
             return;
         // Looked up without inserting, and copied: delivery happens outside the lock, so a
@@ -264,11 +411,11 @@ void CSOAPRouterSingleton::RouteSOAPMessage(const SOAPEnvelope& envelope, SOAPMe
     }
 }
 
-bool CSOAPRouterSingleton::HandleRouterRequest(CString strMethod, const SOAPEnvelope& envelope)
+bool CSOAPRouterSingleton::HandleRouterRequest(CString strMethod, CSOAPRoutedEnvelope& envelope)
 {
     try {
         if (strMethod == "RegisterSOAPReceiver") {
-            OnRegisterRequest(envelope);
+            OnRegisterRequest(envelope.Method());
             return true;
         }
         if (strMethod == "UnRegisterSOAPReceiver")
@@ -282,10 +429,10 @@ bool CSOAPRouterSingleton::HandleRouterRequest(CString strMethod, const SOAPEnve
     return false;
 }
 
-void CSOAPRouterSingleton::Dispatch(CString strMethod, const SOAPEnvelope& envelope, CSOAPReceiversArray& receivers,
+void CSOAPRouterSingleton::Dispatch(CString strMethod, CSOAPRoutedEnvelope& envelope, CSOAPReceiversArray& receivers,
                                     SOAPMethod* pResult)
 {
-    bool bBlocking = envelope.GetHeader().GetHeader(BlockingHeader()).GetBoolean();
+    bool bBlocking = envelope.IsBlocking();
     if (receivers.empty()) {
         std::string text = "No receivers registered for '" + strMethod.str() + "'.";
         if (bBlocking)
@@ -294,17 +441,19 @@ void CSOAPRouterSingleton::Dispatch(CString strMethod, const SOAPEnvelope& envel
     }
     if (bBlocking && receivers.size() > 1)
         throw CCorvaneException("Too many routes for blocking message ')" + strMethod.str() + "'.", __FILE__, __LINE__);
-    for (const CSOAPReceiver& receiver : receivers) {
+    for (size_t i = 0; i < receivers.size(); ++i) {
+        const CSOAPReceiver& receiver = receivers[i];
         if (receiver.Type != "Window")
             throw CCorvaneException("TODO -- Implement Dispatching to " + receiver.Type.str() + " endpoints", __FILE__,
                                     __LINE__);
-        SOAPProxy proxy(new CSOAPWinMSGTransport(IdToHandle(receiver.WindowHandle), bBlocking), true);
+        HWND hWnd = IdToHandle(receiver.WindowHandle);
+        BSTR text = envelope.TextFor(i + 1 == receivers.size());
         if (bBlocking) {
-            const SOAPResponse& answer = proxy.Execute(envelope);
-            if (pResult)
-                *pResult = answer.GetBody().GetMethod();
+            SOAPResponse response;
+            SendEnvelopeText(hWnd, text, response);
+            ReadReply(response, pResult);
         } else {
-            proxy.SendRequest(envelope);
+            PostEnvelopeText(hWnd, text);
         }
     }
 }

@@ -71,7 +71,7 @@ LRESULT CSOAPRouterThread::OnSOAP(WPARAM wParam, LPARAM)
         // after that instance went is dropped instead of creating a new router.
         CSOAPRouter router(CSOAPRouterSingleton::AcquireFor(this));
         if (router.get())
-            router->RouteSOAPMessage(envelope, nullptr);
+            router->RouteReceived(envelope, transport.DetachText());
     } catch (...) {
         ReportCaughtException();
     }

@@ -135,6 +135,98 @@ TEST(Router, ASendReturnsTheWindowsAnswerAndCarriesTheRoutingHeaders)
     EXPECT_EQ(headers, (std::vector<std::string>{"Echo/true", "Echo/true", "Echo/false"}));
 }
 
+namespace {
+// Records the texts it receives as they arrive; answers nothing.
+class TextWnd : public CWnd {
+public:
+    LRESULT OnSOAP(WPARAM wParam, LPARAM)
+    {
+        CSOAPWinMSGTransport transport(reinterpret_cast<BSTR>(wParam));
+        std::string text;
+        char buffer[64];
+        for (size_t n; (n = transport.Read(buffer, sizeof buffer)) != 0;)
+            text.append(buffer, n);
+        std::lock_guard lock(mutex);
+        texts.push_back(text);
+        cv.notify_all();
+        return 1;
+    }
+    std::vector<std::string> WaitFor(size_t n)
+    {
+        std::unique_lock lock(mutex);
+        cv.wait_for(lock, kPatience, [&] { return texts.size() >= n; });
+        return texts;
+    }
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::string> texts;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TextWnd, CWnd)
+ON_REGISTERED_MESSAGE(CSOAPWinMSGTransport::wm_SOAPMessage, OnSOAP)
+END_MESSAGE_MAP()
+
+SOAPEnvelope RoutedEnvelope(const SOAPMethod& method, bool blocking)
+{
+    SOAPEnvelope envelope;
+    envelope.GetBody().SetMethod(method);
+    SOAPParameter& name = envelope.GetHeader().AddHeader(SOAPQName("Method", namespaceURI_SOAPTypes));
+    name << method.GetName().GetName();
+    name.SetType(XMLSchema2001::string);
+    SOAPParameter& flag = envelope.GetHeader().AddHeader(SOAPQName("Blocking", namespaceURI_SOAPTypes));
+    flag << blocking;
+    flag.SetType(XMLSchema2001::boolean);
+    return envelope;
+}
+} // namespace
+
+// A window gets the method in the envelope with the routing headers, composed once by the
+// sender: the router thread hands a posted text on as it came.
+TEST(Router, WindowsGetTheRoutedEnvelopeAsTheSenderComposedIt)
+{
+    ReceiverThread owner;
+    TextWnd wnd;
+    owner.RunOnThread([&] { wnd.CreateEx(0, AfxRegisterWndClass(0), "texts", 0, 0, 0, 0, 0, nullptr, nullptr); });
+    CSOAPRouter router;
+    router->Register("Texts", &wnd);
+    SOAPMethod method = TextMethod("Texts", "a & <b>");
+    method.AddParameter("count") << 3;
+    SOAPEnvelope own = RoutedEnvelope(method, false);
+    own.GetHeader().AddHeader(SOAPQName("Extra", "urn:extra")) << "kept";
+
+    router->PostMessage(method);
+    router->PostMessage(own);
+    router->PostMessage("Texts", method.GetParameter("text"));
+    auto texts = wnd.WaitFor(3);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], ComposeEnvelope(RoutedEnvelope(method, false)));
+    EXPECT_EQ(texts[1], ComposeEnvelope(own));
+    SOAPMethod short_("Texts", namespaceURI_SOAPMethods);
+    short_.AddParameter(method.GetParameter("text"));
+    EXPECT_EQ(texts[2], ComposeEnvelope(RoutedEnvelope(short_, false)));
+    try {
+        router->SendMessage(method); // the window answers nothing: the sender gets an empty method
+    } catch (...) {
+        ADD_FAILURE();
+    }
+    texts = wnd.WaitFor(4);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[3], ComposeEnvelope(RoutedEnvelope(method, true)));
+
+    // A text composed elsewhere, in its own style, arrives as it was posted.
+    const std::string foreign = "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+                                "  <env:Header><t:Method xmlns:t=\"urn:ferrule:soap-types\">Texts</t:Method>"
+                                "<t:Blocking xmlns:t=\"urn:ferrule:soap-types\">0</t:Blocking></env:Header>\n"
+                                "  <env:Body><Texts><!-- kept --><text>as written</text></Texts></env:Body>\n"
+                                "</env:Envelope>";
+    ASSERT_TRUE(::PostThreadMessage(router->GetRouterThreadID(), CSOAPWinMSGTransport::wm_SOAPMessage,
+                                    reinterpret_cast<WPARAM>(::SysAllocString(foreign.c_str())), 0));
+    texts = wnd.WaitFor(5);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[4], foreign);
+    owner.RunOnThread([&] { wnd.DestroyWindow(); });
+}
+
 TEST(Router, PostsFromOneThreadAreRoutedInOrder)
 {
     ReceiverThread receiver;

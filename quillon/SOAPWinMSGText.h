@@ -1,0 +1,17 @@
+// The roads of CSOAPWinMSGTransport::Write for an envelope text that is already made, so
+// that the router can hand on a text it received, or composed once, without composing it
+// again. Each function takes the text over: the receiver frees it once it is delivered, and
+// a failure frees it before it throws what Write throws.
+#pragma once
+
+#include "SOAPWinMSGTransport.h"
+
+namespace EasySoap {
+
+BSTR MakeEnvelopeText(const char* payload, size_t payloadsize);
+void PostEnvelopeText(DWORD nThreadID, BSTR text);
+void PostEnvelopeText(HWND hWnd, BSTR text);
+// Waits until the window has handled the text and filled the response.
+void SendEnvelopeText(HWND hWnd, BSTR text, SOAPResponse& response);
+
+} // namespace EasySoap
