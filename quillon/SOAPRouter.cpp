@@ -3,6 +3,8 @@
 #include "SOAPRouterThread.h"
 #include "SOAPWinMSGText.h"
 
+#include <cstring>
+
 using namespace EasySoap;
 
 namespace {
@@ -91,9 +93,130 @@ private:
     BSTR m_text = nullptr;
 };
 
-// What a blocking receiver answered, as the sender reads it.
+// ---- Reading a reply ----
+// The sender reads a blocking receiver's answer as it would arrive over the wire: composed
+// and parsed back. For the usual answer, a method whose names, namespaces and texts are
+// plain ASCII that XML carries unchanged, that comes to the tree built here directly; any
+// other answer still goes through XML, with its faults and parse errors.
+
+// A name as the composer writes it and the parser accepts it without a prefix of its own.
+bool IsPlainName(const SOAPString& name)
+{
+    const char* p = name.Str();
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (!p || !letter(*p) || name == "xmlns")
+        return false;
+    for (++p; *p; ++p)
+        if (!letter(*p) && !(*p >= '0' && *p <= '9') && *p != '-' && *p != '.')
+            return false;
+    return true;
+}
+
+// Printable ASCII, plus tab, line feed and carriage return in element text, where they
+// survive (an attribute value would have them normalised). `except` lists what may not
+// appear at all.
+bool IsPlainText(const char* text, bool bElementText, const char* except = "")
+{
+    if (!text)
+        return true;
+    for (const char* p = text; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        bool plain = (c >= 0x20 && c < 0x7F) || (bElementText && (c == '\t' || c == '\n' || c == '\r'));
+        if (!plain || std::strchr(except, *p))
+            return false;
+    }
+    return true;
+}
+
+// No namespace, or one an ordinary prefix may be declared for.
+bool IsPlainNamespace(const SOAPString& ns)
+{
+    return ns.IsEmpty() ||
+        (IsPlainText(ns.Str(), false) && ns != "http://www.w3.org/2000/xmlns/" &&
+         ns != "http://www.w3.org/XML/1998/namespace");
+}
+
+bool IsPlainQName(const SOAPQName& name)
+{
+    return IsPlainName(name.GetName()) && IsPlainNamespace(name.GetNamespace());
+}
+
+// The parameter as written: its attributes, then its children or its text.
+bool IsPlainParameter(const SOAPParameter& param, size_t depth)
+{
+    if (depth > SOAPParser::MaxDepth || !IsPlainQName(param.GetName()))
+        return false;
+    for (SOAPParameter::Attrs::Iterator it = param.GetAttributes().Begin(); it; ++it) {
+        const SOAPQName& value = it.Item();
+        if (!IsPlainQName(it.Key()) || !IsPlainNamespace(value.GetNamespace()))
+            return false;
+        // A text with a colon could read as a prefixed name; one with a namespace is not escaped.
+        if (!IsPlainText(value.GetName().Str(), false, value.GetNamespace().IsEmpty() ? ":" : "&<>\"'"))
+            return false;
+    }
+    if (!param.IsStruct())
+        return IsPlainText(param.GetStringRef().Str(), true);
+    for (const SOAPParameter* child : param.GetArray())
+        if (!IsPlainParameter(*child, depth + 1))
+            return false;
+    return true;
+}
+
+// Elements three deep are the body's children; the method's children start at four.
+bool IsPlainReply(const SOAPResponse& response)
+{
+    const SOAPBody& body = response.GetBody();
+    const SOAPMethod& method = body.GetMethod();
+    if (XMLComposer::GetAddWhiteSpace() || !response.GetHeader().GetAllHeaders().IsEmpty() || body.IsFault() ||
+        !body.GetExtraParameters().IsEmpty() || !IsPlainQName(method.GetName()) || method.GetName() == SOAPEnv::Fault)
+        return false;
+    for (const SOAPParameter* child : method.GetArray())
+        if (!IsPlainParameter(*child, 4))
+            return false;
+    return true;
+}
+
+// A name as the parser makes it: an element or attribute without a prefix has no namespace.
+SOAPQName ReadName(const SOAPQName& name)
+{
+    if (name.GetNamespace().IsEmpty())
+        return SOAPQName(name.GetName().Str());
+    return SOAPQName(name.GetName().Str(), name.GetNamespace().Str());
+}
+
+void ReadContent(const SOAPParameter& from, SOAPParameter& to, bool bStruct)
+{
+    if (bStruct && !from.GetArray().IsEmpty()) {
+        for (const SOAPParameter* child : from.GetArray()) {
+            SOAPParameter& read = to.AddParameter(ReadName(child->GetName()));
+            for (SOAPParameter::Attrs::Iterator it = child->GetAttributes().Begin(); it; ++it) {
+                SOAPQName& slot = read.AddAttribute(ReadName(it.Key()));
+                const SOAPQName& value = it.Item();
+                const char* text = value.GetName().Str() ? value.GetName().Str() : "";
+                if (value.GetNamespace().IsEmpty())
+                    slot = text;
+                else
+                    slot.Set(text, value.GetNamespace().Str());
+            }
+            ReadContent(*child, read, child->IsStruct());
+        }
+    } else {
+        const char* text = bStruct ? nullptr : from.GetStringRef().Str();
+        to.GetStringRef().Adopt(std::string(text ? text : ""));
+    }
+}
+
 void ReadReply(const SOAPResponse& response, SOAPMethod* pResult)
 {
+    if (IsPlainReply(response)) {
+        if (pResult) {
+            const SOAPMethod& method = response.GetBody().GetMethod();
+            *pResult = SOAPMethod();
+            pResult->SetName(ReadName(method.GetName()));
+            ReadContent(method, *pResult, true);
+        }
+        return;
+    }
     XMLComposer composer;
     response.WriteSOAPPacket(composer);
     CSOAPWinMSGTransport transport(MakeEnvelopeText(composer.GetBytes(), composer.GetLength()));

@@ -227,6 +227,140 @@ TEST(Router, WindowsGetTheRoutedEnvelopeAsTheSenderComposedIt)
     owner.RunOnThread([&] { wnd.DestroyWindow(); });
 }
 
+namespace {
+std::string Show(const SOAPString& s)
+{
+    return s.Str() ? "'" + std::string(s.Str()) + "'" : "null";
+}
+std::string Show(const SOAPQName& q)
+{
+    return Show(q.GetName()) + "@" + Show(q.GetNamespace());
+}
+// Everything a parameter holds, null strings told from empty ones.
+std::string Dump(const SOAPParameter& p)
+{
+    std::string out = Show(p.GetName()) + (p.IsStruct() ? " struct" : "") + " = " + Show(p.GetStringRef()) + " [";
+    for (SOAPParameter::Attrs::Iterator it = p.GetAttributes().Begin(); it; ++it)
+        out += Show(it.Key()) + "=" + Show(it.Item()) + " ";
+    out += "] {";
+    for (const SOAPParameter* child : p.GetArray())
+        out += Dump(*child) + "; ";
+    return out + "}";
+}
+std::string Dump(const SOAPMethod& m)
+{
+    return Dump(static_cast<const SOAPParameter&>(m)) + " action " + Show(m.GetSoapAction());
+}
+
+// What the sender reads of an answer: the answer composed, then parsed back.
+std::string AsRead(const SOAPResponse& response)
+{
+    CSOAPWinMSGTransport transport(::SysAllocString(ComposeEnvelope(response).c_str()));
+    SOAPParser parser;
+    SOAPResponse read;
+    try {
+        parser.Parse(read, transport);
+        if (read.IsFault())
+            throw SOAPFaultException(read.GetBody().GetFault());
+    } catch (SOAPException& e) {
+        return std::string("SOAPRouter: Error while routing Envelope.\n") + e.What().Str();
+    }
+    SOAPMethod method;
+    method = read.GetBody().GetMethod();
+    return Dump(method);
+}
+} // namespace
+
+TEST(Router, ASenderReadsTheAnswerAsItWouldArriveAsText)
+{
+    using Fill = std::function<void(SOAPResponse&)>;
+    auto answer = [](const char* name, const char* ns) {
+        return [=](SOAPResponse& r) { r.GetBody().GetMethod().SetName(name, ns); };
+    };
+    const std::vector<std::pair<const char*, Fill>> cases = {
+        {"typed values",
+         [&](SOAPResponse& r) {
+             answer("AskResponse", namespaceURI_SOAPMethods)(r);
+             SOAPMethod& m = r.GetBody().GetMethod();
+             m.AddParameter("text") << "a & <b> \"c\" 'd'\t\r\n";
+             m.AddParameter("count") << 42;
+             m.AddParameter("flag") << true;
+             m.AddParameter("none") << static_cast<const char*>(nullptr);
+         }},
+        {"structs, namespaces and attributes",
+         [&](SOAPResponse& r) {
+             answer("Bare", nullptr)(r);
+             SOAPMethod& m = r.GetBody().GetMethod();
+             m.SetSoapAction("urn:action");
+             m.AddAttribute(SOAPQName("dropped")) = "x";
+             SOAPParameter& outer = m.AddParameter("outer", "urn:outer");
+             outer.SetType("Pair", "urn:types");
+             outer.AddAttribute(SOAPQName("plain")) = "1.5 & <2>";
+             outer.AddAttribute(SOAPQName("q", "urn:attrs")) = SOAPQName(nullptr, "urn:values");
+             outer.AddParameter("first") << 1;
+             outer.AddParameter("second", "") << "";
+             m.AddParameter("hollow").SetIsStruct();
+         }},
+        {"no answer", [](SOAPResponse&) {}},
+        {"a fault",
+         [](SOAPResponse& r) {
+             r.GetBody().SetIsFault(true);
+             r.GetBody().GetFault().AddParameter("faultstring") << "refused";
+         }},
+        {"a header",
+         [&](SOAPResponse& r) {
+             answer("WithHeader", namespaceURI_SOAPMethods)(r);
+             r.GetHeader().AddHeader(SOAPQName("h", "urn:h")) << 1;
+         }},
+        {"text beyond ASCII",
+         [&](SOAPResponse& r) {
+             answer("Accent", namespaceURI_SOAPMethods)(r);
+             r.GetBody().GetMethod().AddParameter("t") << "caf\xC3\xA9";
+         }},
+        {"an attribute text with a colon",
+         [&](SOAPResponse& r) {
+             answer("Colon", namespaceURI_SOAPMethods)(r);
+             r.GetBody().GetMethod().AddParameter("t").AddAttribute(SOAPQName("a")) = "E:Body";
+         }},
+        {"a control character",
+         [&](SOAPResponse& r) {
+             answer("Control", namespaceURI_SOAPMethods)(r);
+             r.GetBody().GetMethod().AddParameter("t") << "\x01";
+         }},
+        {"a name XML refuses",
+         [&](SOAPResponse& r) {
+             answer("Named", namespaceURI_SOAPMethods)(r);
+             r.GetBody().GetMethod().AddParameter("two words") << 1;
+         }},
+    };
+    ReceiverThread receiver;
+    SOAPResponse expected;
+    Fill fill;
+    receiver.Window()->onMessage = [&](const SOAPEnvelope&, SOAPResponse* response) {
+        response->Reset();
+        fill(*response);
+    };
+    CSOAPRouter router;
+    router->Register("Ask", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Ask"));
+    for (bool whiteSpace : {false, true}) {
+        XMLComposer::SetAddWhiteSpace(whiteSpace);
+        for (const auto& [name, how] : cases) {
+            fill = how;
+            SOAPResponse reference;
+            how(reference);
+            std::string got;
+            try {
+                got = Dump(router->SendMessage(TextMethod("Ask", "q")));
+            } catch (const CCorvaneException& e) {
+                got = e.what();
+            }
+            EXPECT_EQ(got, AsRead(reference)) << name << (whiteSpace ? " with white space" : "");
+        }
+    }
+    XMLComposer::SetAddWhiteSpace(false);
+}
+
 TEST(Router, PostsFromOneThreadAreRoutedInOrder)
 {
     ReceiverThread receiver;
