@@ -3,7 +3,10 @@
 #include "SOAPRouterThread.h"
 #include "SOAPWinMSGText.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string_view>
 
 using namespace EasySoap;
 
@@ -63,6 +66,29 @@ BSTR ComposeRoutedText(const SOAPMethod& method, bool bBlocking)
     return MakeEnvelopeText(composer.GetBytes(), composer.GetLength());
 }
 
+// Reads a text in place, up to its end or a NUL, as the receiving transport does.
+class TextReader : public SOAPTransport {
+public:
+    TextReader(const char* text, size_t length)
+        : m_text(text, length)
+    { }
+    const char* GetCharset() const override { return "UTF-8"; }
+    const char* GetContentType() const override { return "text/xml"; }
+    size_t Read(char* buffer, size_t buffsize) override
+    {
+        size_t count = std::min(buffsize, m_text.size());
+        if (const void* nul = std::memchr(m_text.data(), '\0', count))
+            count = static_cast<size_t>(static_cast<const char*>(nul) - m_text.data());
+        std::memcpy(buffer, m_text.data(), count);
+        m_text.remove_prefix(count);
+        return count;
+    }
+    size_t Write(const SOAPMethod&, const char*, size_t) override { return 0; }
+
+private:
+    std::string_view m_text;
+};
+
 // A text owned until it is handed to a receiver.
 class EnvelopeText {
 public:
@@ -74,6 +100,7 @@ public:
     EnvelopeText& operator=(const EnvelopeText&) = delete;
     ~EnvelopeText() { ::SysFreeString(m_text); }
     bool IsEmpty() const { return m_text == nullptr; }
+    BSTR Get() const { return m_text; }
     void Reset(BSTR text)
     {
         ::SysFreeString(m_text);
@@ -219,7 +246,7 @@ void ReadReply(const SOAPResponse& response, SOAPMethod* pResult)
     }
     XMLComposer composer;
     response.WriteSOAPPacket(composer);
-    CSOAPWinMSGTransport transport(MakeEnvelopeText(composer.GetBytes(), composer.GetLength()));
+    TextReader transport(composer.GetBytes(), composer.GetLength());
     SOAPParser parser;
     SOAPResponse answer;
     parser.Parse(answer, transport);
@@ -271,14 +298,28 @@ protected:
     const SOAPEnvelope& m_envelope;
 };
 
-// An envelope the router thread received: its text goes on unchanged.
+// An envelope the router thread received, of which it read the header: its text goes on
+// unchanged, and is read in full only when the router itself needs the body.
 class ReceivedEnvelope : public HeaderRoutedEnvelope {
 public:
-    ReceivedEnvelope(const SOAPEnvelope& envelope, BSTR text)
-        : HeaderRoutedEnvelope(envelope)
+    ReceivedEnvelope(const SOAPEnvelope& header, BSTR text)
+        : HeaderRoutedEnvelope(header)
     {
         m_text.Reset(text);
     }
+    const SOAPMethod& Method() const override
+    {
+        if (!m_pFull) {
+            m_pFull = std::make_unique<SOAPEnvelope>();
+            TextReader reader(m_text.Get(), ::SysStringByteLen(m_text.Get()));
+            SOAPParser parser;
+            parser.Parse(*m_pFull, reader);
+        }
+        return m_pFull->GetBody().GetMethod();
+    }
+
+private:
+    mutable std::unique_ptr<SOAPEnvelope> m_pFull;
 };
 
 // A method sent in the routed envelope of a blocking message.

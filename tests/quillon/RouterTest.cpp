@@ -445,6 +445,45 @@ TEST(Router, AMalformedEnvelopeGivesOneReportAndTheNextIsHandled)
     EXPECT_EQ(capture.Types()[0], MB_ICONEXCLAMATION);
 }
 
+// The router routes by the headers, but a body it does not route by is checked all the same.
+TEST(Router, ABadBodyIsReportedAndNotHandedOn)
+{
+    ReportCapture capture;
+    ReceiverThread receiver;
+    CSOAPRouter router;
+    router->Register("Next", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Next"));
+    std::string routed = ComposeEnvelope([] {
+        SOAPEnvelope envelope;
+        envelope.GetBody().SetMethod(SOAPMethod("Next", namespaceURI_SOAPMethods));
+        envelope.GetHeader().AddHeader(SOAPQName("Method", namespaceURI_SOAPTypes)) << "Next";
+        envelope.GetHeader().AddHeader(SOAPQName("Blocking", namespaceURI_SOAPTypes)) << false;
+        return envelope;
+    }());
+    auto withBody = [&](const std::string& body) {
+        std::string text = routed;
+        size_t at = text.find("<E:Body>") + 8;
+        return text.insert(at, body);
+    };
+    std::string deep;
+    for (int i = 0; i < 600; ++i)
+        deep += "<d>";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {withBody(deep), "Error while parsing SOAP XML payload: elements nested too deeply"},
+        {withBody("<a><b></a></b>"), "Error while parsing SOAP XML payload: mismatched tag"},
+    };
+    for (const auto& [text, error] : cases)
+        ASSERT_TRUE(::PostThreadMessage(router->GetRouterThreadID(), CSOAPWinMSGTransport::wm_SOAPMessage,
+                                        reinterpret_cast<WPARAM>(::SysAllocString(text.c_str())), 0));
+    router->PostMessage(TextMethod("Next", "sync"));
+    ASSERT_TRUE(WaitForText(receiver, "sync"));
+    EXPECT_EQ(receiver.Deliveries().size(), 1u);
+    auto texts = capture.Texts();
+    ASSERT_EQ(texts.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(texts[i].rfind("Caught SOAPException:\n\n " + cases[i].second + "\n\n", 0), 0u) << texts[i];
+}
+
 TEST(Router, BadRegistrationsAreReportedOrFailAtDispatch)
 {
     ReportCapture capture;
