@@ -203,6 +203,18 @@ bool IsPlainReply(const SOAPResponse& response)
     return true;
 }
 
+// A method the router composes into a routed envelope that is well formed, whose Method
+// header reads back as the method's name: the router thread may route it unread.
+bool IsPlainRequest(const SOAPMethod& method)
+{
+    if (XMLComposer::GetAddWhiteSpace() || !IsPlainQName(method.GetName()))
+        return false;
+    for (const SOAPParameter* child : method.GetArray())
+        if (!IsPlainParameter(*child, 4))
+            return false;
+    return true;
+}
+
 // A name as the parser makes it: an element or attribute without a prefix has no namespace.
 SOAPQName ReadName(const SOAPQName& name)
 {
@@ -298,20 +310,15 @@ protected:
     const SOAPEnvelope& m_envelope;
 };
 
-// An envelope the router thread received, of which it read the header: its text goes on
-// unchanged, and is read in full only when the router itself needs the body.
-class ReceivedEnvelope : public HeaderRoutedEnvelope {
+// The body of a text the router thread received, read in full only when the router itself
+// needs it.
+class ReceivedBody {
 public:
-    ReceivedEnvelope(const SOAPEnvelope& header, BSTR text)
-        : HeaderRoutedEnvelope(header)
-    {
-        m_text.Reset(text);
-    }
-    const SOAPMethod& Method() const override
+    const SOAPMethod& Read(BSTR text) const
     {
         if (!m_pFull) {
             m_pFull = std::make_unique<SOAPEnvelope>();
-            TextReader reader(m_text.Get(), ::SysStringByteLen(m_text.Get()));
+            TextReader reader(text, ::SysStringByteLen(text));
             SOAPParser parser;
             parser.Parse(*m_pFull, reader);
         }
@@ -320,6 +327,41 @@ public:
 
 private:
     mutable std::unique_ptr<SOAPEnvelope> m_pFull;
+};
+
+// An envelope the router thread received, of which it read the header: its text goes on
+// unchanged.
+class ReceivedEnvelope : public HeaderRoutedEnvelope {
+public:
+    ReceivedEnvelope(const SOAPEnvelope& header, BSTR text)
+        : HeaderRoutedEnvelope(header)
+    {
+        m_text.Reset(text);
+    }
+    const SOAPMethod& Method() const override { return m_body.Read(m_text.Get()); }
+
+private:
+    ReceivedBody m_body;
+};
+
+// An envelope the router composed itself, received with what its headers say.
+class NotedEnvelope : public CSOAPRoutedEnvelope {
+public:
+    NotedEnvelope(const RoutingNote& note, BSTR text)
+        : m_note(note)
+    {
+        m_text.Reset(text);
+    }
+    CString MethodName() const override { return CString(m_note.method); }
+    bool IsBlocking() const override { return m_note.blocking; }
+    const SOAPMethod& Method() const override { return m_body.Read(m_text.Get()); }
+
+protected:
+    BSTR Compose() const override { return nullptr; } // the text is there from the start
+
+private:
+    const RoutingNote& m_note;
+    ReceivedBody m_body;
 };
 
 // A method sent in the routed envelope of a blocking message.
@@ -477,7 +519,14 @@ void CSOAPRouterSingleton::PostMessage(const SOAPEnvelope& envelope)
 
 void CSOAPRouterSingleton::PostMessage(const SOAPMethod& method)
 {
-    PostEnvelopeText(m_pRouterThread->m_nThreadID, ComposeRoutedText(method, false));
+    DWORD nThreadID = m_pRouterThread->m_nThreadID;
+    if (!IsPlainRequest(method)) {
+        PostEnvelopeText(nThreadID, ComposeRoutedText(method, false));
+        return;
+    }
+    auto note = std::make_unique<RoutingNote>(RoutingNote{method.GetName().GetName().Str(), false});
+    BSTR text = ComposeRoutedText(method, false);
+    PostRoutedText(nThreadID, text, note.release());
 }
 
 void CSOAPRouterSingleton::PostMessage(const char* szMethod, const SOAPParameter& first, const SOAPParameter& second)
@@ -549,6 +598,12 @@ void CSOAPRouterSingleton::OnRegisterRequest(const SOAPMethod& method)
 void CSOAPRouterSingleton::RouteReceived(const SOAPEnvelope& envelope, BSTR text)
 {
     ReceivedEnvelope routed(envelope, text);
+    RouteSOAPMessage(routed, nullptr);
+}
+
+void CSOAPRouterSingleton::RouteReceived(const RoutingNote& note, BSTR text)
+{
+    NotedEnvelope routed(note, text);
     RouteSOAPMessage(routed, nullptr);
 }
 

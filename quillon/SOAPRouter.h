@@ -14,6 +14,9 @@
 
 class CSOAPRouterThread;
 class CSOAPRoutedEnvelope;
+namespace EasySoap {
+struct RoutingNote;
+}
 
 // Method name (byte-wise) to its receivers.
 typedef std::unordered_map<std::string, CSOAPReceiversArray> CSOAPReceiverTable;
@@ -65,6 +68,7 @@ private:
     static CSOAPRouterSingleton* AcquireFor(const CSOAPRouterThread* pThread);
     // Routes an envelope the router thread received, handing its text on as it came.
     void RouteReceived(const EasySoap::SOAPEnvelope& envelope, BSTR text);
+    void RouteReceived(const EasySoap::RoutingNote& note, BSTR text);
     static EasySoap::SOAPMethod MakeMethod(const char* szMethod, const EasySoap::SOAPParameter& first,
                                            const EasySoap::SOAPParameter& second);
     // Stops the router thread and frees it with the table once it has ended (or leaves both

@@ -1,5 +1,8 @@
 #include "SOAPRouterThread.h"
 
+#include "SOAPWinMSGText.h"
+
+#include <memory>
 #include <string>
 
 using namespace EasySoap;
@@ -52,6 +55,7 @@ IMPLEMENT_DYNCREATE(CSOAPRouterThread, CWinThread)
 
 BEGIN_MESSAGE_MAP(CSOAPRouterThread, CWinThread)
 ON_REGISTERED_THREAD_MESSAGE(CSOAPWinMSGTransport::wm_SOAPMessage, OnSOAP)
+ON_REGISTERED_THREAD_MESSAGE(wm_SOAPRoutedMessage, OnRoutedSOAP)
 END_MESSAGE_MAP()
 
 CSOAPRouterThread::CSOAPRouterThread()
@@ -118,6 +122,20 @@ LRESULT CSOAPRouterThread::OnSOAP(WPARAM wParam, LPARAM)
         CSOAPRouter router(CSOAPRouterSingleton::AcquireFor(this));
         if (router.get())
             router->RouteReceived(envelope, transport.DetachText());
+    } catch (...) {
+        ReportCaughtException();
+    }
+    return 1;
+}
+
+LRESULT CSOAPRouterThread::OnRoutedSOAP(WPARAM wParam, LPARAM lParam)
+{
+    std::unique_ptr<RoutingNote> note(reinterpret_cast<RoutingNote*>(lParam));
+    try {
+        CSOAPWinMSGTransport transport(reinterpret_cast<BSTR>(wParam)); // shown like any received text
+        CSOAPRouter router(CSOAPRouterSingleton::AcquireFor(this));
+        if (router.get())
+            router->RouteReceived(*note, transport.DetachText());
     } catch (...) {
         ReportCaughtException();
     }

@@ -12,6 +12,10 @@ void FreeDroppedEnvelope(const MSG& msg)
 {
     if (msg.message == EasySoap::CSOAPWinMSGTransport::wm_SOAPMessage && msg.wParam)
         ::SysFreeString(reinterpret_cast<BSTR>(msg.wParam));
+    if (msg.message == EasySoap::wm_SOAPRoutedMessage) {
+        ::SysFreeString(reinterpret_cast<BSTR>(msg.wParam));
+        delete reinterpret_cast<EasySoap::RoutingNote*>(msg.lParam);
+    }
 }
 
 [[noreturn]] void ThrowAfterFree(BSTR text, const char* file, int line)
@@ -35,6 +39,8 @@ const UINT CSOAPWinMSGTransport::wm_SOAPMessage = [] {
     ::AfxSetDroppedMessageHook(&FreeDroppedEnvelope);
     return ::RegisterWindowMessage(namespaceURI_SOAPMethods);
 }();
+
+const UINT wm_SOAPRoutedMessage = ::RegisterWindowMessage("urn:ferrule:soap-methods#routed");
 
 CSOAPWinMSGTransport::CSOAPWinMSGTransport(BSTR bstrText)
     : m_bstrText(bstrText)
@@ -130,6 +136,15 @@ void PostEnvelopeText(DWORD nThreadID, BSTR text)
 {
     if (!::PostThreadMessage(nThreadID, CSOAPWinMSGTransport::wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
         ThrowAfterFree(text, __FILE__, __LINE__);
+}
+
+void PostRoutedText(DWORD nThreadID, BSTR text, RoutingNote* note)
+{
+    if (!::PostThreadMessage(nThreadID, wm_SOAPRoutedMessage, reinterpret_cast<WPARAM>(text),
+                             reinterpret_cast<LPARAM>(note))) {
+        delete note;
+        ThrowAfterFree(text, __FILE__, __LINE__);
+    }
 }
 
 void PostEnvelopeText(HWND hWnd, BSTR text)

@@ -475,13 +475,24 @@ TEST(Router, ABadBodyIsReportedAndNotHandedOn)
     for (const auto& [text, error] : cases)
         ASSERT_TRUE(::PostThreadMessage(router->GetRouterThreadID(), CSOAPWinMSGTransport::wm_SOAPMessage,
                                         reinterpret_cast<WPARAM>(::SysAllocString(text.c_str())), 0));
+    // The same faults in methods posted through the router.
+    SOAPMethod deepMethod("Next", namespaceURI_SOAPMethods);
+    SOAPParameter* inner = &deepMethod.AddParameter("d");
+    for (int i = 0; i < 600; ++i)
+        inner = &inner->AddParameter("d");
+    SOAPMethod badName("Next", namespaceURI_SOAPMethods);
+    badName.AddParameter("two words") << 1;
+    router->PostMessage(deepMethod);
+    router->PostMessage(badName);
+    const std::vector<std::string> errors = {cases[0].second, cases[1].second, cases[0].second,
+                                             "Error while parsing SOAP XML payload: not well-formed (invalid token)"};
     router->PostMessage(TextMethod("Next", "sync"));
     ASSERT_TRUE(WaitForText(receiver, "sync"));
     EXPECT_EQ(receiver.Deliveries().size(), 1u);
     auto texts = capture.Texts();
-    ASSERT_EQ(texts.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(texts[i].rfind("Caught SOAPException:\n\n " + cases[i].second + "\n\n", 0), 0u) << texts[i];
+    ASSERT_EQ(texts.size(), errors.size());
+    for (size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(texts[i].rfind("Caught SOAPException:\n\n " + errors[i] + "\n\n", 0), 0u) << texts[i];
 }
 
 TEST(Router, BadRegistrationsAreReportedOrFailAtDispatch)
