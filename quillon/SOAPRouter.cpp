@@ -4,6 +4,7 @@
 #include "SOAPWinMSGText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -38,15 +39,6 @@ BSTR ComposeText(const SOAPEnvelope& envelope)
 // the method into one.
 BSTR ComposeRoutedText(const SOAPMethod& method, bool bBlocking)
 {
-    SOAPParameter name;
-    name.SetName(MethodHeader());
-    name << method.GetName().GetName();
-    name.SetType(XMLSchema2001::string);
-    SOAPParameter blocking;
-    blocking.SetName(BlockingHeader());
-    blocking << bBlocking;
-    blocking.SetType(XMLSchema2001::boolean);
-
     thread_local XMLComposer composer;
     composer.Reset();
     composer.StartTag(SOAPEnv::Envelope, "E");
@@ -55,8 +47,24 @@ BSTR ComposeRoutedText(const SOAPMethod& method, bool bBlocking)
     composer.AddXMLNS("y", XMLSchema2001::xsd);
     composer.AddAttr(SOAPEnv::encodingStyle, SOAPEnc::base);
     composer.StartTag(SOAPEnv::Header);
-    name.WriteSOAPPacket(composer);
-    blocking.WriteSOAPPacket(composer);
+    const char* szName = method.GetName().GetName().Str();
+    if (szName) {
+        // What the header parameter writes: its name, its one attribute (the type), its text.
+        composer.StartTag(MethodHeader());
+        composer.AddAttr(XMLSchema2001::type, XMLSchema2001::string);
+        composer.WriteValue(szName);
+        composer.EndTag(MethodHeader());
+    } else {
+        SOAPParameter name; // a null name is written with its nil attribute, in the map's order
+        name.SetName(MethodHeader());
+        name << method.GetName().GetName();
+        name.SetType(XMLSchema2001::string);
+        name.WriteSOAPPacket(composer);
+    }
+    composer.StartTag(BlockingHeader());
+    composer.AddAttr(XMLSchema2001::type, XMLSchema2001::boolean);
+    composer.WriteValue(bBlocking ? "true" : "false");
+    composer.EndTag(BlockingHeader());
     composer.EndTag(SOAPEnv::Header);
     composer.StartTag(SOAPEnv::Body);
     if (!method.GetName().GetName().IsEmpty())
@@ -139,19 +147,30 @@ bool IsPlainName(const SOAPString& name)
     return true;
 }
 
-// Printable ASCII, plus tab, line feed and carriage return in element text, where they
-// survive (an attribute value would have them normalised). `except` lists what may not
-// appear at all.
-bool IsPlainText(const char* text, bool bElementText, const char* except = "")
+// What each byte is to a plain text: printable ASCII anywhere; tab, line feed and carriage
+// return only in element text, where they survive (an attribute value would have them
+// normalised); a colon and the characters XML escapes told apart, for attribute values.
+enum : unsigned char { kAttributeText = 1, kElementText = 2, kColon = 4, kEscaped = 8 };
+constexpr auto kTextClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        classes[c] = kAttributeText | kElementText;
+    for (int c : {'\t', '\n', '\r'})
+        classes[c] = kElementText;
+    classes[':'] |= kColon;
+    for (int c : {'&', '<', '>', '"', '\''})
+        classes[c] |= kEscaped;
+    return classes;
+}();
+
+// Every byte of the text is of class `need` and of no class in `refuse`.
+bool IsPlainText(const char* text, unsigned char need, unsigned char refuse = 0)
 {
     if (!text)
         return true;
-    for (const char* p = text; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        bool plain = (c >= 0x20 && c < 0x7F) || (bElementText && (c == '\t' || c == '\n' || c == '\r'));
-        if (!plain || std::strchr(except, *p))
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+        if ((kTextClasses[*p] & need) == 0 || (kTextClasses[*p] & refuse) != 0)
             return false;
-    }
     return true;
 }
 
@@ -159,7 +178,7 @@ bool IsPlainText(const char* text, bool bElementText, const char* except = "")
 bool IsPlainNamespace(const SOAPString& ns)
 {
     return ns.IsEmpty() ||
-        (IsPlainText(ns.Str(), false) && ns != "http://www.w3.org/2000/xmlns/" &&
+        (IsPlainText(ns.Str(), kAttributeText) && ns != "http://www.w3.org/2000/xmlns/" &&
          ns != "http://www.w3.org/XML/1998/namespace");
 }
 
@@ -178,11 +197,11 @@ bool IsPlainParameter(const SOAPParameter& param, size_t depth)
         if (!IsPlainQName(it.Key()) || !IsPlainNamespace(value.GetNamespace()))
             return false;
         // A text with a colon could read as a prefixed name; one with a namespace is not escaped.
-        if (!IsPlainText(value.GetName().Str(), false, value.GetNamespace().IsEmpty() ? ":" : "&<>\"'"))
+        if (!IsPlainText(value.GetName().Str(), kAttributeText, value.GetNamespace().IsEmpty() ? kColon : kEscaped))
             return false;
     }
     if (!param.IsStruct())
-        return IsPlainText(param.GetStringRef().Str(), true);
+        return IsPlainText(param.GetStringRef().Str(), kElementText);
     for (const SOAPParameter* child : param.GetArray())
         if (!IsPlainParameter(*child, depth + 1))
             return false;

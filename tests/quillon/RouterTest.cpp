@@ -213,6 +213,13 @@ TEST(Router, WindowsGetTheRoutedEnvelopeAsTheSenderComposedIt)
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[3], ComposeEnvelope(RoutedEnvelope(method, true)));
 
+    // A method without a name is routed under "" with a nil name header.
+    router->Register("", &wnd);
+    router->PostMessage(SOAPMethod());
+    texts = wnd.WaitFor(5);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[4], ComposeEnvelope(RoutedEnvelope(SOAPMethod(), false)));
+
     // A text composed elsewhere, in its own style, arrives as it was posted.
     const std::string foreign = "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
                                 "  <env:Header><t:Method xmlns:t=\"urn:ferrule:soap-types\">Texts</t:Method>"
@@ -221,9 +228,9 @@ TEST(Router, WindowsGetTheRoutedEnvelopeAsTheSenderComposedIt)
                                 "</env:Envelope>";
     ASSERT_TRUE(::PostThreadMessage(router->GetRouterThreadID(), CSOAPWinMSGTransport::wm_SOAPMessage,
                                     reinterpret_cast<WPARAM>(::SysAllocString(foreign.c_str())), 0));
-    texts = wnd.WaitFor(5);
-    ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[4], foreign);
+    texts = wnd.WaitFor(6);
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[5], foreign);
     owner.RunOnThread([&] { wnd.DestroyWindow(); });
 }
 
