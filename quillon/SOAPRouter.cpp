@@ -128,11 +128,13 @@ private:
     BSTR m_text = nullptr;
 };
 
-// ---- Reading a reply ----
-// The sender reads a blocking receiver's answer as it would arrive over the wire: composed
-// and parsed back. For the usual answer, a method whose names, namespaces and texts are
-// plain ASCII that XML carries unchanged, that comes to the tree built here directly; any
-// other answer still goes through XML, with its faults and parse errors.
+// ---- Plain trees ----
+// A tree whose names, namespaces and texts are plain ASCII of the kinds below passes through
+// XML unchanged and always composes to well-formed text. So a blocking sender, which reads
+// the answer as it would arrive over the wire (composed and parsed back), gets such an
+// answer built straight from the tree the window filled, and a routed method of that kind
+// needs no reading on the router thread. Any other tree still goes through XML, with its
+// faults and parse errors.
 
 // A name as the composer writes it and the parser accepts it without a prefix of its own.
 bool IsPlainName(const SOAPString& name)
