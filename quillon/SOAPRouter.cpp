@@ -1,6 +1,13 @@
 #include "SOAPRouter.h"
 
 #include "SOAPRouterThread.h"
+#include "SOAPWinMSGText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string_view>
 
 using namespace EasySoap;
 
@@ -18,6 +25,381 @@ const SOAPQName& BlockingHeader()
     static const SOAPQName name("Blocking", namespaceURI_SOAPTypes);
     return name;
 }
+
+// Composes into one buffer per thread; the text is copied out before anything else runs.
+BSTR ComposeText(const SOAPEnvelope& envelope)
+{
+    thread_local XMLComposer composer;
+    envelope.WriteSOAPPacket(composer);
+    return MakeEnvelopeText(composer.GetBytes(), composer.GetLength());
+}
+
+// The envelope a method is routed in: the method in the body and the routing headers,
+// "Method" (its name) and "Blocking". Composed as that envelope would be, without copying
+// the method into one.
+BSTR ComposeRoutedText(const SOAPMethod& method, bool bBlocking)
+{
+    thread_local XMLComposer composer;
+    composer.Reset();
+    composer.StartTag(SOAPEnv::Envelope, "E");
+    composer.AddXMLNS("A", SOAPEnc::base);
+    composer.AddXMLNS("s", XMLSchema2001::xsi);
+    composer.AddXMLNS("y", XMLSchema2001::xsd);
+    composer.AddAttr(SOAPEnv::encodingStyle, SOAPEnc::base);
+    composer.StartTag(SOAPEnv::Header);
+    const char* szName = method.GetName().GetName().Str();
+    if (szName) {
+        // What the header parameter writes: its name, its one attribute (the type), its text.
+        composer.StartTag(MethodHeader());
+        composer.AddAttr(XMLSchema2001::type, XMLSchema2001::string);
+        composer.WriteValue(szName);
+        composer.EndTag(MethodHeader());
+    } else {
+        SOAPParameter name; // a null name is written with its nil attribute, in the map's order
+        name.SetName(MethodHeader());
+        name << method.GetName().GetName();
+        name.SetType(XMLSchema2001::string);
+        name.WriteSOAPPacket(composer);
+    }
+    composer.StartTag(BlockingHeader());
+    composer.AddAttr(XMLSchema2001::type, XMLSchema2001::boolean);
+    composer.WriteValue(bBlocking ? "true" : "false");
+    composer.EndTag(BlockingHeader());
+    composer.EndTag(SOAPEnv::Header);
+    composer.StartTag(SOAPEnv::Body);
+    if (!method.GetName().GetName().IsEmpty())
+        method.SOAPMethod::WriteSOAPPacket(composer); // as the body's own copy would write it
+    composer.EndTag(SOAPEnv::Body);
+    composer.EndTag(SOAPEnv::Envelope);
+    return MakeEnvelopeText(composer.GetBytes(), composer.GetLength());
+}
+
+// Reads a text in place, up to its end or a NUL, as the receiving transport does.
+class TextReader : public SOAPTransport {
+public:
+    TextReader(const char* text, size_t length)
+        : m_text(text, length)
+    { }
+    const char* GetCharset() const override { return "UTF-8"; }
+    const char* GetContentType() const override { return "text/xml"; }
+    size_t Read(char* buffer, size_t buffsize) override
+    {
+        size_t count = std::min(buffsize, m_text.size());
+        if (const void* nul = std::memchr(m_text.data(), '\0', count))
+            count = static_cast<size_t>(static_cast<const char*>(nul) - m_text.data());
+        std::memcpy(buffer, m_text.data(), count);
+        m_text.remove_prefix(count);
+        return count;
+    }
+    size_t Write(const SOAPMethod&, const char*, size_t) override { return 0; }
+
+private:
+    std::string_view m_text;
+};
+
+// A text owned until it is handed to a receiver.
+class EnvelopeText {
+public:
+    EnvelopeText() = default;
+    explicit EnvelopeText(BSTR text)
+        : m_text(text)
+    { }
+    EnvelopeText(const EnvelopeText&) = delete;
+    EnvelopeText& operator=(const EnvelopeText&) = delete;
+    ~EnvelopeText() { ::SysFreeString(m_text); }
+    bool IsEmpty() const { return m_text == nullptr; }
+    BSTR Get() const { return m_text; }
+    void Reset(BSTR text)
+    {
+        ::SysFreeString(m_text);
+        m_text = text;
+    }
+    // The last receiver gets the text itself, every one before it a copy.
+    BSTR HandOn(bool bLast)
+    {
+        if (!bLast)
+            return MakeEnvelopeText(m_text, ::SysStringByteLen(m_text));
+        BSTR text = m_text;
+        m_text = nullptr;
+        return text;
+    }
+
+private:
+    BSTR m_text = nullptr;
+};
+
+// ---- Plain trees ----
+// A tree whose names, namespaces and texts are plain ASCII of the kinds below passes through
+// XML unchanged and always composes to well-formed text. So a blocking sender, which reads
+// the answer as it would arrive over the wire (composed and parsed back), gets such an
+// answer built straight from the tree the window filled, and a routed method of that kind
+// needs no reading on the router thread. Any other tree still goes through XML, with its
+// faults and parse errors.
+
+// A name as the composer writes it and the parser accepts it without a prefix of its own.
+bool IsPlainName(const SOAPString& name)
+{
+    const char* p = name.Str();
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (!p || !letter(*p) || name == "xmlns")
+        return false;
+    for (++p; *p; ++p)
+        if (!letter(*p) && !(*p >= '0' && *p <= '9') && *p != '-' && *p != '.')
+            return false;
+    return true;
+}
+
+// What each byte is to a plain text: printable ASCII anywhere; tab, line feed and carriage
+// return only in element text, where they survive (an attribute value would have them
+// normalised); a colon and the characters XML escapes told apart, for attribute values.
+enum : unsigned char { kAttributeText = 1, kElementText = 2, kColon = 4, kEscaped = 8 };
+constexpr auto kTextClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        classes[c] = kAttributeText | kElementText;
+    for (int c : {'\t', '\n', '\r'})
+        classes[c] = kElementText;
+    classes[':'] |= kColon;
+    for (int c : {'&', '<', '>', '"', '\''})
+        classes[c] |= kEscaped;
+    return classes;
+}();
+
+// Every byte of the text is of class `need` and of no class in `refuse`.
+bool IsPlainText(const char* text, unsigned char need, unsigned char refuse = 0)
+{
+    if (!text)
+        return true;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+        if ((kTextClasses[*p] & need) == 0 || (kTextClasses[*p] & refuse) != 0)
+            return false;
+    return true;
+}
+
+// No namespace, or one an ordinary prefix may be declared for.
+bool IsPlainNamespace(const SOAPString& ns)
+{
+    return ns.IsEmpty() ||
+        (IsPlainText(ns.Str(), kAttributeText) && ns != "http://www.w3.org/2000/xmlns/" &&
+         ns != "http://www.w3.org/XML/1998/namespace");
+}
+
+bool IsPlainQName(const SOAPQName& name)
+{
+    return IsPlainName(name.GetName()) && IsPlainNamespace(name.GetNamespace());
+}
+
+// The parameter as written: its attributes, then its children or its text.
+bool IsPlainParameter(const SOAPParameter& param, size_t depth)
+{
+    if (depth > SOAPParser::MaxDepth || !IsPlainQName(param.GetName()))
+        return false;
+    for (SOAPParameter::Attrs::Iterator it = param.GetAttributes().Begin(); it; ++it) {
+        const SOAPQName& value = it.Item();
+        if (!IsPlainQName(it.Key()) || !IsPlainNamespace(value.GetNamespace()))
+            return false;
+        // A text with a colon could read as a prefixed name; one with a namespace is not escaped.
+        if (!IsPlainText(value.GetName().Str(), kAttributeText, value.GetNamespace().IsEmpty() ? kColon : kEscaped))
+            return false;
+    }
+    if (!param.IsStruct())
+        return IsPlainText(param.GetStringRef().Str(), kElementText);
+    for (const SOAPParameter* child : param.GetArray())
+        if (!IsPlainParameter(*child, depth + 1))
+            return false;
+    return true;
+}
+
+// Elements three deep are the body's children; the method's children start at four.
+bool IsPlainReply(const SOAPResponse& response)
+{
+    const SOAPBody& body = response.GetBody();
+    const SOAPMethod& method = body.GetMethod();
+    if (XMLComposer::GetAddWhiteSpace() || !response.GetHeader().GetAllHeaders().IsEmpty() || body.IsFault() ||
+        !body.GetExtraParameters().IsEmpty() || !IsPlainQName(method.GetName()) || method.GetName() == SOAPEnv::Fault)
+        return false;
+    for (const SOAPParameter* child : method.GetArray())
+        if (!IsPlainParameter(*child, 4))
+            return false;
+    return true;
+}
+
+// A method the router composes into a routed envelope that is well formed, whose Method
+// header reads back as the method's name: the router thread may route it unread.
+bool IsPlainRequest(const SOAPMethod& method)
+{
+    if (XMLComposer::GetAddWhiteSpace() || !IsPlainQName(method.GetName()))
+        return false;
+    for (const SOAPParameter* child : method.GetArray())
+        if (!IsPlainParameter(*child, 4))
+            return false;
+    return true;
+}
+
+// A name as the parser makes it: an element or attribute without a prefix has no namespace.
+SOAPQName ReadName(const SOAPQName& name)
+{
+    if (name.GetNamespace().IsEmpty())
+        return SOAPQName(name.GetName().Str());
+    return SOAPQName(name.GetName().Str(), name.GetNamespace().Str());
+}
+
+void ReadContent(const SOAPParameter& from, SOAPParameter& to, bool bStruct)
+{
+    if (bStruct && !from.GetArray().IsEmpty()) {
+        for (const SOAPParameter* child : from.GetArray()) {
+            SOAPParameter& read = to.AddParameter(ReadName(child->GetName()));
+            for (SOAPParameter::Attrs::Iterator it = child->GetAttributes().Begin(); it; ++it) {
+                SOAPQName& slot = read.AddAttribute(ReadName(it.Key()));
+                const SOAPQName& value = it.Item();
+                const char* text = value.GetName().Str() ? value.GetName().Str() : "";
+                if (value.GetNamespace().IsEmpty())
+                    slot = text;
+                else
+                    slot.Set(text, value.GetNamespace().Str());
+            }
+            ReadContent(*child, read, child->IsStruct());
+        }
+    } else {
+        const char* text = bStruct ? nullptr : from.GetStringRef().Str();
+        to.GetStringRef().Adopt(std::string(text ? text : ""));
+    }
+}
+
+void ReadReply(const SOAPResponse& response, SOAPMethod* pResult)
+{
+    if (IsPlainReply(response)) {
+        if (pResult) {
+            const SOAPMethod& method = response.GetBody().GetMethod();
+            *pResult = SOAPMethod();
+            pResult->SetName(ReadName(method.GetName()));
+            ReadContent(method, *pResult, true);
+        }
+        return;
+    }
+    XMLComposer composer;
+    response.WriteSOAPPacket(composer);
+    TextReader transport(composer.GetBytes(), composer.GetLength());
+    SOAPParser parser;
+    SOAPResponse answer;
+    parser.Parse(answer, transport);
+    if (answer.IsFault())
+        throw SOAPFaultException(answer.GetBody().GetFault());
+    if (pResult)
+        *pResult = answer.GetBody().GetMethod();
+}
+
+} // namespace
+
+// What is routed: the method name, whether the sender waits, the body's method for the
+// router's own requests, and the text each receiver gets.
+class CSOAPRoutedEnvelope {
+public:
+    virtual ~CSOAPRoutedEnvelope() = default;
+    virtual CString MethodName() const = 0;
+    virtual bool IsBlocking() const = 0;
+    virtual const SOAPMethod& Method() const = 0;
+    BSTR TextFor(bool bLast)
+    {
+        if (m_text.IsEmpty())
+            m_text.Reset(Compose());
+        return m_text.HandOn(bLast);
+    }
+
+protected:
+    virtual BSTR Compose() const = 0;
+    EnvelopeText m_text;
+};
+
+namespace {
+
+// An envelope read from its routing headers, composed when a receiver needs it.
+class HeaderRoutedEnvelope : public CSOAPRoutedEnvelope {
+public:
+    explicit HeaderRoutedEnvelope(const SOAPEnvelope& envelope)
+        : m_envelope(envelope)
+    { }
+    CString MethodName() const override
+    {
+        return CString(m_envelope.GetHeader().GetHeader(MethodHeader()).GetString().Str());
+    }
+    bool IsBlocking() const override { return m_envelope.GetHeader().GetHeader(BlockingHeader()).GetBoolean(); }
+    const SOAPMethod& Method() const override { return m_envelope.GetBody().GetMethod(); }
+
+protected:
+    BSTR Compose() const override { return ComposeText(m_envelope); }
+    const SOAPEnvelope& m_envelope;
+};
+
+// The body of a text the router thread received, read in full only when the router itself
+// needs it.
+class ReceivedBody {
+public:
+    const SOAPMethod& Read(BSTR text) const
+    {
+        if (!m_pFull) {
+            m_pFull = std::make_unique<SOAPEnvelope>();
+            TextReader reader(text, ::SysStringByteLen(text));
+            SOAPParser parser;
+            parser.Parse(*m_pFull, reader);
+        }
+        return m_pFull->GetBody().GetMethod();
+    }
+
+private:
+    mutable std::unique_ptr<SOAPEnvelope> m_pFull;
+};
+
+// An envelope the router thread received, of which it read the header: its text goes on
+// unchanged.
+class ReceivedEnvelope : public HeaderRoutedEnvelope {
+public:
+    ReceivedEnvelope(const SOAPEnvelope& header, BSTR text)
+        : HeaderRoutedEnvelope(header)
+    {
+        m_text.Reset(text);
+    }
+    const SOAPMethod& Method() const override { return m_body.Read(m_text.Get()); }
+
+private:
+    ReceivedBody m_body;
+};
+
+// An envelope the router composed itself, received with what its headers say.
+class NotedEnvelope : public CSOAPRoutedEnvelope {
+public:
+    NotedEnvelope(const RoutingNote& note, BSTR text)
+        : m_note(note)
+    {
+        m_text.Reset(text);
+    }
+    CString MethodName() const override { return CString(m_note.method); }
+    bool IsBlocking() const override { return m_note.blocking; }
+    const SOAPMethod& Method() const override { return m_body.Read(m_text.Get()); }
+
+protected:
+    BSTR Compose() const override { return nullptr; } // the text is there from the start
+
+private:
+    const RoutingNote& m_note;
+    ReceivedBody m_body;
+};
+
+// A method sent in the routed envelope of a blocking message.
+class SentMethod : public CSOAPRoutedEnvelope {
+public:
+    explicit SentMethod(const SOAPMethod& method)
+        : m_method(method)
+    { }
+    CString MethodName() const override { return CString(m_method.GetName().GetName().Str()); }
+    bool IsBlocking() const override { return true; }
+    const SOAPMethod& Method() const override { return m_method; }
+
+protected:
+    BSTR Compose() const override { return ComposeRoutedText(m_method, true); }
+    const SOAPMethod& m_method;
+};
+
 } // namespace
 
 CSOAPRouterSingleton* CSOAPRouterSingleton::_instance = nullptr;
@@ -84,7 +466,6 @@ void CSOAPRouterSingleton::ReleaseInstance()
 
 CSOAPRouterSingleton::CSOAPRouterSingleton()
     : m_pRouterThread(nullptr)
-    , m_pRouterProxy(nullptr)
     , m_pReceivers(nullptr)
     , m_nRefCount(0)
 {
@@ -105,13 +486,10 @@ CSOAPRouterSingleton::CSOAPRouterSingleton()
         throw;
     }
     bThreadWasUpOnceAlready = true;
-    m_pRouterProxy = new SOAPProxy(new CSOAPWinMSGTransport(m_pRouterThread->m_nThreadID), true);
 }
 
 CSOAPRouterSingleton::~CSOAPRouterSingleton()
 {
-    delete m_pRouterProxy;
-    m_pRouterProxy = nullptr;
     CSOAPRouterThread* thread = m_pRouterThread;
     m_pRouterThread = nullptr;
     if (thread->m_nThreadID == ::GetCurrentThreadId()) {
@@ -144,19 +522,6 @@ DWORD CSOAPRouterSingleton::GetRouterThreadID() const
 
 // ---- Posting and sending ---------------------------------------------------------------------
 
-SOAPEnvelope CSOAPRouterSingleton::MakeRoutedEnvelope(const SOAPMethod& method, bool bBlocking)
-{
-    SOAPEnvelope envelope;
-    envelope.GetBody().SetMethod(method);
-    SOAPParameter& name = envelope.GetHeader().AddHeader(MethodHeader());
-    name << method.GetName().GetName();
-    name.SetType(XMLSchema2001::string);
-    SOAPParameter& blocking = envelope.GetHeader().AddHeader(BlockingHeader());
-    blocking << bBlocking;
-    blocking.SetType(XMLSchema2001::boolean);
-    return envelope;
-}
-
 SOAPMethod CSOAPRouterSingleton::MakeMethod(const char* szMethod, const SOAPParameter& first,
                                             const SOAPParameter& second)
 {
@@ -170,13 +535,19 @@ SOAPMethod CSOAPRouterSingleton::MakeMethod(const char* szMethod, const SOAPPara
 
 void CSOAPRouterSingleton::PostMessage(const SOAPEnvelope& envelope)
 {
-    std::lock_guard lock(m_proxyMutex);
-    m_pRouterProxy->SendRequest(envelope);
+    PostEnvelopeText(m_pRouterThread->m_nThreadID, ComposeText(envelope));
 }
 
 void CSOAPRouterSingleton::PostMessage(const SOAPMethod& method)
 {
-    PostMessage(MakeRoutedEnvelope(method, false));
+    DWORD nThreadID = m_pRouterThread->m_nThreadID;
+    if (!IsPlainRequest(method)) {
+        PostEnvelopeText(nThreadID, ComposeRoutedText(method, false));
+        return;
+    }
+    auto note = std::make_unique<RoutingNote>(RoutingNote{method.GetName().GetName().Str(), false});
+    BSTR text = ComposeRoutedText(method, false);
+    PostRoutedText(nThreadID, text, note.release());
 }
 
 void CSOAPRouterSingleton::PostMessage(const char* szMethod, const SOAPParameter& first, const SOAPParameter& second)
@@ -187,13 +558,17 @@ void CSOAPRouterSingleton::PostMessage(const char* szMethod, const SOAPParameter
 SOAPMethod CSOAPRouterSingleton::SendMessage(const SOAPEnvelope& envelope)
 {
     SOAPMethod result;
-    RouteSOAPMessage(envelope, &result);
+    HeaderRoutedEnvelope routed(envelope);
+    RouteSOAPMessage(routed, &result);
     return result;
 }
 
 SOAPMethod CSOAPRouterSingleton::SendMessage(const SOAPMethod& method)
 {
-    return SendMessage(MakeRoutedEnvelope(method, true));
+    SOAPMethod result;
+    SentMethod routed(method);
+    RouteSOAPMessage(routed, &result);
+    return result;
 }
 
 SOAPMethod CSOAPRouterSingleton::SendMessage(const char* szMethod, const SOAPParameter& first,
@@ -227,10 +602,10 @@ void CSOAPRouterSingleton::UnRegister(const char*, CWinThread*)
                             __FILE__, __LINE__);
 }
 
-void CSOAPRouterSingleton::OnRegisterRequest(const SOAPEnvelope& envelope)
+void CSOAPRouterSingleton::OnRegisterRequest(const SOAPMethod& method)
 {
     CSOAPReceiver receiver;
-    receiver.Deserialize(envelope.GetBody().GetMethod().GetParameter("Receiver"));
+    receiver.Deserialize(method.GetParameter("Receiver"));
     std::lock_guard lock(m_tableMutex);
     CSOAPReceiversArray& receivers = (*m_pReceivers)[receiver.Method.str()];
     for (const CSOAPReceiver& existing : receivers)
@@ -241,10 +616,22 @@ void CSOAPRouterSingleton::OnRegisterRequest(const SOAPEnvelope& envelope)
 
 // ---- Routing ---------------------------------------------------------------------------------
 
-void CSOAPRouterSingleton::RouteSOAPMessage(const SOAPEnvelope& envelope, SOAPMethod* pResult)
+void CSOAPRouterSingleton::RouteReceived(const SOAPEnvelope& envelope, BSTR text)
+{
+    ReceivedEnvelope routed(envelope, text);
+    RouteSOAPMessage(routed, nullptr);
+}
+
+void CSOAPRouterSingleton::RouteReceived(const RoutingNote& note, BSTR text)
+{
+    NotedEnvelope routed(note, text);
+    RouteSOAPMessage(routed, nullptr);
+}
+
+void CSOAPRouterSingleton::RouteSOAPMessage(CSOAPRoutedEnvelope& envelope, SOAPMethod* pResult)
 {
     try {
-        CString strMethod(envelope.GetHeader().GetHeader(MethodHeader()).GetString().Str());
+        CString strMethod(envelope.MethodName());
         if (HandleRouterRequest(strMethod, envelope))
             return;
         // Looked up without inserting, and copied: delivery happens outside the lock, so a
@@ -264,11 +651,11 @@ void CSOAPRouterSingleton::RouteSOAPMessage(const SOAPEnvelope& envelope, SOAPMe
     }
 }
 
-bool CSOAPRouterSingleton::HandleRouterRequest(CString strMethod, const SOAPEnvelope& envelope)
+bool CSOAPRouterSingleton::HandleRouterRequest(CString strMethod, CSOAPRoutedEnvelope& envelope)
 {
     try {
         if (strMethod == "RegisterSOAPReceiver") {
-            OnRegisterRequest(envelope);
+            OnRegisterRequest(envelope.Method());
             return true;
         }
         if (strMethod == "UnRegisterSOAPReceiver")
@@ -282,10 +669,10 @@ bool CSOAPRouterSingleton::HandleRouterRequest(CString strMethod, const SOAPEnve
     return false;
 }
 
-void CSOAPRouterSingleton::Dispatch(CString strMethod, const SOAPEnvelope& envelope, CSOAPReceiversArray& receivers,
+void CSOAPRouterSingleton::Dispatch(CString strMethod, CSOAPRoutedEnvelope& envelope, CSOAPReceiversArray& receivers,
                                     SOAPMethod* pResult)
 {
-    bool bBlocking = envelope.GetHeader().GetHeader(BlockingHeader()).GetBoolean();
+    bool bBlocking = envelope.IsBlocking();
     if (receivers.empty()) {
         std::string text = "No receivers registered for '" + strMethod.str() + "'.";
         if (bBlocking)
@@ -294,17 +681,19 @@ void CSOAPRouterSingleton::Dispatch(CString strMethod, const SOAPEnvelope& envel
     }
     if (bBlocking && receivers.size() > 1)
         throw CCorvaneException("Too many routes for blocking message ')" + strMethod.str() + "'.", __FILE__, __LINE__);
-    for (const CSOAPReceiver& receiver : receivers) {
+    for (size_t i = 0; i < receivers.size(); ++i) {
+        const CSOAPReceiver& receiver = receivers[i];
         if (receiver.Type != "Window")
             throw CCorvaneException("TODO -- Implement Dispatching to " + receiver.Type.str() + " endpoints", __FILE__,
                                     __LINE__);
-        SOAPProxy proxy(new CSOAPWinMSGTransport(IdToHandle(receiver.WindowHandle), bBlocking), true);
+        HWND hWnd = IdToHandle(receiver.WindowHandle);
+        BSTR text = envelope.TextFor(i + 1 == receivers.size());
         if (bBlocking) {
-            const SOAPResponse& answer = proxy.Execute(envelope);
-            if (pResult)
-                *pResult = answer.GetBody().GetMethod();
+            SOAPResponse response;
+            SendEnvelopeText(hWnd, text, response);
+            ReadReply(response, pResult);
         } else {
-            proxy.SendRequest(envelope);
+            PostEnvelopeText(hWnd, text);
         }
     }
 }

@@ -13,6 +13,10 @@
 #include <unordered_map>
 
 class CSOAPRouterThread;
+class CSOAPRoutedEnvelope;
+namespace EasySoap {
+struct RoutingNote;
+}
 
 // Method name (byte-wise) to its receivers.
 typedef std::unordered_map<std::string, CSOAPReceiversArray> CSOAPReceiverTable;
@@ -44,10 +48,10 @@ public:
 protected:
     static CSOAPRouterSingleton* GetInstance();
     static void ReleaseInstance();
-    void RouteSOAPMessage(const EasySoap::SOAPEnvelope& envelope, EasySoap::SOAPMethod* pResult);
-    bool HandleRouterRequest(CString strMethod, const EasySoap::SOAPEnvelope& envelope);
-    void OnRegisterRequest(const EasySoap::SOAPEnvelope& envelope);
-    void Dispatch(CString strMethod, const EasySoap::SOAPEnvelope& envelope, CSOAPReceiversArray& receivers,
+    void RouteSOAPMessage(CSOAPRoutedEnvelope& envelope, EasySoap::SOAPMethod* pResult);
+    bool HandleRouterRequest(CString strMethod, CSOAPRoutedEnvelope& envelope);
+    void OnRegisterRequest(const EasySoap::SOAPMethod& method);
+    void Dispatch(CString strMethod, CSOAPRoutedEnvelope& envelope, CSOAPReceiversArray& receivers,
                   EasySoap::SOAPMethod* pResult);
 
 private:
@@ -62,7 +66,9 @@ private:
     // An acquisition for the router thread's own routing: only of the instance that owns
     // that thread, never a new one; null when it is gone.
     static CSOAPRouterSingleton* AcquireFor(const CSOAPRouterThread* pThread);
-    static EasySoap::SOAPEnvelope MakeRoutedEnvelope(const EasySoap::SOAPMethod& method, bool bBlocking);
+    // Routes an envelope the router thread received, handing its text on as it came.
+    void RouteReceived(const EasySoap::SOAPEnvelope& envelope, BSTR text);
+    void RouteReceived(const EasySoap::RoutingNote& note, BSTR text);
     static EasySoap::SOAPMethod MakeMethod(const char* szMethod, const EasySoap::SOAPParameter& first,
                                            const EasySoap::SOAPParameter& second);
     // Stops the router thread and frees it with the table once it has ended (or leaves both
@@ -70,10 +76,8 @@ private:
     static void StopThread(CSOAPRouterThread* pThread, CSOAPReceiverTable* pTable);
 
     CSOAPRouterThread* m_pRouterThread;
-    EasySoap::SOAPProxy* m_pRouterProxy;
     CSOAPReceiverTable* m_pReceivers;
     long m_nRefCount;
-    std::mutex m_proxyMutex; // the proxy composes into one buffer
     std::mutex m_tableMutex;
 
     static CSOAPRouterSingleton* _instance;

@@ -1,11 +1,61 @@
 #include "SOAPRouterThread.h"
 
+#include "SOAPWinMSGText.h"
+
+#include <memory>
+#include <string>
+
 using namespace EasySoap;
+
+namespace {
+
+// Reads and checks the whole envelope as SOAPParser does, but keeps only the header: the
+// router routes by its headers and hands the text on as it came, so the body's tree would
+// go unused.
+class HeaderParser : public SOAPParser {
+protected:
+    // The body's expanded name, as the parser reports it.
+    static const std::string& BodyName()
+    {
+        static const std::string name = std::string(SOAPEnv::base) + "#Body";
+        return name;
+    }
+    void startElement(const char* name, const char** attrs) override
+    {
+        size_t depth = ++m_depth;
+        if (depth == 2)
+            m_bInBody = name == BodyName();
+        if (m_bInBody && depth >= 3) {
+            if (depth > MaxDepth)
+                Abort("Error while parsing SOAP XML payload: elements nested too deeply");
+            return;
+        }
+        SOAPParser::startElement(name, attrs);
+    }
+    void endElement(const char* name) override
+    {
+        size_t depth = m_depth--;
+        if (!(m_bInBody && depth >= 3))
+            SOAPParser::endElement(name);
+    }
+    void characterData(const char* str, int len) override
+    {
+        if (!(m_bInBody && m_depth >= 3))
+            SOAPParser::characterData(str, len);
+    }
+
+private:
+    size_t m_depth = 0;
+    bool m_bInBody = false;
+};
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CSOAPRouterThread, CWinThread)
 
 BEGIN_MESSAGE_MAP(CSOAPRouterThread, CWinThread)
 ON_REGISTERED_THREAD_MESSAGE(CSOAPWinMSGTransport::wm_SOAPMessage, OnSOAP)
+ON_REGISTERED_THREAD_MESSAGE(wm_SOAPRoutedMessage, OnRoutedSOAP)
 END_MESSAGE_MAP()
 
 CSOAPRouterThread::CSOAPRouterThread()
@@ -60,7 +110,7 @@ LRESULT CSOAPRouterThread::OnSOAP(WPARAM wParam, LPARAM)
 {
     try {
         CSOAPWinMSGTransport transport(reinterpret_cast<BSTR>(wParam));
-        SOAPParser parser;
+        HeaderParser parser;
         SOAPEnvelope envelope;
         try {
             parser.Parse(envelope, transport);
@@ -71,7 +121,21 @@ LRESULT CSOAPRouterThread::OnSOAP(WPARAM wParam, LPARAM)
         // after that instance went is dropped instead of creating a new router.
         CSOAPRouter router(CSOAPRouterSingleton::AcquireFor(this));
         if (router.get())
-            router->RouteSOAPMessage(envelope, nullptr);
+            router->RouteReceived(envelope, transport.DetachText());
+    } catch (...) {
+        ReportCaughtException();
+    }
+    return 1;
+}
+
+LRESULT CSOAPRouterThread::OnRoutedSOAP(WPARAM wParam, LPARAM lParam)
+{
+    std::unique_ptr<RoutingNote> note(reinterpret_cast<RoutingNote*>(lParam));
+    try {
+        CSOAPWinMSGTransport transport(reinterpret_cast<BSTR>(wParam)); // shown like any received text
+        CSOAPRouter router(CSOAPRouterSingleton::AcquireFor(this));
+        if (router.get())
+            router->RouteReceived(*note, transport.DetachText());
     } catch (...) {
         ReportCaughtException();
     }

@@ -19,6 +19,8 @@ public:
     // Waits at most 2000 ms for the thread's queue to exist.
     void WaitOnInitialization();
     LRESULT OnSOAP(WPARAM wParam, LPARAM lParam);
+    // An envelope the router composed itself, with its routing note: handed on unread.
+    LRESULT OnRoutedSOAP(WPARAM wParam, LPARAM lParam);
 
 protected:
     CEvent m_evInitialized;

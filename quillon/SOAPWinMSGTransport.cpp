@@ -1,5 +1,7 @@
 #include "SOAPWinMSGTransport.h"
 
+#include "SOAPWinMSGText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,14 +12,10 @@ void FreeDroppedEnvelope(const MSG& msg)
 {
     if (msg.message == EasySoap::CSOAPWinMSGTransport::wm_SOAPMessage && msg.wParam)
         ::SysFreeString(reinterpret_cast<BSTR>(msg.wParam));
-}
-
-BSTR MakeText(const char* payload, size_t payloadsize)
-{
-    BSTR text = ::SysAllocStringByteLen(payload, static_cast<UINT>(payloadsize));
-    if (!text)
-        throw CWin32StlException(ERROR_NOT_ENOUGH_MEMORY, __FILE__, __LINE__);
-    return text;
+    if (msg.message == EasySoap::wm_SOAPRoutedMessage) {
+        ::SysFreeString(reinterpret_cast<BSTR>(msg.wParam));
+        delete reinterpret_cast<EasySoap::RoutingNote*>(msg.lParam);
+    }
 }
 
 [[noreturn]] void ThrowAfterFree(BSTR text, const char* file, int line)
@@ -25,6 +23,12 @@ BSTR MakeText(const char* payload, size_t payloadsize)
     DWORD error = ::GetLastError();
     ::SysFreeString(text); // never delivered, so still ours
     throw CWin32StlException(error, file, line);
+}
+
+[[noreturn]] void ThrowNotInitialized()
+{
+    throw CCorvaneException("CSOAPWinMSGTransport not properly initialized to perform a Write operation", __FILE__,
+                            __LINE__);
 }
 
 } // namespace
@@ -36,17 +40,18 @@ const UINT CSOAPWinMSGTransport::wm_SOAPMessage = [] {
     return ::RegisterWindowMessage(namespaceURI_SOAPMethods);
 }();
 
+const UINT wm_SOAPRoutedMessage = ::RegisterWindowMessage("urn:ferrule:soap-methods#routed");
+
 CSOAPWinMSGTransport::CSOAPWinMSGTransport(BSTR bstrText)
-    : m_bBlocking(false)
+    : m_bstrText(bstrText)
+    , m_bBlocking(false)
     , m_nThreadID(0)
     , m_hWnd(nullptr)
 {
-    if (bstrText) {
-        m_strBuffer = CString(bstrText, static_cast<int>(::SysStringByteLen(bstrText)));
-        ::SysFreeString(bstrText);
+    if (::AfxIsDebugOutputOn()) {
+        CString text(bstrText, static_cast<int>(::SysStringByteLen(bstrText)));
+        ::OutputDebugString(text + "\n");
     }
-    if (::AfxIsDebugOutputOn())
-        ::OutputDebugString(m_strBuffer + "\n");
 }
 
 CSOAPWinMSGTransport::CSOAPWinMSGTransport(DWORD nThreadID)
@@ -61,7 +66,18 @@ CSOAPWinMSGTransport::CSOAPWinMSGTransport(HWND hWnd, bool bBlocking)
     , m_hWnd(hWnd)
 { }
 
-CSOAPWinMSGTransport::~CSOAPWinMSGTransport() = default;
+CSOAPWinMSGTransport::~CSOAPWinMSGTransport()
+{
+    ::SysFreeString(m_bstrText);
+}
+
+BSTR CSOAPWinMSGTransport::DetachText()
+{
+    BSTR text = m_bstrText;
+    m_bstrText = nullptr;
+    m_nReadPos = 0;
+    return text;
+}
 
 const char* CSOAPWinMSGTransport::GetCharset() const
 {
@@ -74,10 +90,11 @@ const char* CSOAPWinMSGTransport::GetContentType() const
 
 size_t CSOAPWinMSGTransport::Read(char* buffer, size_t buffsize)
 {
-    size_t length = static_cast<size_t>(m_strBuffer.GetLength());
+    const char* text = m_bstrText ? static_cast<const char*>(m_bstrText) : static_cast<const char*>(m_strBuffer);
+    size_t length = m_bstrText ? ::SysStringByteLen(m_bstrText) : static_cast<size_t>(m_strBuffer.GetLength());
     if (m_nReadPos >= length || buffsize == 0)
         return 0;
-    const char* front = static_cast<const char*>(m_strBuffer) + m_nReadPos;
+    const char* front = text + m_nReadPos;
     size_t count = std::min(buffsize, length - m_nReadPos);
     if (const void* nul = std::memchr(front, '\0', count))
         count = static_cast<size_t>(static_cast<const char*>(nul) - front);
@@ -89,31 +106,69 @@ size_t CSOAPWinMSGTransport::Read(char* buffer, size_t buffsize)
 size_t CSOAPWinMSGTransport::Write(const SOAPMethod&, const char* payload, size_t payloadsize)
 {
     if (m_nThreadID) {
-        BSTR text = MakeText(payload, payloadsize);
-        if (!::PostThreadMessage(m_nThreadID, wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
-            ThrowAfterFree(text, __FILE__, __LINE__);
+        PostEnvelopeText(m_nThreadID, MakeEnvelopeText(payload, payloadsize));
     } else if (!m_hWnd) {
-        throw CCorvaneException("CSOAPWinMSGTransport not properly initialized to perform a Write operation", __FILE__,
-                                __LINE__);
+        ThrowNotInitialized();
     } else if (m_bBlocking) {
         SOAPResponse response;
-        BSTR text = MakeText(payload, payloadsize);
-        ::SetLastError(ERROR_SUCCESS);
-        LRESULT result =
-            ::SendMessage(m_hWnd, wm_SOAPMessage, reinterpret_cast<WPARAM>(text), reinterpret_cast<LPARAM>(&response));
-        // A message that never reached its window was not freed by it.
-        if (result == 0 && ::GetLastError() == ERROR_INVALID_WINDOW_HANDLE)
-            ThrowAfterFree(text, __FILE__, __LINE__);
+        SendEnvelopeText(m_hWnd, MakeEnvelopeText(payload, payloadsize), response);
         XMLComposer composer;
         response.WriteSOAPPacket(composer);
+        ::SysFreeString(m_bstrText);
+        m_bstrText = nullptr;
         m_strBuffer = CString(composer.GetBytes(), static_cast<int>(composer.GetLength()));
         m_nReadPos = 0;
     } else {
-        BSTR text = MakeText(payload, payloadsize);
-        if (!::PostMessage(m_hWnd, wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
-            ThrowAfterFree(text, __FILE__, __LINE__);
+        PostEnvelopeText(m_hWnd, MakeEnvelopeText(payload, payloadsize));
     }
     return payloadsize;
+}
+
+BSTR MakeEnvelopeText(const char* payload, size_t payloadsize)
+{
+    BSTR text = ::SysAllocStringByteLen(payload, static_cast<UINT>(payloadsize));
+    if (!text)
+        throw CWin32StlException(ERROR_NOT_ENOUGH_MEMORY, __FILE__, __LINE__);
+    return text;
+}
+
+void PostEnvelopeText(DWORD nThreadID, BSTR text)
+{
+    if (!::PostThreadMessage(nThreadID, CSOAPWinMSGTransport::wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
+        ThrowAfterFree(text, __FILE__, __LINE__);
+}
+
+void PostRoutedText(DWORD nThreadID, BSTR text, RoutingNote* note)
+{
+    if (!::PostThreadMessage(nThreadID, wm_SOAPRoutedMessage, reinterpret_cast<WPARAM>(text),
+                             reinterpret_cast<LPARAM>(note))) {
+        delete note;
+        ThrowAfterFree(text, __FILE__, __LINE__);
+    }
+}
+
+void PostEnvelopeText(HWND hWnd, BSTR text)
+{
+    if (!hWnd) {
+        ::SysFreeString(text);
+        ThrowNotInitialized();
+    }
+    if (!::PostMessage(hWnd, CSOAPWinMSGTransport::wm_SOAPMessage, reinterpret_cast<WPARAM>(text), 0))
+        ThrowAfterFree(text, __FILE__, __LINE__);
+}
+
+void SendEnvelopeText(HWND hWnd, BSTR text, SOAPResponse& response)
+{
+    if (!hWnd) {
+        ::SysFreeString(text);
+        ThrowNotInitialized();
+    }
+    ::SetLastError(ERROR_SUCCESS);
+    LRESULT result = ::SendMessage(hWnd, CSOAPWinMSGTransport::wm_SOAPMessage, reinterpret_cast<WPARAM>(text),
+                                   reinterpret_cast<LPARAM>(&response));
+    // A message that never reached its window was not freed by it.
+    if (result == 0 && ::GetLastError() == ERROR_INVALID_WINDOW_HANDLE)
+        ThrowAfterFree(text, __FILE__, __LINE__);
 }
 
 // ---- Sink --------------------------------------------------------------------------------

@@ -11,11 +11,13 @@
 #include "Quillon.h"
 #include "quillon_export.h"
 
+class CSOAPRouterThread;
+
 namespace EasySoap {
 
 class QUILLON_API CSOAPWinMSGTransport : public SOAPTransport {
 public:
-    // Receiving: takes the text over and frees the BSTR.
+    // Receiving: takes the text over and frees the BSTR when it goes.
     explicit CSOAPWinMSGTransport(BSTR bstrText);
     // Sending to a thread's queue.
     explicit CSOAPWinMSGTransport(DWORD nThreadID);
@@ -31,7 +33,12 @@ public:
     static const UINT wm_SOAPMessage;
 
 private:
-    CString m_strBuffer;
+    friend class ::CSOAPRouterThread;
+    // Hands the received text on (to be forwarded as it came); nothing is left to read.
+    BSTR DetachText();
+
+    BSTR m_bstrText = nullptr; // the received text, read in place
+    CString m_strBuffer;       // a blocking write's answer
     bool m_bBlocking;
     DWORD m_nThreadID;
     HWND m_hWnd;

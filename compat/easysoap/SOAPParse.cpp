@@ -9,6 +9,20 @@ BEGIN_EASYSOAP_NAMESPACE
 
 // ---- XMLParser -------------------------------------------------------------------------
 
+namespace {
+// One finished parser kept per thread and reset for the next document: making a parser
+// costs more than parsing a small envelope.
+struct SpareParser {
+    XML_Parser parser = nullptr;
+    ~SpareParser()
+    {
+        if (parser)
+            XML_ParserFree(parser);
+    }
+};
+thread_local SpareParser t_spare;
+} // namespace
+
 XMLParser::XMLParser() = default;
 XMLParser::~XMLParser()
 {
@@ -17,8 +31,12 @@ XMLParser::~XMLParser()
 
 void XMLParser::FreeParser()
 {
-    if (m_parser)
-        XML_ParserFree(static_cast<XML_Parser>(m_parser));
+    if (m_parser) {
+        if (!t_spare.parser)
+            t_spare.parser = static_cast<XML_Parser>(m_parser);
+        else
+            XML_ParserFree(static_cast<XML_Parser>(m_parser));
+    }
     m_parser = nullptr;
 }
 
@@ -26,7 +44,15 @@ void XMLParser::InitParser(const char* encoding)
 {
     FreeParser();
     m_abort.clear();
-    XML_Parser parser = XML_ParserCreateNS(encoding, '#');
+    // A reset parser keeps its namespace processing and separator; its handlers are set anew.
+    XML_Parser parser = t_spare.parser;
+    t_spare.parser = nullptr;
+    if (parser && !XML_ParserReset(parser, encoding)) {
+        XML_ParserFree(parser);
+        parser = nullptr;
+    }
+    if (!parser)
+        parser = XML_ParserCreateNS(encoding, '#');
     if (!parser)
         throw SOAPMemoryException();
     XML_SetUserData(parser, this);

@@ -19,6 +19,11 @@ void XMLComposer::SetAddWhiteSpace(bool ws)
     g_addWhiteSpace = ws;
 }
 
+bool XMLComposer::GetAddWhiteSpace()
+{
+    return g_addWhiteSpace;
+}
+
 void XMLComposer::Reset(bool addDecl)
 {
     m_buffer.clear();

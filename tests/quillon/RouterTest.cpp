@@ -2,8 +2,11 @@
 // the router thread's reports.
 #include "RouterSupport.h"
 
+#include <quillon/SOAPRouterThread.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 using namespace EasySoap;
@@ -132,6 +135,239 @@ TEST(Router, ASendReturnsTheWindowsAnswerAndCarriesTheRoutingHeaders)
     EXPECT_EQ(headers, (std::vector<std::string>{"Echo/true", "Echo/true", "Echo/false"}));
 }
 
+namespace {
+// Records the texts it receives as they arrive; answers nothing.
+class TextWnd : public CWnd {
+public:
+    LRESULT OnSOAP(WPARAM wParam, LPARAM)
+    {
+        CSOAPWinMSGTransport transport(reinterpret_cast<BSTR>(wParam));
+        std::string text;
+        char buffer[64];
+        for (size_t n; (n = transport.Read(buffer, sizeof buffer)) != 0;)
+            text.append(buffer, n);
+        std::lock_guard lock(mutex);
+        texts.push_back(text);
+        cv.notify_all();
+        return 1;
+    }
+    std::vector<std::string> WaitFor(size_t n)
+    {
+        std::unique_lock lock(mutex);
+        cv.wait_for(lock, kPatience, [&] { return texts.size() >= n; });
+        return texts;
+    }
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::string> texts;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TextWnd, CWnd)
+ON_REGISTERED_MESSAGE(CSOAPWinMSGTransport::wm_SOAPMessage, OnSOAP)
+END_MESSAGE_MAP()
+
+SOAPEnvelope RoutedEnvelope(const SOAPMethod& method, bool blocking)
+{
+    SOAPEnvelope envelope;
+    envelope.GetBody().SetMethod(method);
+    SOAPParameter& name = envelope.GetHeader().AddHeader(SOAPQName("Method", namespaceURI_SOAPTypes));
+    name << method.GetName().GetName();
+    name.SetType(XMLSchema2001::string);
+    SOAPParameter& flag = envelope.GetHeader().AddHeader(SOAPQName("Blocking", namespaceURI_SOAPTypes));
+    flag << blocking;
+    flag.SetType(XMLSchema2001::boolean);
+    return envelope;
+}
+} // namespace
+
+// A window gets the method in the envelope with the routing headers, composed once by the
+// sender: the router thread hands a posted text on as it came.
+TEST(Router, WindowsGetTheRoutedEnvelopeAsTheSenderComposedIt)
+{
+    ReceiverThread owner;
+    TextWnd wnd;
+    owner.RunOnThread([&] { wnd.CreateEx(0, AfxRegisterWndClass(0), "texts", 0, 0, 0, 0, 0, nullptr, nullptr); });
+    CSOAPRouter router;
+    router->Register("Texts", &wnd);
+    SOAPMethod method = TextMethod("Texts", "a & <b>");
+    method.AddParameter("count") << 3;
+    SOAPEnvelope own = RoutedEnvelope(method, false);
+    own.GetHeader().AddHeader(SOAPQName("Extra", "urn:extra")) << "kept";
+
+    router->PostMessage(method);
+    router->PostMessage(own);
+    router->PostMessage("Texts", method.GetParameter("text"));
+    auto texts = wnd.WaitFor(3);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], ComposeEnvelope(RoutedEnvelope(method, false)));
+    EXPECT_EQ(texts[1], ComposeEnvelope(own));
+    SOAPMethod short_("Texts", namespaceURI_SOAPMethods);
+    short_.AddParameter(method.GetParameter("text"));
+    EXPECT_EQ(texts[2], ComposeEnvelope(RoutedEnvelope(short_, false)));
+    try {
+        router->SendMessage(method); // the window answers nothing: the sender gets an empty method
+    } catch (...) {
+        ADD_FAILURE();
+    }
+    texts = wnd.WaitFor(4);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[3], ComposeEnvelope(RoutedEnvelope(method, true)));
+
+    // A method without a name is routed under "" with a nil name header.
+    router->Register("", &wnd);
+    router->PostMessage(SOAPMethod());
+    texts = wnd.WaitFor(5);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[4], ComposeEnvelope(RoutedEnvelope(SOAPMethod(), false)));
+
+    // A text composed elsewhere, in its own style, arrives as it was posted.
+    const std::string foreign = "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+                                "  <env:Header><t:Method xmlns:t=\"urn:ferrule:soap-types\">Texts</t:Method>"
+                                "<t:Blocking xmlns:t=\"urn:ferrule:soap-types\">0</t:Blocking></env:Header>\n"
+                                "  <env:Body><Texts><!-- kept --><text>as written</text></Texts></env:Body>\n"
+                                "</env:Envelope>";
+    ASSERT_TRUE(::PostThreadMessage(router->GetRouterThreadID(), CSOAPWinMSGTransport::wm_SOAPMessage,
+                                    reinterpret_cast<WPARAM>(::SysAllocString(foreign.c_str())), 0));
+    texts = wnd.WaitFor(6);
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[5], foreign);
+    owner.RunOnThread([&] { wnd.DestroyWindow(); });
+}
+
+namespace {
+std::string Show(const SOAPString& s)
+{
+    return s.Str() ? "'" + std::string(s.Str()) + "'" : "null";
+}
+std::string Show(const SOAPQName& q)
+{
+    return Show(q.GetName()) + "@" + Show(q.GetNamespace());
+}
+// Everything a parameter holds, null strings told from empty ones.
+std::string Dump(const SOAPParameter& p)
+{
+    std::string out = Show(p.GetName()) + (p.IsStruct() ? " struct" : "") + " = " + Show(p.GetStringRef()) + " [";
+    for (SOAPParameter::Attrs::Iterator it = p.GetAttributes().Begin(); it; ++it)
+        out += Show(it.Key()) + "=" + Show(it.Item()) + " ";
+    out += "] {";
+    for (const SOAPParameter* child : p.GetArray())
+        out += Dump(*child) + "; ";
+    return out + "}";
+}
+std::string Dump(const SOAPMethod& m)
+{
+    return Dump(static_cast<const SOAPParameter&>(m)) + " action " + Show(m.GetSoapAction());
+}
+
+// What the sender reads of an answer: the answer composed, then parsed back.
+std::string AsRead(const SOAPResponse& response)
+{
+    CSOAPWinMSGTransport transport(::SysAllocString(ComposeEnvelope(response).c_str()));
+    SOAPParser parser;
+    SOAPResponse read;
+    try {
+        parser.Parse(read, transport);
+        if (read.IsFault())
+            throw SOAPFaultException(read.GetBody().GetFault());
+    } catch (SOAPException& e) {
+        return std::string("SOAPRouter: Error while routing Envelope.\n") + e.What().Str();
+    }
+    SOAPMethod method;
+    method = read.GetBody().GetMethod();
+    return Dump(method);
+}
+} // namespace
+
+TEST(Router, ASenderReadsTheAnswerAsItWouldArriveAsText)
+{
+    using Fill = std::function<void(SOAPResponse&)>;
+    auto answer = [](const char* name, const char* ns) {
+        return [=](SOAPResponse& r) { r.GetBody().GetMethod().SetName(name, ns); };
+    };
+    const std::vector<std::pair<const char*, Fill>> cases = {
+        {"typed values",
+         [&](SOAPResponse& r) {
+             answer("AskResponse", namespaceURI_SOAPMethods)(r);
+             SOAPMethod& m = r.GetBody().GetMethod();
+             m.AddParameter("text") << "a & <b> \"c\" 'd'\t\r\n";
+             m.AddParameter("count") << 42;
+             m.AddParameter("flag") << true;
+             m.AddParameter("none") << static_cast<const char*>(nullptr);
+         }},
+        {"structs, namespaces and attributes",
+         [&](SOAPResponse& r) {
+             answer("Bare", nullptr)(r);
+             SOAPMethod& m = r.GetBody().GetMethod();
+             m.SetSoapAction("urn:action");
+             m.AddAttribute(SOAPQName("dropped")) = "x";
+             SOAPParameter& outer = m.AddParameter("outer", "urn:outer");
+             outer.SetType("Pair", "urn:types");
+             outer.AddAttribute(SOAPQName("plain")) = "1.5 & <2>";
+             outer.AddAttribute(SOAPQName("q", "urn:attrs")) = SOAPQName(nullptr, "urn:values");
+             outer.AddParameter("first") << 1;
+             outer.AddParameter("second", "") << "";
+             m.AddParameter("hollow").SetIsStruct();
+         }},
+        {"no answer", [](SOAPResponse&) {}},
+        {"a fault",
+         [](SOAPResponse& r) {
+             r.GetBody().SetIsFault(true);
+             r.GetBody().GetFault().AddParameter("faultstring") << "refused";
+         }},
+        {"a header",
+         [&](SOAPResponse& r) {
+             answer("WithHeader", namespaceURI_SOAPMethods)(r);
+             r.GetHeader().AddHeader(SOAPQName("h", "urn:h")) << 1;
+         }},
+        {"text beyond ASCII",
+         [&](SOAPResponse& r) {
+             answer("Accent", namespaceURI_SOAPMethods)(r);
+             r.GetBody().GetMethod().AddParameter("t") << "caf\xC3\xA9";
+         }},
+        {"an attribute text with a colon",
+         [&](SOAPResponse& r) {
+             answer("Colon", namespaceURI_SOAPMethods)(r);
+             r.GetBody().GetMethod().AddParameter("t").AddAttribute(SOAPQName("a")) = "E:Body";
+         }},
+        {"a control character",
+         [&](SOAPResponse& r) {
+             answer("Control", namespaceURI_SOAPMethods)(r);
+             r.GetBody().GetMethod().AddParameter("t") << "\x01";
+         }},
+        {"a name XML refuses",
+         [&](SOAPResponse& r) {
+             answer("Named", namespaceURI_SOAPMethods)(r);
+             r.GetBody().GetMethod().AddParameter("two words") << 1;
+         }},
+    };
+    ReceiverThread receiver;
+    SOAPResponse expected;
+    Fill fill;
+    receiver.Window()->onMessage = [&](const SOAPEnvelope&, SOAPResponse* response) {
+        response->Reset();
+        fill(*response);
+    };
+    CSOAPRouter router;
+    router->Register("Ask", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Ask"));
+    for (bool whiteSpace : {false, true}) {
+        XMLComposer::SetAddWhiteSpace(whiteSpace);
+        for (const auto& [name, how] : cases) {
+            fill = how;
+            SOAPResponse reference;
+            how(reference);
+            std::string got;
+            try {
+                got = Dump(router->SendMessage(TextMethod("Ask", "q")));
+            } catch (const CCorvaneException& e) {
+                got = e.what();
+            }
+            EXPECT_EQ(got, AsRead(reference)) << name << (whiteSpace ? " with white space" : "");
+        }
+    }
+    XMLComposer::SetAddWhiteSpace(false);
+}
+
 TEST(Router, PostsFromOneThreadAreRoutedInOrder)
 {
     ReceiverThread receiver;
@@ -214,6 +450,56 @@ TEST(Router, AMalformedEnvelopeGivesOneReportAndTheNextIsHandled)
     EXPECT_EQ(texts[0].rfind("Caught SOAPException:\n\n Error while parsing SOAP XML payload: ", 0), 0u) << texts[0];
     EXPECT_NE(texts[0].find("SOAPRouterThread.cpp ("), std::string::npos) << texts[0];
     EXPECT_EQ(capture.Types()[0], MB_ICONEXCLAMATION);
+}
+
+// The router routes by the headers, but a body it does not route by is checked all the same.
+TEST(Router, ABadBodyIsReportedAndNotHandedOn)
+{
+    ReportCapture capture;
+    ReceiverThread receiver;
+    CSOAPRouter router;
+    router->Register("Next", receiver.Window());
+    ASSERT_TRUE(WaitUntilRegistered(router, "Next"));
+    std::string routed = ComposeEnvelope([] {
+        SOAPEnvelope envelope;
+        envelope.GetBody().SetMethod(SOAPMethod("Next", namespaceURI_SOAPMethods));
+        envelope.GetHeader().AddHeader(SOAPQName("Method", namespaceURI_SOAPTypes)) << "Next";
+        envelope.GetHeader().AddHeader(SOAPQName("Blocking", namespaceURI_SOAPTypes)) << false;
+        return envelope;
+    }());
+    auto withBody = [&](const std::string& body) {
+        std::string text = routed;
+        size_t at = text.find("<E:Body>") + 8;
+        return text.insert(at, body);
+    };
+    std::string deep;
+    for (int i = 0; i < 600; ++i)
+        deep += "<d>";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {withBody(deep), "Error while parsing SOAP XML payload: elements nested too deeply"},
+        {withBody("<a><b></a></b>"), "Error while parsing SOAP XML payload: mismatched tag"},
+    };
+    for (const auto& [text, error] : cases)
+        ASSERT_TRUE(::PostThreadMessage(router->GetRouterThreadID(), CSOAPWinMSGTransport::wm_SOAPMessage,
+                                        reinterpret_cast<WPARAM>(::SysAllocString(text.c_str())), 0));
+    // The same faults in methods posted through the router.
+    SOAPMethod deepMethod("Next", namespaceURI_SOAPMethods);
+    SOAPParameter* inner = &deepMethod.AddParameter("d");
+    for (int i = 0; i < 600; ++i)
+        inner = &inner->AddParameter("d");
+    SOAPMethod badName("Next", namespaceURI_SOAPMethods);
+    badName.AddParameter("two words") << 1;
+    router->PostMessage(deepMethod);
+    router->PostMessage(badName);
+    const std::vector<std::string> errors = {cases[0].second, cases[1].second, cases[0].second,
+                                             "Error while parsing SOAP XML payload: not well-formed (invalid token)"};
+    router->PostMessage(TextMethod("Next", "sync"));
+    ASSERT_TRUE(WaitForText(receiver, "sync"));
+    EXPECT_EQ(receiver.Deliveries().size(), 1u);
+    auto texts = capture.Texts();
+    ASSERT_EQ(texts.size(), errors.size());
+    for (size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(texts[i].rfind("Caught SOAPException:\n\n " + errors[i] + "\n\n", 0), 0u) << texts[i];
 }
 
 TEST(Router, BadRegistrationsAreReportedOrFailAtDispatch)
@@ -335,4 +621,92 @@ TEST(Router, RoutingFailuresReachTheSenderOrTheRouterThreadsReport)
     router->PostMessage(TextMethod("Gone", "lost"));
     ASSERT_TRUE(capture.WaitForCount(1));
     EXPECT_EQ(capture.Texts()[0], "Win32 Error (1400) \"Invalid window handle.\"");
+}
+
+// ---- The router thread's start -------------------------------------------------------------
+
+namespace {
+
+// What a router thread that never reports its start saw before it was freed.
+struct StartRecord {
+    std::atomic<bool> quitReceived{false};
+    std::atomic<bool> freed{false};
+};
+StartRecord* g_startRecord = nullptr;
+
+// Makes its queue but never signals the creator, then runs the loop until it is told to quit.
+class SilentRouterThread : public CSOAPRouterThread {
+public:
+    ~SilentRouterThread() override { g_startRecord->freed = true; }
+    int Run() override
+    {
+        MSG msg;
+        ::PeekMessage(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+        return CWinThread::Run();
+    }
+    int ExitInstance() override
+    {
+        g_startRecord->quitReceived = m_msgCur.message == WM_QUIT;
+        return CSOAPRouterThread::ExitInstance();
+    }
+    static CObject* Create() { return new SilentRouterThread; }
+};
+
+CObject* CreateNothing()
+{
+    return nullptr;
+}
+
+// Replaces how the router makes its thread for one scope.
+class RouterThreadFactory {
+public:
+    explicit RouterThreadFactory(CObject* (*create)())
+        : m_saved(RUNTIME_CLASS(CSOAPRouterThread)->m_pfnCreateObject)
+    {
+        RUNTIME_CLASS(CSOAPRouterThread)->m_pfnCreateObject = create;
+    }
+    ~RouterThreadFactory() { RUNTIME_CLASS(CSOAPRouterThread)->m_pfnCreateObject = m_saved; }
+
+private:
+    CObject* (*m_saved)();
+};
+
+std::string AcquireError()
+{
+    try {
+        CSOAPRouter router;
+    } catch (const CCorvaneException& e) {
+        return e.what();
+    }
+    return "(acquired)";
+}
+
+} // namespace
+
+TEST(RouterStart, AThreadThatCannotBeCreatedFailsTheAcquisition)
+{
+    {
+        RouterThreadFactory factory(&CreateNothing);
+        EXPECT_EQ(AcquireError(), "Failed to create SOAP Router Thread");
+    }
+    ReceiverThread receiver; // no instance was left behind: the next handle starts afresh
+    CSOAPRouter router;
+    router->Register("AfterFailure", receiver.Window());
+    EXPECT_TRUE(WaitUntilRegistered(router, "AfterFailure"));
+}
+
+TEST(RouterStart, AThreadThatDoesNotStartInTimeIsToldToQuitBeforeTheAcquisitionFails)
+{
+    StartRecord record;
+    g_startRecord = &record;
+    {
+        RouterThreadFactory factory(&SilentRouterThread::Create);
+        EXPECT_EQ(AcquireError(), "SOAPRouterThread has not initialized in alloted time.");
+    }
+    // By the time the exception arrived the thread had its quit and was freed.
+    EXPECT_TRUE(record.quitReceived);
+    EXPECT_TRUE(record.freed);
+    g_startRecord = nullptr;
+    CSOAPRouter router;
+    EXPECT_NE(router->GetRouterThreadID(), 0u);
 }

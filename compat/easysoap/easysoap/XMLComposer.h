@@ -30,6 +30,7 @@ public:
     void EndTag(const SOAPQName& tag);
     void WriteValue(const char* val);
     static void SetAddWhiteSpace(bool ws = true);
+    static bool GetAddWhiteSpace();
 
 private:
     struct Scope {
