@@ -341,6 +341,11 @@ int EngineCli::runOperation(const QStringList& argList)
                                                  : int(FileFormats::Binary);
         }
         result = engine.SaveFile(file, format);
+        // The read passed, but the run did not: its verdict is the failed save.
+        if (result != 0) {
+            session.sink->status.removeAll(QStringLiteral("PASS"));
+            session.sink->status << QStringLiteral("FAIL: ") + engine.ErrorText(result);
+        }
     }
     const QString error = result == 0 ? QString() : engine.ErrorText(result);
     if (args.flags.contains(QStringLiteral("json"))) {
