@@ -1,6 +1,7 @@
 #include "FileFormats.h"
 
 #include "DataFileIo.h"
+#include "FastRecords.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -493,6 +494,16 @@ bool readOpened(const OpenedFile& file, int format, bool intelWordAddress, FileI
         appendData(out.segments, 0, reinterpret_cast<const std::uint8_t*>(all.constData()), std::size_t(all.size()));
         return true;
     }
+    case IntelHex:
+    case Motorola: {
+        // Our own reader takes the well-formed files; it leaves the rest to libsrecord.
+        const bool byOurs = format == Motorola
+            ? FastRecords::readMotorola(file, out.segments) == FastRecords::Outcome::Read
+            : !intelWordAddress && FastRecords::readIntel(file, out.segments) == FastRecords::Outcome::Read;
+        if (byOurs)
+            return mergeOverlaps(out, error);
+        break;
+    }
     default: break;
     }
     if (!readRecords(file, format, intelWordAddress, out, error)) {
@@ -715,6 +726,19 @@ bool read(const QString& path, int format, bool intelWordAddress, FileImage& out
     if (!ok) {
         out = FileImage();
         why = Fault::Damaged;
+        return false;
+    }
+    return true;
+}
+
+bool readWithLibrary(const QString& path, int format, FileImage& out, QString& error)
+{
+    out = FileImage();
+    OpenedFile file;
+    if (file.open(path, error) != OpenedFile::Ok)
+        return false;
+    if (!readRecords(file, format, false, out, error) || !mergeOverlaps(out, error)) {
+        out = FileImage();
         return false;
     }
     return true;

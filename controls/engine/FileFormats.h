@@ -87,6 +87,10 @@ int detect(const QString& path, QString* error = nullptr, Fault* fault = nullptr
 bool read(const QString& path, int format, bool intelWordAddress, FileImage& out, QString& error,
           Fault* fault = nullptr, qint64 maxFileBytes = 0);
 
+// Reads a record format through libsrecord alone, where read() would use our
+// own reader first: the differential fuzzer compares the two.
+bool readWithLibrary(const QString& path, int format, FileImage& out, QString& error);
+
 // Writes count bytes starting at buffer address base. For fuse formats the
 // bytes are fuses (0/1) and the jedec fields supply pins and vectors.
 struct SaveExtras {

@@ -352,3 +352,42 @@ TEST(DataFileSafety, AFileFarLargerThanTheBufferIsRefusedUnread)
         QFile::remove(path);
     }
 }
+
+TEST(DataFileSafety, OurIntelAndMotorolaReadersAgreeWithLibsrecord)
+{
+    const struct {
+        const char* name;
+        int format;
+        QByteArray text;
+    } cases[] = {
+        {"segments.hex", FileFormats::IntelHex,
+         ":020000021000EC\n:04FFF00001020304F2\n:020000040002F8\n:0400100001020304E2\n:00000001FF\n"},
+        {"lower-crlf.hex", FileFormats::IntelHex, ":0400000001020304f2\r\n\n:00000001ff\r\n"},
+        {"after-end.hex", FileFormats::IntelHex, ":0400000001020304F2\n:00000001FF\nnot a record\n"},
+        {"no-end.hex", FileFormats::IntelHex, ":0400000001020304F2"},
+        {"garbage-line.hex", FileFormats::IntelHex, ":0400000001020304F2\nzz\n:0400100001020304E2\n:00000001FF\n"},
+        {"wrap.hex", FileFormats::IntelHex, ":020000021000EC\n:04FFFE0001020304F5\n:00000001FF\n"},
+        {"bad-sum.hex", FileFormats::IntelHex, ":0400000001020304F3\n:00000001FF\n"},
+        {"nodata.hex", FileFormats::IntelHex, ":00000001FF\n"},
+        {"counted.s19", FileFormats::Motorola, "S0060000686472BB\nS107000001020304EE\nS5030001FB\nS9030000FC\n"},
+        {"after-end.s19", FileFormats::Motorola, "S107000001020304EE\nS9030000FC\nS107001005060708CE\n"},
+        {"miscounted.s19", FileFormats::Motorola, "S107000001020304EE\nS5030002FA\n"},
+        {"top.s37", FileFormats::Motorola, "S309FFFFFFFE01020304F1\n"},
+        {"wide.s28", FileFormats::Motorola, "S20801000001020304EC\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = temp(QString::fromLatin1(c.name));
+        writeAll(path, c.text);
+        FileImage ours, library;
+        QString ourError, libraryError;
+        const bool ourVerdict = FileFormats::read(path, c.format, false, ours, ourError);
+        ASSERT_EQ(ourVerdict, FileFormats::readWithLibrary(path, c.format, library, libraryError))
+            << ourError.toStdString();
+        ASSERT_EQ(ours.segments.size(), library.segments.size());
+        for (std::size_t i = 0; i < ours.segments.size(); ++i) {
+            EXPECT_EQ(ours.segments[i].address, library.segments[i].address);
+            EXPECT_EQ(ours.segments[i].bytes, library.segments[i].bytes);
+        }
+    }
+}
