@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -100,6 +101,7 @@ constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 // report there): then it only notes the fault and returns, since no exception
 // may leave a destructor.
 thread_local std::string t_lastFault;
+thread_local std::string t_garbage; // libsrecord's warning about the first line it skipped
 thread_local int t_quietDepth = 0;
 thread_local bool t_quietFault = false;
 
@@ -115,6 +117,8 @@ protected:
         char text[512];
         std::vsnprintf(text, sizeof text, fmt, ap);
         t_lastFault = text;
+        if (t_garbage.empty() && std::strstr(text, "ignoring garbage lines"))
+            t_garbage = text;
     }
     void exit(int) override
     {
@@ -304,6 +308,7 @@ bool readRecords(const OpenedFile& file, int format, bool intelWordAddress, File
             return false;
         }
         input->set_quit(quit);
+        t_garbage.clear();
         srecord::record record;
         while (input->read(record)) {
             if (record.get_type() != srecord::record::type_data || record.get_length() == 0)
@@ -312,6 +317,14 @@ bool readRecords(const OpenedFile& file, int format, bool intelWordAddress, File
         }
         QuietQuit quiet;
         input.reset();
+        // libsrecord only warns about lines that are no record and skips
+        // them; a data file with such a line is damaged.
+        if (!t_garbage.empty()) {
+            error = faultText(t_garbage, name)
+                        .replace(QLatin1String("warning: ignoring garbage lines"), QLatin1String("not a record"));
+            out.segments.clear();
+            return false;
+        }
     } catch (const ThrowingQuit::Fault& fault) {
         error = faultText(fault.what(), name);
         out.segments.clear();

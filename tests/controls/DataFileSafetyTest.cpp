@@ -233,6 +233,8 @@ TEST(DataFileSafety, ADamagedTextFileIsRefusedNotLoadedAsBinary)
     const QByteArray good = intelHex(0x100, randomBytes(64, 8)) + ":00000001FF\n";
     QByteArray damaged = good;
     damaged.insert(good.indexOf('\n') + 5, '\x01'); // inside the second record
+    QByteArray garbageLine = good;
+    garbageLine.insert(good.indexOf('\n') + 1, '\x01'); // before the second record's ':'
     QByteArray garbageFirst = good;
     garbageFirst.prepend("\x7F\x01\x02");
     const struct {
@@ -244,6 +246,7 @@ TEST(DataFileSafety, ADamagedTextFileIsRefusedNotLoadedAsBinary)
         {"good.hex", good, FileFormats::IntelHex, nullptr},
         {"damaged.hex", damaged, FileFormats::IntelHex, "line 2"},
         {"damaged.dat", damaged, FileFormats::IntelHex, "line 2"}, // its first record decides
+        {"garbage-line.hex", garbageLine, FileFormats::IntelHex, "line 2: not a record"},
         {"garbage.hex", randomBytes(512, 4), FileFormats::IntelHex, "not a valid Intel HEX"}, // its extension decides
         {"garbage.bin", garbageFirst, FileFormats::Binary, nullptr},
         {"random.bin", randomBytes(512, 4), FileFormats::Binary, nullptr},
