@@ -137,6 +137,9 @@ TEST(DataFileSafety, AFileThatChangesOrVanishesDuringALoadIsRefused)
 {
     static QByteArray replacement;
     static int action = 0;
+    struct Hook {
+        ~Hook() { DataFileTesting::afterOpen = nullptr; }
+    } hook;
     DataFileTesting::afterOpen = [](const QString& path) {
         if (action == 0)
             QFile::remove(path);
@@ -178,7 +181,6 @@ TEST(DataFileSafety, AFileThatChangesOrVanishesDuringALoadIsRefused)
             EXPECT_EQ(f.buffer(), before);
         }
     }
-    DataFileTesting::afterOpen = nullptr;
 }
 
 TEST(DataFileSafety, NonRegularFilesAreRefusedAtOnce)
