@@ -449,7 +449,7 @@ bool readOpened(const OpenedFile& file, int format, bool intelWordAddress, FileI
         if (!file.readAll(all, error) || !::Jedec::parse(all, out.jedec, error))
             return false;
         out.isFuseMap = true;
-        out.segments.push_back({0, out.jedec.fuses});
+        appendData(out.segments, 0, out.jedec.fuses.data(), out.jedec.fuses.size());
         return true;
     }
     case DeviceImage: {
