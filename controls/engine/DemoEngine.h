@@ -418,6 +418,8 @@ private:
     int loadImage(const QString& path, int fileType, bool rangeLoad, bool clearLoad, bool autoLowAddr, quint32 low,
                   quint32 high, quint32 bufLoadAddr);
     int saveRange(const QString& path, int formatIndex, quint64 lowest, quint64 highest);
+    // Longest data file of the format worth reading for the current buffer; 0: no limit of ours.
+    qint64 fileSizeLimit(int format) const;
     void status(const QString& text);
     void warn(const QString& text);
 

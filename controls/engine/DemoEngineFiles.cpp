@@ -177,6 +177,19 @@ bool DemoEngine::FileTypeHasAddresses(int index)
     return FileFormats::hasAddresses(index);
 }
 
+qint64 DemoEngine::fileSizeLimit(int format) const
+{
+    // Formats that select their device may hold any device's data.
+    if (format == FileFormats::DeviceImage || format == FileFormats::Stapl)
+        return 0;
+    // Binary data starts at buffer address 0: a longer file cannot fit.
+    if (format == FileFormats::Binary)
+        return qint64(qMax<std::size_t>(m_buffer.size(), 1));
+    // Text records take a few characters per byte, and a file may hold more
+    // than one range loads; one far larger than that is refused unread.
+    return qint64(m_buffer.size()) * 64 + (qint64(1) << 20);
+}
+
 int DemoEngine::DetectFileType(const QString& path)
 {
     const int format = FileFormats::detect(path);
@@ -188,7 +201,8 @@ int DemoEngine::DetectFileType(const QString& path)
         FileImage image;
         QString error;
         quint64 low = 0, high = 0;
-        if (FileFormats::read(path, format, m_intelWordAddress, image, error) && image.lowestAddress(low, high)) {
+        if (FileFormats::read(path, format, m_intelWordAddress, image, error, nullptr, fileSizeLimit(format)) &&
+            image.lowestAddress(low, high)) {
             m_autoLow = static_cast<quint32>(qMin<quint64>(low, 0xFFFFFFFFu));
             m_autoHigh = static_cast<quint32>(qMin<quint64>(high, 0xFFFFFFFFu));
         }
@@ -237,7 +251,7 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
     if (fileType < 0 || fileType >= FileFormats::Count)
         return setError(EngineError::FileUnknownFormat, {});
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    if (!info.exists())
         return setError(EngineError::FileNotFound, QStringLiteral("The data file %1 was not found.").arg(path));
     const bool selectsDevice = fileType == FileFormats::DeviceImage || fileType == FileFormats::Stapl;
     if (!m_device && !selectsDevice)
@@ -245,8 +259,37 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
 
     FileImage image;
     QString error;
-    if (!FileFormats::read(path, fileType, m_intelWordAddress, image, error))
-        return setError(EngineError::FileDamaged, QStringLiteral("%1 was not loaded: %2").arg(info.fileName(), error));
+    FileFormats::Fault fault = FileFormats::Fault::None;
+    if (!FileFormats::read(path, fileType, m_intelWordAddress, image, error, &fault, fileSizeLimit(fileType))) {
+        switch (fault) {
+        case FileFormats::Fault::NotFound:
+            return setError(EngineError::FileNotFound, QStringLiteral("The data file %1 was not found.").arg(path));
+        case FileFormats::Fault::NotRegular:
+        case FileFormats::Fault::Unreadable:
+        case FileFormats::Fault::Changed:
+            return setError(EngineError::FileUnreadable, QStringLiteral("%1 Nothing was loaded.").arg(error));
+        case FileFormats::Fault::TooLarge: {
+            const quint64 size = m_buffer.size();
+            if (fileType == FileFormats::Binary)
+                return setError(EngineError::FileOutsideDevice,
+                                QStringLiteral("%1 holds data for buffer addresses %2 to %3, beyond the %4 buffer of "
+                                               "%5 bytes (last address %6). Nothing was loaded.")
+                                    .arg(info.fileName(), hex(size), hex(quint64(info.size()) - 1), m_device->name)
+                                    .arg(size)
+                                    .arg(size ? hex(size - 1) : QStringLiteral("none")));
+            return setError(EngineError::FileOutsideDevice,
+                            QStringLiteral("%1 is %2 bytes, far more than the %3 buffer of %4 bytes can take. "
+                                           "Nothing was loaded.")
+                                .arg(info.fileName())
+                                .arg(info.size())
+                                .arg(m_device ? m_device->name : QString())
+                                .arg(size));
+        }
+        default:
+            return setError(EngineError::FileDamaged,
+                            QStringLiteral("%1 was not loaded: %2").arg(info.fileName(), error));
+        }
+    }
     if (m_sink)
         m_sink->OperationProgress(kFileLoadingStep, 50);
 
@@ -349,6 +392,10 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
         m_sink->LowLoadAddressChanged(static_cast<int>(from));
 
     status(QStringLiteral("Loaded %1 bytes from %2 (%3)").arg(taken).arg(info.fileName(), FileFormats::name(fileType)));
+    if (image.repeatedBytes > 0)
+        status(QStringLiteral("%1 bytes of %2 repeat earlier records with the same values and were loaded once")
+                   .arg(image.repeatedBytes)
+                   .arg(info.fileName()));
     if (skipped > 0)
         status(QStringLiteral("%1 bytes of %2 lie outside addresses %3 to %4 and were not loaded")
                    .arg(skipped)

@@ -17,7 +17,10 @@ struct FileSegment {
 };
 
 struct FileImage {
-    std::vector<FileSegment> segments; // in file order; later data overrides earlier
+    // After a successful read: sorted by address, without overlaps, each
+    // segment at most FileFormats::kSegmentBytes long.
+    std::vector<FileSegment> segments;
+    quint64 repeatedBytes = 0; // bytes that repeated earlier records with the same values
     bool isFuseMap = false;
     JedecData jedec;        // fuse maps only
     QString deviceName;     // device images and STAPL files
@@ -57,12 +60,36 @@ bool canSave(int index);
 // Format index whose name matches (case-insensitive), or -1.
 int indexOfName(const QString& name);
 
-// Format of an existing file from its content (and its extension when the
-// content does not decide); -1 when the file cannot be read.
-int detect(const QString& path);
+// Longest segment a read yields: large images come as a run of blocks, so
+// building one never copies what was read before.
+constexpr std::size_t kSegmentBytes = std::size_t(1) << 20;
 
-// Reads the whole file. intelWordAddress: Intel HEX addresses count words.
-bool read(const QString& path, int format, bool intelWordAddress, FileImage& out, QString& error);
+// Why a read or a detection failed.
+enum class Fault {
+    None,
+    NotFound,   // no such file
+    NotRegular, // a directory, FIFO, device node or socket
+    TooLarge,   // larger than the caller's limit
+    Unreadable, // the system refused to open or read it
+    Changed,    // the file vanished, was replaced or changed while it was read
+    Damaged,    // the content is not a valid file of the format
+};
+
+// Format of an existing file: its first record, or a text format its
+// extension names, or binary for other content; -1 when the file cannot be
+// read (error says why; fault, when given, the kind).
+int detect(const QString& path, QString* error = nullptr, Fault* fault = nullptr);
+
+// Reads the whole file. intelWordAddress: Intel HEX records count words.
+// maxFileBytes > 0: a longer file is refused by its size before it is read.
+// Records that give the same address different values are refused; repeats
+// with the same values are merged (FileImage::repeatedBytes).
+bool read(const QString& path, int format, bool intelWordAddress, FileImage& out, QString& error,
+          Fault* fault = nullptr, qint64 maxFileBytes = 0);
+
+// Reads a record format through libsrecord alone, where read() would use our
+// own reader first: the differential fuzzer compares the two.
+bool readWithLibrary(const QString& path, int format, FileImage& out, QString& error);
 
 // Writes count bytes starting at buffer address base. For fuse formats the
 // bytes are fuses (0/1) and the jedec fields supply pins and vectors.
@@ -70,6 +97,9 @@ struct SaveExtras {
     QString deviceName;
     JedecData jedec;
 };
+// The file is written beside the target under a temporary name and renamed
+// over it only when complete and flushed: a failed write leaves the old file
+// as it was. Only a regular file (or a new name) is replaced.
 bool write(const QString& path, int format, bool intelWordAddress, const std::uint8_t* bytes, quint64 base,
            std::size_t count, const SaveExtras& extras, QString& error);
 

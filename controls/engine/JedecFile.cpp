@@ -1,6 +1,8 @@
 #include "JedecFile.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -12,14 +14,22 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// One field between '*' marks, read in place.
+struct Field {
+    const char* text;
+    qsizetype size;
+    char operator[](qsizetype i) const { return text[i]; }
+    QByteArray from(qsizetype pos) const { return QByteArray(text + pos, size - pos); }
+};
+
 // Reads an unsigned decimal number at pos (after blanks); false when none.
-bool readNumber(const QByteArray& field, int& pos, qint64& value)
+bool readNumber(const Field& field, qsizetype& pos, qint64& value)
 {
-    while (pos < field.size() && isBlank(field[pos]))
+    while (pos < field.size && isBlank(field[pos]))
         ++pos;
-    const int start = pos;
+    const qsizetype start = pos;
     value = 0;
-    while (pos < field.size() && field[pos] >= '0' && field[pos] <= '9') {
+    while (pos < field.size && field[pos] >= '0' && field[pos] <= '9') {
         value = value * 10 + (field[pos] - '0');
         if (value > 100000000)
             return false;
@@ -34,26 +44,30 @@ namespace Jedec {
 
 quint16 fuseChecksum(const std::vector<std::uint8_t>& fuses)
 {
+    const std::uint8_t* f = fuses.data();
+    const std::size_t n = fuses.size();
     quint32 sum = 0;
-    for (std::size_t i = 0; i < fuses.size(); i += 8) {
-        unsigned byte = 0;
-        for (std::size_t b = 0; b < 8 && i + b < fuses.size(); ++b)
-            if (fuses[i + b])
-                byte |= 1u << b;
-        sum += byte;
-    }
-    return static_cast<quint16>(sum & 0xFFFF);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        sum += unsigned(f[i] != 0) | unsigned(f[i + 1] != 0) << 1 | unsigned(f[i + 2] != 0) << 2 |
+            unsigned(f[i + 3] != 0) << 3 | unsigned(f[i + 4] != 0) << 4 | unsigned(f[i + 5] != 0) << 5 |
+            unsigned(f[i + 6] != 0) << 6 | unsigned(f[i + 7] != 0) << 7;
+    unsigned last = 0;
+    for (std::size_t b = 0; i + b < n; ++b)
+        if (f[i + b])
+            last |= 1u << b;
+    return static_cast<quint16>((sum + last) & 0xFFFF);
 }
 
 bool parse(const QByteArray& text, JedecData& out, QString& error)
 {
     out = JedecData();
-    const int stx = text.indexOf(kStx);
+    const qsizetype stx = text.indexOf(kStx);
     if (stx < 0) {
         error = QStringLiteral("not a JEDEC file (no start of text)");
         return false;
     }
-    const int etx = text.indexOf(kEtx, stx + 1);
+    const qsizetype etx = text.indexOf(kEtx, stx + 1);
     if (etx < 0) {
         error = QStringLiteral("the file is truncated (no end of text)");
         return false;
@@ -69,8 +83,9 @@ bool parse(const QByteArray& text, JedecData& out, QString& error)
         }
         if (declared != 0) {
             quint32 sum = 0;
-            for (int i = stx; i <= etx; ++i)
-                sum += static_cast<unsigned char>(text[i]);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
+            for (qsizetype i = stx; i <= etx; ++i)
+                sum += bytes[i];
             if ((sum & 0xFFFF) != declared) {
                 error = QStringLiteral("transmission checksum mismatch (file %1, computed %2)")
                             .arg(declared, 4, 16, QLatin1Char('0'))
@@ -81,41 +96,53 @@ bool parse(const QByteArray& text, JedecData& out, QString& error)
         }
     }
 
-    const QByteArray body = text.mid(stx + 1, etx - stx - 1);
-    const QList<QByteArray> fields = body.split('*');
-    if (fields.size() < 2) {
+    // The fields lie between STX and ETX, each ended by '*'; they are read in
+    // place, one pass over the text.
+    const char* const body = text.constData() + stx + 1;
+    const qsizetype bodySize = etx - stx - 1;
+    const auto* firstStar = static_cast<const char*>(std::memchr(body, '*', std::size_t(bodySize)));
+    if (!firstStar) {
         error = QStringLiteral("the file holds no fields");
         return false;
     }
-    out.header = QString::fromLatin1(fields.first()).trimmed();
+    out.header = QString::fromLatin1(body, firstStar - body).trimmed();
 
     qint64 fuseCount = -1;
     int defaultFuse = -1;
     qint64 declaredChecksum = -1;
     struct Run {
         qint64 address;
-        QByteArray bits;
+        const char* bits; // the field's text from the first fuse value on
+        qsizetype size;
+        qint64 count; // fuse values in it
     };
     std::vector<Run> runs;
 
-    // The last piece after the final '*' must be blank: a field without its
-    // terminator means the file was cut short.
-    if (!fields.last().trimmed().isEmpty()) {
-        error = QStringLiteral("the last field is not terminated");
-        return false;
-    }
-    for (int f = 1; f < fields.size() - 1; ++f) {
-        QByteArray field = fields[f];
-        int pos = 0;
-        while (pos < field.size() && isBlank(field[pos]))
+    qsizetype pos0 = (firstStar - body) + 1;
+    for (;;) {
+        const auto* star = static_cast<const char*>(std::memchr(body + pos0, '*', std::size_t(bodySize - pos0)));
+        if (!star) {
+            // The piece after the final '*' must be blank: a field without
+            // its terminator means the file was cut short.
+            for (qsizetype i = pos0; i < bodySize; ++i)
+                if (!isBlank(body[i])) {
+                    error = QStringLiteral("the last field is not terminated");
+                    return false;
+                }
+            break;
+        }
+        const Field field{body + pos0, star - (body + pos0)};
+        pos0 = (star - body) + 1;
+        qsizetype pos = 0;
+        while (pos < field.size && isBlank(field[pos]))
             ++pos;
-        if (pos >= field.size())
+        if (pos >= field.size)
             continue;
         const char kind = field[pos++];
         qint64 n = 0;
         switch (kind) {
         case 'Q': {
-            if (pos >= field.size())
+            if (pos >= field.size)
                 break;
             const char what = field[pos++];
             if (!readNumber(field, pos, n)) {
@@ -147,21 +174,21 @@ bool parse(const QByteArray& text, JedecData& out, QString& error)
                 error = QStringLiteral("bad L field address");
                 return false;
             }
-            QByteArray bits;
-            for (; pos < field.size(); ++pos) {
-                const char c = field[pos];
+            qint64 count = 0;
+            for (qsizetype i = pos; i < field.size; ++i) {
+                const char c = field[i];
                 if (c == '0' || c == '1')
-                    bits.append(c);
+                    ++count;
                 else if (!isBlank(c)) {
                     error = QStringLiteral("bad fuse value '%1' in L%2").arg(QLatin1Char(c)).arg(n);
                     return false;
                 }
             }
-            runs.push_back({n, bits});
+            runs.push_back({n, field.text + pos, field.size - pos, count});
             break;
         }
         case 'C': {
-            const QByteArray hex = field.mid(pos).trimmed();
+            const QByteArray hex = field.from(pos).trimmed();
             bool ok = false;
             declaredChecksum = hex.toUInt(&ok, 16);
             if (!ok || hex.size() > 4) {
@@ -175,7 +202,7 @@ bool parse(const QByteArray& text, JedecData& out, QString& error)
                 error = QStringLiteral("bad V (test vector) field");
                 return false;
             }
-            out.vectors << QString::fromLatin1(field.mid(pos).simplified());
+            out.vectors << QString::fromLatin1(field.from(pos).simplified());
             break;
         }
         default:
@@ -196,21 +223,22 @@ bool parse(const QByteArray& text, JedecData& out, QString& error)
         return false;
     }
     out.fuses.assign(static_cast<std::size_t>(fuseCount), static_cast<std::uint8_t>(defaultFuse < 0 ? 0 : defaultFuse));
-    std::vector<bool> seen;
+    // Without a default every fuse needs a value: 2 marks a fuse not yet given.
     if (defaultFuse < 0)
-        seen.assign(out.fuses.size(), false);
+        std::fill(out.fuses.begin(), out.fuses.end(), std::uint8_t(2));
     for (const Run& run : runs) {
-        if (run.address + run.bits.size() > fuseCount) {
+        if (run.address + run.count > fuseCount) {
             error = QStringLiteral("fuses L%1 lie beyond the fuse count %2").arg(run.address).arg(fuseCount);
             return false;
         }
-        for (int i = 0; i < run.bits.size(); ++i) {
-            out.fuses[run.address + i] = run.bits[i] == '1' ? 1 : 0;
-            if (!seen.empty())
-                seen[run.address + i] = true;
+        std::uint8_t* fuse = out.fuses.data() + run.address;
+        for (qsizetype i = 0; i < run.size; ++i) {
+            const char c = run.bits[i];
+            if (c == '0' || c == '1')
+                *fuse++ = c == '1' ? 1 : 0;
         }
     }
-    if (!seen.empty() && std::find(seen.begin(), seen.end(), false) != seen.end()) {
+    if (defaultFuse < 0 && std::find(out.fuses.begin(), out.fuses.end(), std::uint8_t(2)) != out.fuses.end()) {
         error = QStringLiteral("fuses without a value and no default (F) field");
         return false;
     }
@@ -242,16 +270,22 @@ QByteArray write(const JedecData& data, bool fullMap)
         text.append("QV" + QByteArray::number(data.vectors.size()) + "*\r\n");
     text.append("G" + QByteArray::number(data.securityFuse) + "*\r\n");
     text.append("F0*\r\n");
+    // Each row: "L" + at least 5 digits + ' ' + up to 32 fuses + "*\r\n".
+    text.reserve(text.size() + qsizetype(data.fuses.size() / kRow + 1) * (kRow + 16));
+    const std::uint8_t* fuses = data.fuses.data();
     for (std::size_t row = 0; row < data.fuses.size(); row += kRow) {
         const std::size_t end = std::min(data.fuses.size(), row + kRow);
-        const bool allDefault =
-            std::all_of(data.fuses.begin() + row, data.fuses.begin() + end, [](std::uint8_t f) { return f == 0; });
+        const bool allDefault = std::all_of(fuses + row, fuses + end, [](std::uint8_t f) { return f == 0; });
         if (allDefault && !fullMap)
             continue;
-        text.append('L' + QByteArray::number(static_cast<qint64>(row)).rightJustified(5, '0') + ' ');
+        char line[kRow + 32];
+        int n = std::snprintf(line, 24, "L%05lld ", static_cast<long long>(row));
         for (std::size_t i = row; i < end; ++i)
-            text.append(data.fuses[i] ? '1' : '0');
-        text.append("*\r\n");
+            line[n++] = fuses[i] ? '1' : '0';
+        line[n++] = '*';
+        line[n++] = '\r';
+        line[n++] = '\n';
+        text.append(line, n);
     }
     text.append("C" + QByteArray::number(fuseChecksum(data.fuses), 16).toUpper().rightJustified(4, '0') + "*\r\n");
     for (int v = 0; v < data.vectors.size(); ++v)

@@ -63,14 +63,15 @@ bool SocketStore::load(const QString& path, VirtualChip& chip)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray all = file.readAll();
-    if (!all.startsWith(kMagic.toByteArray()))
+    // The header is short; the contents are read straight into the chip.
+    const QByteArray head = file.peek(4096);
+    if (!head.startsWith(kMagic.toByteArray()))
         return false;
-    const int end = all.indexOf("\n\n");
+    const int end = head.indexOf("\n\n");
     if (end < 0)
         return false;
     qint64 size = -1;
-    for (const QByteArray& line : all.mid(kMagic.size(), end - kMagic.size()).split('\n')) {
+    for (const QByteArray& line : head.mid(kMagic.size(), end - kMagic.size()).split('\n')) {
         const int eq = line.indexOf('=');
         if (eq < 0)
             continue;
@@ -91,12 +92,16 @@ bool SocketStore::load(const QString& path, VirtualChip& chip)
         else if (key == "size")
             size = value.toLongLong();
     }
-    const QByteArray data = all.mid(end + 2);
-    if (size != data.size()) {
+    const qint64 dataStart = end + 2;
+    if (size < 0 || size != file.size() - dataStart || !file.seek(dataStart)) {
         chip = VirtualChip();
         return false;
     }
-    chip.data.assign(data.begin(), data.end());
+    chip.data.resize(static_cast<std::size_t>(size));
+    if (file.read(reinterpret_cast<char*>(chip.data.data()), size) != size) {
+        chip = VirtualChip();
+        return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -140,4 +141,21 @@ TEST(EngineCli, HelpAndVersion)
     EXPECT_EQ(unknown.rc, 64);
     EXPECT_TRUE(unknown.out.isEmpty());
     EXPECT_TRUE(unknown.err.contains(QLatin1String("unknown command --frobnicate")));
+}
+
+TEST(EngineCli, AReadWhoseFileCannotBeWrittenFails)
+{
+    const QString out = TestEnvironment::tempRoot() + QStringLiteral("/no-such-folder/read.hex");
+    CliRun run = cli({"run", "--device", "27C64", "--op", "read", "--file", out});
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_FALSE(run.out.contains(QLatin1String("PASS"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("FAIL: Cannot write"))) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("Cannot write"))) << run.err.toStdString();
+
+    run = cli({"run", "--device", "27C64", "--op", "read", "--file", out, "--json"});
+    EXPECT_EQ(run.rc, 1);
+    const QJsonObject o = run.json().object();
+    EXPECT_EQ(o["result"].toInt(), 91);
+    EXPECT_FALSE(o["status"].toArray().contains(QJsonValue("PASS")));
+    EXPECT_FALSE(QFileInfo::exists(out));
 }

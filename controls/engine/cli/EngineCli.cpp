@@ -95,7 +95,9 @@ void printJson(QTextStream& out, const QJsonDocument& document)
     out << document.toJson(QJsonDocument::Indented);
 }
 
-int formatOf(const Arguments& args, const QString& file, QString& problem)
+// The format named by --format, or the file's own; -1 when the file cannot
+// be read (unreadable then says why).
+int formatOf(const Arguments& args, const QString& file, QString& problem, QString* unreadable = nullptr)
 {
     if (args.values.contains(QStringLiteral("format"))) {
         const int index = FileFormats::indexOfName(args.values.value(QStringLiteral("format")));
@@ -103,7 +105,7 @@ int formatOf(const Arguments& args, const QString& file, QString& problem)
             problem = QStringLiteral("unknown format %1").arg(args.values.value(QStringLiteral("format")));
         return index;
     }
-    return FileFormats::detect(file);
+    return FileFormats::detect(file, unreadable);
 }
 
 } // namespace
@@ -228,12 +230,15 @@ int EngineCli::load(const QStringList& argList)
     const int type = number(QStringLiteral("type"), 0, 0, 2);
     if (!ok)
         return 64;
-    QString problem;
-    const int format = formatOf(args, file, problem);
+    QString problem, unreadable;
+    const int format = formatOf(args, file, problem, &unreadable);
     if (!problem.isEmpty())
         return usage(problem);
     if (format < 0) {
-        m_err << engine.ErrorText(EngineError::FileNotFound) << ' ' << file << Qt::endl;
+        if (QFileInfo::exists(file) && !unreadable.isEmpty())
+            m_err << unreadable << Qt::endl;
+        else
+            m_err << engine.ErrorText(EngineError::FileNotFound) << ' ' << file << Qt::endl;
         return 1;
     }
     engine.DefaultBufferValue(fill);
@@ -315,10 +320,14 @@ int EngineCli::runOperation(const QStringList& argList)
 
     const QString file = args.values.value(QStringLiteral("file"));
     if (!file.isEmpty() && op != QLatin1String("read")) {
-        QString problem;
-        const int format = formatOf(args, file, problem);
+        QString problem, unreadable;
+        const int format = formatOf(args, file, problem, &unreadable);
         if (!problem.isEmpty())
             return usage(problem);
+        if (format < 0 && QFileInfo::exists(file) && !unreadable.isEmpty()) {
+            m_err << unreadable << Qt::endl;
+            return 1;
+        }
         const int rc = format < 0 ? int(EngineError::FileNotFound) : engine.LoadFile(file, format);
         if (rc != 0) {
             m_err << engine.ErrorText(rc) << Qt::endl;
@@ -354,6 +363,11 @@ int EngineCli::runOperation(const QStringList& argList)
                                                  : int(FileFormats::Binary);
         }
         result = engine.SaveFile(file, format);
+        // The read passed, but the run did not: its verdict is the failed save.
+        if (result != 0) {
+            session.sink->status.removeAll(QStringLiteral("PASS"));
+            session.sink->status << QStringLiteral("FAIL: ") + engine.ErrorText(result);
+        }
     }
     const QString error = result == 0 ? QString() : engine.ErrorText(result);
     if (args.flags.contains(QStringLiteral("json"))) {

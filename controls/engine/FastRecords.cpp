@@ -1,0 +1,236 @@
+#include "FastRecords.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using FastRecords::Outcome;
+
+constexpr std::size_t kBlock = std::size_t(1) << 20; // read at a time
+constexpr std::size_t kLongestLine = 1024;           // longer: not a record of ours
+
+// Hex digit values; 0x10 marks any other character.
+constexpr std::array<std::uint8_t, 256> kHex = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (auto& v : table)
+        v = 0x10;
+    for (int c = 0; c < 10; ++c)
+        table['0' + c] = std::uint8_t(c);
+    for (int c = 0; c < 6; ++c) {
+        table['A' + c] = std::uint8_t(10 + c);
+        table['a' + c] = std::uint8_t(10 + c);
+    }
+    return table;
+}();
+
+// Decodes count hex pairs; false on any other character.
+bool decode(const char* text, std::size_t count, std::uint8_t* into)
+{
+    unsigned bad = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned hi = kHex[static_cast<unsigned char>(text[2 * i])];
+        const unsigned lo = kHex[static_cast<unsigned char>(text[2 * i + 1])];
+        bad |= hi | lo;
+        into[i] = static_cast<std::uint8_t>(hi << 4 | (lo & 0x0F));
+    }
+    return (bad & 0x10) == 0;
+}
+
+enum class Step { Next, Done, Unsure };
+
+// Hands each line (without its '\n', and without one '\r' before it) to
+// onLine, reading the file in blocks.
+template <typename OnLine>
+Outcome forEachLine(const OpenedFile& file, OnLine&& onLine)
+{
+    const std::unique_ptr<char[]> buffer(new char[kBlock + kLongestLine]);
+    char* const data = buffer.get();
+    std::size_t held = 0; // bytes of an unfinished line at the front
+    qint64 offset = 0;
+    for (;;) {
+        const qint64 got = file.readAt(offset, data + held, kBlock);
+        if (got < 0)
+            return Outcome::Unsure;
+        offset += got;
+        const std::size_t end = held + std::size_t(got);
+        const bool last = std::size_t(got) < kBlock;
+        std::size_t start = 0;
+        for (;;) {
+            const auto* newline = static_cast<const char*>(std::memchr(data + start, '\n', end - start));
+            if (!newline)
+                break;
+            std::size_t length = std::size_t(newline - (data + start));
+            if (length > 0 && data[start + length - 1] == '\r')
+                --length;
+            const Step step = onLine(data + start, length);
+            if (step != Step::Next)
+                return step == Step::Done ? Outcome::Read : Outcome::Unsure;
+            start = std::size_t(newline - data) + 1;
+        }
+        if (last) {
+            // The last line may end the file without a line end.
+            if (start < end) {
+                const Step step = onLine(data + start, end - start);
+                if (step == Step::Unsure)
+                    return Outcome::Unsure;
+            }
+            return Outcome::Read;
+        }
+        held = end - start;
+        if (held > kLongestLine)
+            return Outcome::Unsure;
+        std::memmove(data, data + start, held);
+    }
+}
+
+void place(std::vector<FileSegment>& out, quint64 address, const std::uint8_t* data, std::size_t count)
+{
+    if (!out.empty()) {
+        FileSegment& last = out.back();
+        if (last.address + last.bytes.size() == address && last.bytes.size() + count <= FileFormats::kSegmentBytes) {
+            last.bytes.insert(last.bytes.end(), data, data + count);
+            return;
+        }
+    }
+    while (count > 0) {
+        if (!out.empty()) {
+            FileSegment& last = out.back();
+            if (last.address + last.bytes.size() == address && last.bytes.size() < FileFormats::kSegmentBytes) {
+                const std::size_t take = std::min(count, FileFormats::kSegmentBytes - last.bytes.size());
+                last.bytes.insert(last.bytes.end(), data, data + take);
+                address += take;
+                data += take;
+                count -= take;
+                continue;
+            }
+        }
+        out.push_back({address, {}});
+    }
+}
+
+} // namespace
+
+namespace FastRecords {
+
+Outcome readIntel(const OpenedFile& file, std::vector<FileSegment>& out)
+{
+    bool linear = true; // extended linear (04) or segment (02) addresses
+    quint64 base = 0;
+    std::uint8_t bytes[kLongestLine / 2];
+    const Outcome outcome = forEachLine(file, [&](const char* line, std::size_t length) {
+        if (length == 0)
+            return Step::Next;
+        // ':' count(1) address(2) type(1) data(count) checksum(1)
+        if (line[0] != ':' || length < 11 || (length - 1) % 2 != 0)
+            return Step::Unsure;
+        const std::size_t n = (length - 1) / 2;
+        if (n > 255 + 5 || !decode(line + 1, n, bytes) || bytes[0] != n - 5)
+            return Step::Unsure;
+        unsigned sum = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += bytes[i];
+        if ((sum & 0xFF) != 0)
+            return Step::Unsure;
+        const std::size_t count = bytes[0];
+        const unsigned offset = unsigned(bytes[1]) << 8 | bytes[2];
+        switch (bytes[3]) {
+        case 0x00: {
+            if (count == 0 || (!linear && offset + count > 0x10000))
+                return Step::Unsure; // segment wrap, empty record: left to libsrecord
+            const quint64 address = base + offset;
+            if (address + count > (quint64(1) << 32))
+                return Step::Unsure;
+            place(out, address, bytes + 4, count);
+            return Step::Next;
+        }
+        case 0x01: return count == 0 ? Step::Done : Step::Unsure;
+        case 0x02:
+            if (count != 2)
+                return Step::Unsure;
+            linear = false;
+            base = quint64(unsigned(bytes[4]) << 8 | bytes[5]) << 4;
+            return Step::Next;
+        case 0x04:
+            if (count != 2)
+                return Step::Unsure;
+            linear = true;
+            base = quint64(unsigned(bytes[4]) << 8 | bytes[5]) << 16;
+            return Step::Next;
+        case 0x03:
+        case 0x05: return count == 4 ? Step::Next : Step::Unsure;
+        default: return Step::Unsure;
+        }
+    });
+    // A file without data is libsrecord's to judge.
+    if (outcome == Outcome::Unsure || out.empty()) {
+        out.clear();
+        return Outcome::Unsure;
+    }
+    return outcome;
+}
+
+Outcome readMotorola(const OpenedFile& file, std::vector<FileSegment>& out)
+{
+    quint64 dataRecords = 0;
+    std::uint8_t bytes[kLongestLine / 2];
+    const Outcome outcome = forEachLine(file, [&](const char* line, std::size_t length) {
+        if (length == 0)
+            return Step::Next;
+        // 'S' type count(1) address(2-4) data checksum(1)
+        if (line[0] != 'S' || length < 6 || length % 2 != 0)
+            return Step::Unsure;
+        const std::size_t n = (length - 2) / 2;
+        if (n > 255 + 1 || !decode(line + 2, n, bytes) || bytes[0] != n - 1)
+            return Step::Unsure;
+        unsigned sum = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += bytes[i];
+        if ((sum & 0xFF) != 0xFF)
+            return Step::Unsure;
+        const std::size_t count = bytes[0];
+        switch (line[1]) {
+        case '0': return count >= 3 ? Step::Next : Step::Unsure;
+        case '1':
+        case '2':
+        case '3': {
+            const std::size_t addressBytes = std::size_t(line[1] - '0') + 1;
+            if (count <= addressBytes + 1)
+                return Step::Unsure; // empty record: left to libsrecord
+            quint64 address = 0;
+            for (std::size_t i = 0; i < addressBytes; ++i)
+                address = address << 8 | bytes[1 + i];
+            const std::size_t dataBytes = count - addressBytes - 1;
+            if (address + dataBytes > (quint64(1) << 32))
+                return Step::Unsure;
+            place(out, address, bytes + 1 + addressBytes, dataBytes);
+            ++dataRecords;
+            return Step::Next;
+        }
+        case '5':
+        case '6': {
+            // The count of data records so far; libsrecord refuses a wrong one.
+            const std::size_t countBytes = line[1] == '5' ? 2 : 3;
+            if (count != countBytes + 1)
+                return Step::Unsure;
+            quint64 declared = 0;
+            for (std::size_t i = 0; i < countBytes; ++i)
+                declared = declared << 8 | bytes[1 + i];
+            return declared == dataRecords ? Step::Next : Step::Unsure;
+        }
+        case '7':
+        case '8':
+        case '9': return count == std::size_t('9' - line[1] + 2 + 1) ? Step::Next : Step::Unsure;
+        default: return Step::Unsure;
+        }
+    });
+    // A file without data is libsrecord's to judge.
+    if (outcome == Outcome::Unsure || out.empty()) {
+        out.clear();
+        return Outcome::Unsure;
+    }
+    return outcome;
+}
+
+} // namespace FastRecords

@@ -1,0 +1,398 @@
+// Data files that fail, vanish, are not regular files, are damaged or
+// contradict themselves: the engine answers with an error, keeps the buffer
+// and the old file, and never ends the process.
+
+#include "EngineTestSupport.h"
+
+#include "DataFileIo.h"
+#include "EngineCli.h"
+#include "FileFormats.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+QString temp(const QString& name)
+{
+    return TestEnvironment::tempRoot() + QLatin1Char('/') + name;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(content);
+}
+
+// Intel HEX text for bytes at an address, one record per 16 bytes.
+QByteArray intelHex(quint16 address, const QByteArray& bytes)
+{
+    QByteArray text;
+    for (int at = 0; at < bytes.size(); at += 16) {
+        const QByteArray chunk = bytes.mid(at, 16);
+        const quint16 a = quint16(address + at);
+        QByteArray record;
+        record.append(char(chunk.size()));
+        record.append(char(a >> 8));
+        record.append(char(a & 0xFF));
+        record.append('\0');
+        record.append(chunk);
+        unsigned sum = 0;
+        for (char c : record)
+            sum += static_cast<unsigned char>(c);
+        record.append(char((0x100 - (sum & 0xFF)) & 0xFF));
+        text += ':' + record.toHex().toUpper() + '\n';
+    }
+    return text;
+}
+
+// A small tmpfs, mounted for one test and unmounted after it.
+struct TinyDisk {
+    QString path;
+    bool mounted = false;
+    QString problem;
+    explicit TinyDisk(const QString& dir)
+        : path(dir)
+    {
+        QDir().mkpath(dir);
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir});
+        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+        if (!mounted)
+            problem = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+    }
+    ~TinyDisk()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {path});
+    }
+};
+
+struct CliRun {
+    int rc = 0;
+    QString out, err;
+};
+
+CliRun cli(const QStringList& args)
+{
+    CliRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    EngineCli engineCli(out, err);
+    run.rc = engineCli.run(args);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+} // namespace
+
+TEST(DataFileSafety, ASaveThatRunsOutOfSpaceFailsAndKeepsTheOldFile)
+{
+    TinyDisk disk(temp(QStringLiteral("tiny")));
+    if (!disk.mounted)
+        GTEST_SKIP() << "a 64 KiB tmpfs cannot be mounted here (" << disk.problem.toStdString()
+                     << "); the refused saves in NonRegularFilesAreRefusedAtOnce cover the failure road";
+    EngineFixture f;
+    f.select(QStringLiteral("27C512")); // 64 KiB: no format of it fits beside the old file
+    ASSERT_EQ(f.engine->LoadFile(f.writeFile(QStringLiteral("all.bin"), randomBytes(65536, 5)), 0), 0);
+    const QString target = disk.path + QStringLiteral("/old.dat");
+    const QByteArray old = "the previous file\n";
+    writeAll(target, old);
+
+    for (int format : {int(FileFormats::IntelHex), int(FileFormats::Motorola), int(FileFormats::TiTxt),
+                       int(FileFormats::Wilson), int(FileFormats::Binary), int(FileFormats::DeviceImage)}) {
+        SCOPED_TRACE(FileFormats::name(format).toStdString());
+        const int rc = f.engine->SaveFile(target, format);
+        EXPECT_EQ(rc, 91);
+        EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String("No space left")))
+            << f.engine->ErrorText(rc).toStdString();
+        EXPECT_EQ(readAll(target), old);
+        EXPECT_EQ(QDir(disk.path).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.dat")});
+    }
+    // A save that fits replaces the file whole.
+    ASSERT_EQ(f.engine->SaveFileRange(target, FileFormats::IntelHex, false, 0x100, 0x1FF), 0);
+    EngineFixture g;
+    g.select(QStringLiteral("27C512"));
+    ASSERT_EQ(g.engine->LoadFile(target, FileFormats::IntelHex), 0);
+    EXPECT_EQ(g.buffer().mid(0x100, 0x100), f.buffer().mid(0x100, 0x100));
+}
+
+TEST(DataFileSafety, AFileThatChangesOrVanishesDuringALoadIsRefused)
+{
+    static QByteArray replacement;
+    static int action = 0;
+    struct Hook {
+        ~Hook() { DataFileTesting::afterOpen = nullptr; }
+    } hook;
+    DataFileTesting::afterOpen = [](const QString& path) {
+        if (action == 0)
+            QFile::remove(path);
+        else if (action == 1)
+            QFile::resize(path, QFileInfo(path).size() / 2);
+        else {
+            QFile::remove(path);
+            writeAll(path, replacement);
+        }
+    };
+    const QByteArray data = randomBytes(4096, 3);
+    const struct {
+        const char* name;
+        int format;
+        QString file;
+    } formats[] = {
+        {"hex", FileFormats::IntelHex, QStringLiteral("v.hex")},
+        {"tek", FileFormats::TektronixExtended, QStringLiteral("v.tex")},
+        {"bin", FileFormats::Binary, QStringLiteral("v.bin")},
+    };
+    for (const auto& format : formats) {
+        for (action = 0; action < 3; ++action) {
+            SCOPED_TRACE(std::string(format.name) + " action " + std::to_string(action));
+            EngineFixture f;
+            f.select(QStringLiteral("27C64"));
+            const QString source = f.writeFile(QStringLiteral("v.src"), data);
+            const QString path = temp(format.file);
+            QFile::remove(path);
+            ASSERT_EQ(srecCat({source, "-binary", "-o", path,
+                               format.format == FileFormats::Binary         ? "-binary"
+                                   : format.format == FileFormats::IntelHex ? "-intel"
+                                                                            : "-tektronix_extended"}),
+                      0);
+            replacement = readAll(path);
+            const QByteArray before = f.buffer();
+            const int rc = f.engine->LoadFile(path, format.format);
+            EXPECT_EQ(rc, 82) << f.engine->ErrorText(rc).toStdString();
+            EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String("while it was read")));
+            EXPECT_EQ(f.buffer(), before);
+        }
+    }
+}
+
+TEST(DataFileSafety, NonRegularFilesAreRefusedAtOnce)
+{
+    const QString fifo = temp(QStringLiteral("pipe.hex"));
+    const QString folder = temp(QStringLiteral("folder.hex"));
+    const QString device = temp(QStringLiteral("null.hex"));
+    QFile::remove(fifo);
+    QFile::remove(device);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir().mkpath(folder);
+    const bool haveDevice = ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    struct Case {
+        QString path;
+        const char* kind;
+    };
+    std::vector<Case> cases = {{fifo, "a FIFO"}, {folder, "a folder"}};
+    if (haveDevice)
+        cases.push_back({device, "a device"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EngineFixture f;
+        f.select(QStringLiteral("27C64"));
+        EXPECT_EQ(f.engine->DetectFileType(c.path), FileFormats::Binary); // answers without reading
+        int rc = f.engine->LoadFile(c.path, FileFormats::IntelHex);
+        EXPECT_EQ(rc, 82);
+        EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String(c.kind))) << f.engine->ErrorText(rc).toStdString();
+        for (int format : {int(FileFormats::IntelHex), int(FileFormats::Binary)}) {
+            rc = f.engine->SaveFile(c.path, format);
+            EXPECT_EQ(rc, 91);
+            EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String("not a regular file")));
+        }
+        const CliRun run = cli({"load", "--device", "27C64", c.path});
+        EXPECT_EQ(run.rc, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.kind))) << run.err.toStdString();
+    }
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    if (haveDevice) {
+        ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node was replaced";
+        QFile::remove(device);
+    }
+    QFile::remove(fifo);
+}
+
+TEST(DataFileSafety, ADamagedTextFileIsRefusedNotLoadedAsBinary)
+{
+    const QByteArray good = intelHex(0x100, randomBytes(64, 8)) + ":00000001FF\n";
+    QByteArray damaged = good;
+    damaged.insert(good.indexOf('\n') + 5, '\x01'); // inside the second record
+    QByteArray garbageLine = good;
+    garbageLine.insert(good.indexOf('\n') + 1, '\x01'); // before the second record's ':'
+    QByteArray garbageFirst = good;
+    garbageFirst.prepend("\x7F\x01\x02");
+    const struct {
+        const char* name;
+        QByteArray content;
+        int detected;
+        const char* reason; // in the refusal; null: loads
+    } cases[] = {
+        {"good.hex", good, FileFormats::IntelHex, nullptr},
+        {"damaged.hex", damaged, FileFormats::IntelHex, "line 2"},
+        {"damaged.dat", damaged, FileFormats::IntelHex, "line 2"}, // its first record decides
+        {"garbage-line.hex", garbageLine, FileFormats::IntelHex, "line 2: not a record"},
+        {"garbage.hex", randomBytes(512, 4), FileFormats::IntelHex, "not a valid Intel HEX"}, // its extension decides
+        {"garbage.bin", garbageFirst, FileFormats::Binary, nullptr},
+        {"random.bin", randomBytes(512, 4), FileFormats::Binary, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture f;
+        f.select(QStringLiteral("27C64"));
+        const QString path = f.writeFile(QString::fromLatin1(c.name), c.content);
+        const int format = f.engine->DetectFileType(path);
+        EXPECT_EQ(format, c.detected);
+        const QByteArray before = f.buffer();
+        const int rc = f.engine->LoadFile(path, format);
+        if (!c.reason) {
+            EXPECT_EQ(rc, 0) << f.engine->ErrorText(rc).toStdString();
+            continue;
+        }
+        EXPECT_EQ(rc, 83);
+        EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String(c.reason))) << f.engine->ErrorText(rc).toStdString();
+        EXPECT_EQ(f.buffer(), before);
+    }
+}
+
+TEST(DataFileSafety, OverlappingRecordsMustAgree)
+{
+    const QByteArray a = randomBytes(48, 1);
+    QByteArray b = a.mid(16, 16);
+    EngineFixture f;
+    f.select(QStringLiteral("27C64"));
+
+    // The same 16 bytes twice: loaded once, counted once, said once.
+    const QString repeat =
+        f.writeFile(QStringLiteral("repeat.hex"), intelHex(0x200, a) + intelHex(0x210, b) + ":00000001FF\n");
+    ASSERT_EQ(f.engine->LoadFile(repeat, FileFormats::IntelHex), 0);
+    EXPECT_EQ(f.engine->lastLoadedBytes(), 48u);
+    EXPECT_EQ(f.buffer().mid(0x200, 48), a);
+    EXPECT_EQ(f.sink.status.filter(QStringLiteral("16 bytes of repeat.hex repeat earlier records")).size(), 1);
+    EXPECT_EQ(f.engine->BufferChecksum(), f.engine->BufferChecksum()); // stable
+
+    // One byte differs: refused with its address, the buffer untouched.
+    b[5] = char(b[5] ^ 0x40);
+    const QByteArray before = f.buffer();
+    const QString clash =
+        f.writeFile(QStringLiteral("clash.hex"), intelHex(0x210, b) + intelHex(0x200, a) + ":00000001FF\n");
+    const int rc = f.engine->LoadFile(clash, FileFormats::IntelHex);
+    EXPECT_EQ(rc, 83);
+    EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String("address 215")))
+        << f.engine->ErrorText(rc).toStdString();
+    EXPECT_EQ(f.buffer(), before);
+}
+
+TEST(DataFileSafety, WordAddressedFilesLoadBackOnA16BitDevice)
+{
+    EngineFixture f;
+    f.select(QStringLiteral("M27C1024"));
+    f.engine->IntelWordAddress(true);
+    ASSERT_EQ(f.engine->LoadFile(f.writeFile(QStringLiteral("w.bin"), randomBytes(131072, 77)), 0), 0);
+    const QByteArray data = f.buffer();
+    // 32 KiB from 0x4000: within the 16-bit addresses of the smaller formats.
+    constexpr quint32 kLow = 0x4000, kHigh = 0xBFFF;
+    for (int format = 0; format < FileFormats::Count; ++format) {
+        if (!FileFormats::canSave(format) || format == FileFormats::Jedec || format == FileFormats::JedecFullMap)
+            continue; // fuse maps belong to fuse-map devices
+        SCOPED_TRACE(FileFormats::name(format).toStdString());
+        const bool addressed = FileFormats::hasAddresses(format);
+        const QString path = temp(QStringLiteral("round.%1").arg(format));
+        const int saved =
+            addressed ? f.engine->SaveFileRange(path, format, false, kLow, kHigh) : f.engine->SaveFile(path, format);
+        ASSERT_EQ(saved, 0) << f.engine->ErrorText(saved).toStdString();
+        EngineFixture g;
+        g.select(QStringLiteral("M27C1024"));
+        g.engine->IntelWordAddress(true);
+        const int rc = addressed ? g.engine->LoadFileRange(path, format, true, false, 0, 0xFFFFFFFFu, 0)
+                                 : g.engine->LoadFile(path, format);
+        ASSERT_EQ(rc, 0) << g.engine->ErrorText(rc).toStdString();
+        if (addressed)
+            EXPECT_EQ(g.buffer().mid(kLow, kHigh - kLow + 1), data.mid(kLow, kHigh - kLow + 1));
+        else
+            EXPECT_EQ(g.buffer(), data);
+        EXPECT_EQ(g.engine->lastLoadedBytes(), addressed ? kHigh - kLow + 1 : 131072u);
+    }
+    // Beyond 16-bit addresses such a format refuses the save; the program goes on.
+    const int rc = f.engine->SaveFile(temp(QStringLiteral("wide.tek")), FileFormats::Tektronix);
+    EXPECT_EQ(rc, 91);
+    EXPECT_TRUE(f.engine->ErrorText(rc).startsWith(QLatin1String("Cannot write")))
+        << f.engine->ErrorText(rc).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(temp(QStringLiteral("wide.tek"))));
+}
+
+TEST(DataFileSafety, AFileFarLargerThanTheBufferIsRefusedUnread)
+{
+    for (const char* name : {"huge.bin", "huge.hex"}) {
+        SCOPED_TRACE(name);
+        EngineFixture f;
+        f.select(QStringLiteral("27C256"));
+        const QString path = temp(QString::fromLatin1(name));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(file.resize(qint64(1) << 30)); // sparse: takes no disk space
+        }
+        const int format = QByteArray(name).endsWith("hex") ? int(FileFormats::IntelHex) : int(FileFormats::Binary);
+        const int rc = f.engine->LoadFile(path, format);
+        EXPECT_EQ(rc, 85);
+        EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String("Nothing was loaded")));
+        QFile::remove(path);
+    }
+}
+
+TEST(DataFileSafety, OurIntelAndMotorolaReadersAgreeWithLibsrecord)
+{
+    const struct {
+        const char* name;
+        int format;
+        QByteArray text;
+    } cases[] = {
+        {"segments.hex", FileFormats::IntelHex,
+         ":020000021000EC\n:04FFF00001020304F2\n:020000040002F8\n:0400100001020304E2\n:00000001FF\n"},
+        {"lower-crlf.hex", FileFormats::IntelHex, ":0400000001020304f2\r\n\n:00000001ff\r\n"},
+        {"after-end.hex", FileFormats::IntelHex, ":0400000001020304F2\n:00000001FF\nnot a record\n"},
+        {"no-end.hex", FileFormats::IntelHex, ":0400000001020304F2"},
+        {"garbage-line.hex", FileFormats::IntelHex, ":0400000001020304F2\nzz\n:0400100001020304E2\n:00000001FF\n"},
+        {"wrap.hex", FileFormats::IntelHex, ":020000021000EC\n:04FFFE0001020304F5\n:00000001FF\n"},
+        {"bad-sum.hex", FileFormats::IntelHex, ":0400000001020304F3\n:00000001FF\n"},
+        {"nodata.hex", FileFormats::IntelHex, ":00000001FF\n"},
+        {"counted.s19", FileFormats::Motorola, "S0060000686472BB\nS107000001020304EE\nS5030001FB\nS9030000FC\n"},
+        {"after-end.s19", FileFormats::Motorola, "S107000001020304EE\nS9030000FC\nS107001005060708CE\n"},
+        {"miscounted.s19", FileFormats::Motorola, "S107000001020304EE\nS5030002FA\n"},
+        {"top.s37", FileFormats::Motorola, "S309FFFFFFFE01020304F1\n"},
+        {"wide.s28", FileFormats::Motorola, "S20801000001020304EC\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = temp(QString::fromLatin1(c.name));
+        writeAll(path, c.text);
+        FileImage ours, library;
+        QString ourError, libraryError;
+        const bool ourVerdict = FileFormats::read(path, c.format, false, ours, ourError);
+        ASSERT_EQ(ourVerdict, FileFormats::readWithLibrary(path, c.format, library, libraryError))
+            << ourError.toStdString();
+        ASSERT_EQ(ours.segments.size(), library.segments.size());
+        for (std::size_t i = 0; i < ours.segments.size(); ++i) {
+            EXPECT_EQ(ours.segments[i].address, library.segments[i].address);
+            EXPECT_EQ(ours.segments[i].bytes, library.segments[i].bytes);
+        }
+    }
+}
