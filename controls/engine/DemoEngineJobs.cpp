@@ -292,13 +292,12 @@ void DemoEngine::applyManualJob(const JobDocument& doc)
 {
     Fields f{doc, {}};
     const DeviceInfo* device = m_database.find(doc.value(kDevice, QStringLiteral("Name")));
-    selectDevice(device);
-    // The program reloads its window for the device first; the job's settings
-    // and buffer then replace whatever that reload pushed.
+    // The program reloads its window for the device first; the device is
+    // then selected afresh and the job's settings and buffer replace whatever
+    // that reload pushed.
     if (m_sink)
         m_sink->DeviceChanged(device->name);
-    if (m_device != device)
-        selectDevice(device);
+    selectDevice(device);
 
     const DeviceSettings d;
     ClearBufferBeforeRead(f.boolean(kDevice, QStringLiteral("ClearBufferBeforeRead"), d.clearBufferBeforeRead));
@@ -434,6 +433,8 @@ int DemoEngine::LoadJobFile(const QString& path)
     const int checked = inspectJobFile(path, doc, error);
     if (checked != 0 && checked != JobResult::OlderVersion)
         return jobLoadFailed(checked, error);
+    if (const int rc = checkManualJob(doc, QFileInfo(path).fileName(), error))
+        return jobLoadFailed(rc, error); // a handler job file
 
     // Nothing has changed up to here; from now on the job replaces the setup.
     applyManualJob(doc);

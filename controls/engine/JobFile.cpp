@@ -459,6 +459,10 @@ JobFile::ReadResult decodeText(const QByteArray& content, const QString& fileNam
         if (!crcLine.startsWith("Crc=") || !ok)
             return failure(JobFile::Status::Damaged,
                            QStringLiteral("%1 is damaged: it does not give its CRC.").arg(fileName));
+        // A save that was cut off lacks the closing "[End]".
+        QByteArray tail = content.right(16).trimmed();
+        if (!tail.endsWith("[End]"))
+            return failure(JobFile::Status::Truncated, QStringLiteral("%1 is damaged: it ends early.").arg(fileName));
         parser.lineNumber = 3;
         if (!parser.parse(content, qMin(pos, content.size()), content.size(), true))
             return parser.result;
@@ -636,9 +640,16 @@ bool write(const QString& path, const JobDocument& doc, bool binary, QString& er
         error = QStringLiteral("The job file %1 cannot be written: %2").arg(path, reason);
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a write the disk takes only in part is seen at once
+    // (a buffered flush reports a short write as success).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
     const auto put = [&](const char* data, qsizetype size) { return file.write(data, size) == size; };
+    const auto shortWrite = [&] {
+        return file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("only part of it could be written; the disk may be full.");
+    };
     const std::uint8_t* bytes = doc.bytes.data();
     const qsizetype size = qsizetype(doc.bytes.size());
     if (binary) {
@@ -654,11 +665,11 @@ bool write(const QString& path, const JobDocument& doc, bool binary, QString& er
         for (qsizetype at = 0; ok && at < size; at += kChunk)
             ok = put(reinterpret_cast<const char*>(bytes) + at, qMin(kChunk, size - at));
         if (!ok || !put(tail.constData(), tail.size()))
-            return fail(file.errorString());
+            return fail(shortWrite());
     } else {
         const QByteArray head = encodeText(doc);
         if (!put(head.constData(), head.size()))
-            return fail(file.errorString());
+            return fail(shortWrite());
         // Records only where the buffer differs from its fill value.
         QByteArray chunk;
         chunk.reserve(kChunk + 128);
@@ -671,13 +682,13 @@ bool write(const QString& path, const JobDocument& doc, bool binary, QString& er
                 appendHexRecord(chunk, quint64(at), bytes + at, count);
             if (chunk.size() >= kChunk) {
                 if (!put(chunk.constData(), chunk.size()))
-                    return fail(file.errorString());
+                    return fail(shortWrite());
                 chunk.clear();
             }
         }
         chunk += "[End]\n";
         if (!put(chunk.constData(), chunk.size()))
-            return fail(file.errorString());
+            return fail(shortWrite());
     }
     if (!file.commit()) {
         error = QStringLiteral("The job file %1 cannot be written: %2").arg(path, file.errorString());
