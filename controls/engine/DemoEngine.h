@@ -520,8 +520,6 @@ private:
     bool m_jobVerifyChecksum = false;
     bool m_silentJobSave = false;
     bool m_jobIntegrityOk = true;
-    bool m_importFinished = false;
-    int m_jobFileState = 0;
     int m_jobFileBinary = 0;
 
     QString markerValue(int id) const;

@@ -443,7 +443,6 @@ int DemoEngine::LoadJobFile(const QString& path)
     m_manualCrc = doc.crc();
     m_manualReady = false;
     m_jobIntegrityOk = true;
-    m_importFinished = false;
     const QString fileName = QFileInfo(path).fileName();
 
     const auto refuse = [&](const QString& text) {
@@ -499,14 +498,14 @@ int DemoEngine::SaveJobFile(const QString& path)
         return jobSaveFailed(JobResult::NotCurrent,
                              QStringLiteral("%1 is not the current job and was left as it is.").arg(path), true);
 
+    // The program writes its keys first, then hands over the note.
     JobDocument doc;
-    stampJob(doc, kManualType, silent);
     {
         const QScopedValueRollback saving(m_savingJob, &doc);
         if (m_sink)
             m_sink->ExportJobSettings();
     }
-    // The program's keys go after the engine's entries in the file.
+    stampJob(doc, kManualType, silent);
     captureManualJob(doc);
     const quint32 crc = doc.crc();
     const bool binary = m_jobFileBinary != 0;
@@ -575,12 +574,14 @@ void DemoEngine::SilentJobSave(bool on)
 
 void DemoEngine::ImportFinished()
 {
-    m_importFinished = true;
+    // The import runs inside LoadJobFile's ImportJobSettings notice, so the
+    // load goes on when the notice returns; nothing waits for this call.
 }
 
-void DemoEngine::JobFileState(int state)
+void DemoEngine::JobFileState(int /*state*/)
 {
-    m_jobFileState = state;
+    // Older-version loads and Save As need nothing of the demo engine: the
+    // format of a saved file follows from the save itself.
 }
 
 int DemoEngine::JobFileBinary()
@@ -664,8 +665,10 @@ int DemoEngine::OpenJobFile(const QString& path)
     CloseJobFile();
     JobDocument doc;
     const JobFile::ReadResult read = JobFile::read(path, doc);
+    // The program decides what a file that does not open means (a job named
+    // on the command line that is missing loads nothing); no notice here.
     if (!read.ok())
-        return jobLoadFailed(resultOf(read.status), read.error);
+        return setError(resultOf(read.status), read.error);
     doc.bytes = {};
     m_handlerJob = doc;
     m_handlerPath = path;

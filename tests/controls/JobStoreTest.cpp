@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -226,7 +227,7 @@ TEST(JobStore, BothEncodingsRestoreTheWholeJobInTheProgramsOrder)
         f.sink.clear();
         ASSERT_EQ(f.engine->SaveJobFile(job), 0);
         EXPECT_TRUE(f.engine->ManualJobReady());
-        EXPECT_EQ(f.sink.codes().mid(0, 2), (QStringList{"69", "64"}));
+        EXPECT_EQ(f.sink.codes().mid(0, 2), (QStringList{"64", "69"}));
         EXPECT_EQ(readAll(job).startsWith("[Ledgerline]"), binary == 0);
         const quint32 crc = f.engine->JobFileCrc();
 
@@ -485,7 +486,12 @@ TEST(JobStore, DamagedForeignAndUnknownFilesAreRefusedAndChangeNothing)
         EXPECT_TRUE(f.engine->ManualJobReady());
         // As a handler file to open, only the ones that are whole files open.
         const bool whole = c.result == JobResult::UnknownDevice || c.result == JobResult::WrongKind;
-        EXPECT_EQ(f.engine->OpenJobFile(path) == 0, whole);
+        f.sink.clear();
+        const int opened = f.engine->OpenJobFile(path);
+        EXPECT_EQ(opened == 0, whole);
+        if (!whole)
+            EXPECT_TRUE(f.engine->ErrorText(opened).contains(QLatin1String(c.text)));
+        EXPECT_TRUE(f.sink.notices.isEmpty()); // the program decides what to show
         f.engine->CloseJobFile();
     }
 }
