@@ -297,7 +297,14 @@ void DemoEngine::applyManualJob(const JobDocument& doc)
     // that reload pushed.
     if (m_sink)
         m_sink->DeviceChanged(device->name);
-    selectDevice(device);
+    if (m_device != device) {
+        selectDevice(device);
+    } else {
+        // Already selected (by that reload, or before): what selecting resets
+        // and the job does not carry starts afresh; the chip stays in its socket.
+        m_specialValues = device->specialSettingValues;
+        m_chipLoaded = false;
+    }
 
     const DeviceSettings d;
     ClearBufferBeforeRead(f.boolean(kDevice, QStringLiteral("ClearBufferBeforeRead"), d.clearBufferBeforeRead));
@@ -440,7 +447,7 @@ int DemoEngine::LoadJobFile(const QString& path)
     applyManualJob(doc);
     const QScopedValueRollback<const JobDocument*> loading(m_loadingJob, &doc);
     m_jobPath = path;
-    m_manualCrc = doc.crc();
+    m_manualCrc = doc.contentCrc;
     m_manualReady = false;
     m_jobIntegrityOk = true;
     const QString fileName = QFileInfo(path).fileName();

@@ -406,6 +406,7 @@ JobFile::ReadResult decodeBinary(const QByteArray& content, const QString& fileN
                        QStringLiteral("%1 is damaged: its content does not match its CRC.").arg(fileName));
     doc.version = int(version);
     doc.binary = true;
+    doc.contentCrc = stored;
     return {};
 }
 
@@ -439,6 +440,7 @@ JobFile::ReadResult decodeText(const QByteArray& content, const QString& fileNam
                            .arg(JobFile::kFormatVersion));
 
     TextParser parser{fileName, doc, {}, 2};
+    quint32 crcLineValue = 0;
     if (version == JobFile::kPreviousVersion) {
         // Version 1: the CRC of every byte before it, on the last line.
         qsizetype end = content.size();
@@ -456,6 +458,7 @@ JobFile::ReadResult decodeText(const QByteArray& content, const QString& fileNam
     } else {
         const QByteArray crcLine = lineAt(pos);
         const quint32 stored = crcLine.startsWith("Crc=") ? crcLine.mid(4).toUInt(&ok, 16) : 0;
+        crcLineValue = stored;
         if (!crcLine.startsWith("Crc=") || !ok)
             return failure(JobFile::Status::Damaged,
                            QStringLiteral("%1 is damaged: it does not give its CRC.").arg(fileName));
@@ -472,6 +475,8 @@ JobFile::ReadResult decodeText(const QByteArray& content, const QString& fileNam
     }
     doc.version = version;
     doc.binary = false;
+    // The previous format's CRC is over its bytes; the job's own is over its content.
+    doc.contentCrc = version == JobFile::kPreviousVersion ? doc.crc() : quint32(crcLineValue);
     return {};
 }
 
@@ -516,7 +521,7 @@ const JobKey* JobDocument::findKey(const QString& section, const QString& key) c
 
 quint32 JobDocument::crc() const
 {
-    return contentCrc(encodeMeta(*this), bufferHeader(*this), bytes);
+    return ::contentCrc(encodeMeta(*this), bufferHeader(*this), bytes);
 }
 
 // --- Reading and writing ------------------------------------------------------------------------

@@ -36,8 +36,9 @@ struct JobKey {
 };
 
 struct JobDocument {
-    int version = 0;     // format version as read (0: not read from a file)
-    bool binary = false; // encoding as read
+    int version = 0;        // format version as read (0: not read from a file)
+    bool binary = false;    // encoding as read
+    quint32 contentCrc = 0; // crc() as found when read
     QList<JobEntry> entries;
     QList<JobKey> keys;
     quint8 fill = 0xFF;              // value of buffer bytes the text form leaves out

@@ -270,6 +270,14 @@ TEST(JobStore, BothEncodingsRestoreTheWholeJobInTheProgramsOrder)
         EXPECT_EQ(f.sink.imported["GUI-Erase/Selection0"], "");
         EXPECT_EQ(f.sink.imported["JobInfo/CorvaneType"], "Lgr");
         EXPECT_FALSE(f.sink.imported["JobInfo/Date"].isEmpty());
+
+        // Loaded again over changes on the same device, it gives the same setup.
+        f.engine->SetWidth(1);
+        f.engine->BigEndian(0);
+        f.engine->VerifyPasses(0);
+        f.engine->MarkerLineText(1, QStringLiteral("other"));
+        ASSERT_EQ(f.engine->LoadJobFile(job), 0);
+        EXPECT_EQ(setupOf(*f.engine), saved);
     }
 }
 
