@@ -409,10 +409,15 @@ int DemoEngine::inspectJobFile(const QString& path, JobDocument& doc, QString& e
     return doc.version == JobFile::kPreviousVersion ? JobResult::OlderVersion : 0;
 }
 
+// Errors go to the program's error box unless the engine's messages are off
+// (ShowMessages false, or a silent save); then only to its log.
 int DemoEngine::jobLoadFailed(int code, const QString& text)
 {
     if (m_sink) {
-        m_sink->JobLoadError(text);
+        if (m_showMessages)
+            m_sink->JobLoadError(text);
+        else
+            m_sink->LogMessage(text);
         m_sink->JobLoadFinished(0);
     }
     return setError(code, text);
@@ -421,7 +426,7 @@ int DemoEngine::jobLoadFailed(int code, const QString& text)
 int DemoEngine::jobSaveFailed(int code, const QString& text, bool silent)
 {
     if (m_sink) {
-        if (silent)
+        if (silent || !m_showMessages)
             m_sink->LogMessage(text);
         else
             m_sink->JobSaveError(text);

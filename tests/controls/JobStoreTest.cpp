@@ -41,6 +41,7 @@ public:
     void BufferCleared() override { notices << QStringLiteral("68"); }
     void JobLoadError(const QString& text) override { notices << QStringLiteral("34 ") + text; }
     void JobSaveError(const QString& text) override { notices << QStringLiteral("35 ") + text; }
+    void LogMessage(const QString& text) override { notices << QStringLiteral("84 ") + text; }
     void JobLoadFinished(int ok) override { notices << QStringLiteral("60 %1").arg(ok); }
     void JobNoteChanged(const QString& text, int kind) override
     {
@@ -502,6 +503,12 @@ TEST(JobStore, DamagedForeignAndUnknownFilesAreRefusedAndChangeNothing)
         EXPECT_TRUE(f.sink.notices.isEmpty()); // the program decides what to show
         f.engine->CloseJobFile();
     }
+
+    // With the engine's messages off the error goes to the log only.
+    f.engine->ShowMessages(false);
+    f.sink.clear();
+    EXPECT_EQ(f.engine->LoadJobFile(f.path("missing.corvane")), JobResult::NotFound);
+    EXPECT_EQ(f.sink.codes(), (QStringList{"84", "60"}));
 }
 
 // --- Atomic saves ------------------------------------------------------------------------------------
