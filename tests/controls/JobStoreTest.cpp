@@ -498,8 +498,9 @@ TEST(JobStore, DamagedForeignAndUnknownFilesAreRefusedAndChangeNothing)
         f.sink.clear();
         const int opened = f.engine->OpenJobFile(path);
         EXPECT_EQ(opened == 0, whole);
-        if (!whole)
+        if (!whole) {
             EXPECT_TRUE(f.engine->ErrorText(opened).contains(QLatin1String(c.text)));
+        }
         EXPECT_TRUE(f.sink.notices.isEmpty()); // the program decides what to show
         f.engine->CloseJobFile();
     }
