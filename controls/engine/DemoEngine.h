@@ -6,6 +6,7 @@
 #include "DataBuffer.h"
 #include "DeviceDatabase.h"
 #include "EngineState.h"
+#include "JobFile.h"
 #include "OperationRunner.h"
 #include "OperatorPassword.h"
 #include "ProgrammerEngine.h"
@@ -53,6 +54,12 @@ public:
     quint64 lastLoadedBytes() const { return m_lastLoadedBytes; }
     // The buffer itself, for the buffer viewer attached by SharedBufferName.
     DataBuffer& buffer() { return m_buffer; }
+    // Reads a job file and checks it as LoadJobFile would, changing nothing:
+    // 0, 50 (older version) or the code LoadJobFile would return.
+    int inspectJobFile(const QString& path, JobDocument& doc, QString& error) const;
+    // What JobCrcMask answers; automated-handler job files store the manual
+    // job's CRC XOR this mask.
+    static constexpr quint32 kJobCrcMask = 0x4C475221;
 
     int ProgrammerType() override;
     QString ProgrammerModel() override;
@@ -489,6 +496,33 @@ private:
     DataBuffer m_editSnapshot;
     bool m_editCommitted = false;
     qint64 m_bufferViewAddress = 0;
+
+    // Ledgerline jobs (DemoEngineJobs.cpp).
+    QString softwareRevision() const;
+    void stampJob(JobDocument& doc, const QString& type, bool keepStamp);
+    void captureManualJob(JobDocument& doc);
+    int checkManualJob(const JobDocument& doc, const QString& fileName, QString& error) const;
+    void applyManualJob(const JobDocument& doc);
+    int jobLoadFailed(int code, const QString& text);
+    int jobSaveFailed(int code, const QString& text, bool silent);
+    JobDocument* jobForWriting();
+    const JobDocument* jobForReading() const;
+
+    JobDocument m_manualJob; // the current manual job, without its buffer bytes
+    QString m_jobPath;       // its file
+    quint32 m_manualCrc = 0;
+    bool m_manualReady = false;
+    JobDocument* m_savingJob = nullptr;        // during SaveJobFile
+    const JobDocument* m_loadingJob = nullptr; // during LoadJobFile
+    JobDocument m_handlerJob;                  // opened or created handler job file
+    QString m_handlerPath;
+    bool m_handlerOpen = false;
+    bool m_handlerCreated = false; // written by CloseJobFile
+    QString m_jobNote;             // answer to JobNoteRequested
+    bool m_jobVerifyChecksum = false;
+    bool m_silentJobSave = false;
+    bool m_jobIntegrityOk = true;
+    int m_jobFileBinary = 0;
 
     QString markerValue(int id) const;
     QString markerLineValue(int id, int line) const;

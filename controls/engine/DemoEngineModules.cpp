@@ -1,94 +1,14 @@
-// Members for Ledgerline jobs, concurrent sites, handler relays,
-// serialization, data capture and the marker. The DEMO port has one site and
-// no handler; these answer as a programmer without those modules does.
+// Members for concurrent sites, handler relays, serialization, data capture,
+// the marker and the job viewer's values. The DEMO port has one site and no
+// handler; these answer as a programmer without those modules does. The
+// Ledgerline jobs themselves are in DemoEngineJobs.cpp.
 
 #include "DemoEngine.h"
 
 #include "EngineDialogs.h"
 #include "ModalRunner.h"
 
-void DemoEngine::JobNote(const QString& /*note*/) { }
-
-bool DemoEngine::JobFileValid()
-{
-    return false;
-}
-
-quint32 DemoEngine::JobFileCrc()
-{
-    return 0;
-}
-
-bool DemoEngine::ManualJobReady()
-{
-    return false;
-}
-
-bool DemoEngine::JobVerifyChecksum()
-{
-    return false;
-}
-
-void DemoEngine::JobVerifyChecksum(bool /*on*/) { }
-
-void DemoEngine::SilentJobSave(bool /*on*/) { }
-
-quint32 DemoEngine::JobCrcMask()
-{
-    return 0;
-}
-
-void DemoEngine::JobIntegrityOk(bool /*ok*/) { }
-
-int DemoEngine::LoadJobFile(const QString& /*path*/)
-{
-    return 0;
-}
-
-int DemoEngine::SaveJobFile(const QString& /*path*/)
-{
-    return 0;
-}
-
-int DemoEngine::WriteJobValue(const QString& /*section*/, const QString& /*key*/, int /*kind*/,
-                              const QString& /*reserved*/, int /*size*/, const QString& /*value*/)
-{
-    return 0;
-}
-
-int DemoEngine::ReadJobValue(const QString& /*section*/, const QString& /*key*/, int /*kind*/,
-                             const QString& /*reserved*/, int& /*size*/, QString& /*value*/)
-{
-    return 0;
-}
-
-void DemoEngine::ImportFinished() { }
-
-int DemoEngine::OpenJobFile(const QString& /*path*/)
-{
-    return 0;
-}
-
-void DemoEngine::CloseJobFile() { }
-
-int DemoEngine::CreateAutoJobFile(const QString& /*file*/)
-{
-    return 0;
-}
-
-int DemoEngine::CreateInlineJobFile(const QString& /*name*/)
-{
-    return 0;
-}
-
-void DemoEngine::JobFileState(int /*state*/) { }
-
 void DemoEngine::AutoSaveJobSummary(const QString& /*report*/) { }
-
-QString DemoEngine::LgrVersion()
-{
-    return {};
-}
 
 int DemoEngine::DataFileFormat()
 {
@@ -150,11 +70,6 @@ QVariant DemoEngine::JobSerialByteOrder()
     return {};
 }
 
-QVariant DemoEngine::JobChecksum()
-{
-    return {};
-}
-
 QVariant DemoEngine::AutoFileType()
 {
     return {};
@@ -164,13 +79,6 @@ int DemoEngine::ConfigureOption(int /*index*/)
 {
     return 0;
 }
-
-int DemoEngine::JobFileBinary()
-{
-    return 0;
-}
-
-void DemoEngine::JobFileBinary(int /*value*/) { }
 
 int DemoEngine::BroadcastToSites()
 {

@@ -119,8 +119,184 @@ void printUsage(QTextStream& stream)
               " [--format NAME] FILE [--json]\n"
               "       tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test"
               " [--file FILE] [--format NAME] [--socket N] [--fault KIND] [--json]\n"
+              "       tessaly-engine job show FILE [--json] | job check FILE\n"
+              "       tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT\n"
               "       tessaly-engine --help | --version"
            << Qt::endl;
+}
+
+} // namespace
+
+// --- job: Ledgerline job files ----------------------------------------------------------------
+
+namespace {
+
+// Answers what the engine asks while it saves a job: the note and the data file.
+class JobCliSink : public CliSink {
+public:
+    JobCliSink(QTextStream& err, DemoEngine& engine, const QString& note, const QString& dataFile)
+        : CliSink(err)
+        , m_errors(err)
+        , m_engine(engine)
+        , m_note(note)
+        , m_dataFile(dataFile)
+    { }
+    void JobNoteRequested() override { m_engine.JobNote(m_note); }
+    void QueryFileName(QString& answer) override { answer = m_dataFile.fileName(); }
+    void QueryFilePath(QString& answer) override { answer = m_dataFile.absolutePath(); }
+    void JobSaveError(const QString& text) override { m_errors << text << Qt::endl; }
+    void JobLoadError(const QString& text) override { m_errors << text << Qt::endl; }
+
+private:
+    QTextStream& m_errors;
+    DemoEngine& m_engine;
+    QString m_note;
+    QFileInfo m_dataFile;
+};
+
+QJsonObject jobSummary(const JobDocument& doc)
+{
+    const auto info = [&](const char* key) { return doc.value(QStringLiteral("JobInfo"), QLatin1String(key)); };
+    const QString file = doc.value(QStringLiteral("Buffer"), QStringLiteral("File"));
+    const bool hasData = doc.value(QStringLiteral("Buffer"), QStringLiteral("HasData")) == QLatin1String("1");
+    QJsonArray keys;
+    for (const JobKey& k : doc.keys)
+        keys.append(QJsonObject{{QStringLiteral("section"), k.section},
+                                {QStringLiteral("key"), k.key},
+                                {QStringLiteral("kind"), k.kind},
+                                {QStringLiteral("value"), k.value}});
+    return QJsonObject{{QStringLiteral("kind"), info("CorvaneType")},
+                       {QStringLiteral("version"), doc.version},
+                       {QStringLiteral("encoding"), doc.binary ? QStringLiteral("binary") : QStringLiteral("text")},
+                       {QStringLiteral("crc"), double(doc.crc())},
+                       {QStringLiteral("date"), info("Date")},
+                       {QStringLiteral("time"), info("Time")},
+                       {QStringLiteral("user"), info("User")},
+                       {QStringLiteral("device"), doc.value(QStringLiteral("Device"), QStringLiteral("Name"))},
+                       {QStringLiteral("dataPattern"), file.isEmpty() ? QString() : QFileInfo(file).fileName()},
+                       {QStringLiteral("dataFile"), file},
+                       {QStringLiteral("size"), hasData ? double(doc.bytes.size()) : 0.0},
+                       {QStringLiteral("checksum"),
+                        double(doc.value(QStringLiteral("Buffer"), QStringLiteral("Checksum")).toUInt(nullptr, 16))},
+                       {QStringLiteral("note"), info("Note")},
+                       {QStringLiteral("keys"), keys}};
+}
+
+int jobShow(const Arguments& args, QTextStream& out, QTextStream& err)
+{
+    JobDocument doc;
+    const JobFile::ReadResult read = JobFile::read(args.words.at(1), doc);
+    if (!read.ok()) {
+        err << read.error << Qt::endl;
+        return 1;
+    }
+    const QJsonObject summary = jobSummary(doc);
+    if (args.flags.contains(QStringLiteral("json"))) {
+        printJson(out, QJsonDocument(summary));
+        return 0;
+    }
+    for (const char* key : {"kind", "device", "dataFile", "size", "checksum", "date", "time", "user"}) {
+        const QJsonValue v = summary.value(QLatin1String(key));
+        out << key << ": "
+            << (QLatin1String(key) == QLatin1String("checksum")
+                    ? QString::number(quint32(v.toDouble()), 16).toUpper().rightJustified(8, QLatin1Char('0'))
+                    : v.toVariant().toString())
+            << '\n';
+    }
+    out << "format: " << doc.version << (doc.binary ? " binary" : " text") << '\n';
+    for (const JobKey& k : doc.keys)
+        out << "key [" << k.section << "] " << k.key << (k.kind == 4 ? " (note)" : "") << " = " << k.value << '\n';
+    out << "note:\n" << summary.value(QStringLiteral("note")).toString() << Qt::endl;
+    return 0;
+}
+
+int jobCheck(const Arguments& args, QTextStream& out, QTextStream& err)
+{
+    Session session;
+    if (const int rc = openEngine(session, QString(), err))
+        return rc;
+    JobDocument doc;
+    QString error;
+    const QString file = args.words.at(1);
+    const int rc = session.engine->inspectJobFile(file, doc, error);
+    if (rc != 0 && rc != JobResult::OlderVersion) {
+        err << error << Qt::endl;
+        return 1;
+    }
+    out << QStringLiteral("%1: %2 job, format %3%4, CRC %5\n")
+               .arg(QFileInfo(file).fileName(), doc.value(QStringLiteral("JobInfo"), QStringLiteral("CorvaneType")))
+               .arg(doc.version)
+               .arg(rc == JobResult::OlderVersion ? QStringLiteral(" (previous version)") : QString())
+               .arg(QString::number(doc.crc(), 16).toUpper().rightJustified(8, QLatin1Char('0')));
+    return 0;
+}
+
+int jobMake(const Arguments& args, QTextStream& out, QTextStream& err)
+{
+    const QString data = args.values.value(QStringLiteral("file"));
+    const QString target = args.words.at(1);
+    Session session;
+    if (const int rc = openEngine(session, args.values.value(QStringLiteral("device")), err))
+        return rc;
+    DemoEngine& engine = *session.engine;
+    QString problem;
+    const int format = formatOf(args, data, problem);
+    if (!problem.isEmpty()) {
+        err << "tessaly-engine: " << problem << Qt::endl;
+        return 64;
+    }
+    if (format < 0) {
+        err << engine.ErrorText(EngineError::FileNotFound) << ' ' << data << Qt::endl;
+        return 1;
+    }
+    int rc = FileFormats::hasAddresses(format) ? engine.LoadFileRange(data, format, true, false, 0, 0xFFFFFFFFu, 0)
+                                               : engine.LoadFile(data, format);
+    if (rc != 0) {
+        err << engine.ErrorText(rc) << Qt::endl;
+        return 1;
+    }
+    JobCliSink sink(err, engine, args.values.value(QStringLiteral("note")), data);
+    engine.setNoticeSink(&sink);
+    engine.JobFileBinary(args.flags.contains(QStringLiteral("binary")) ? 1 : 0);
+    rc = engine.SaveJobFile(target);
+    engine.setNoticeSink(nullptr);
+    if (rc != 0)
+        return 1;
+    out << QStringLiteral("%1: %2 job for %3, %4 bytes, checksum %5\n")
+               .arg(QFileInfo(target).fileName(),
+                    args.flags.contains(QStringLiteral("binary")) ? QStringLiteral("binary") : QStringLiteral("text"),
+                    engine.DeviceName())
+               .arg(engine.BufferSize())
+               .arg(QString::number(engine.BufferChecksum(), 16).toUpper().rightJustified(8, QLatin1Char('0')));
+    return 0;
+}
+
+// job show|check|make ...; problems with the words go to the usage text.
+int jobCommand(const QStringList& argList, QTextStream& out, QTextStream& err)
+{
+    const Arguments args = parse(
+        argList, {QStringLiteral("device"), QStringLiteral("file"), QStringLiteral("format"), QStringLiteral("note")},
+        {QStringLiteral("json"), QStringLiteral("binary")});
+    const QString sub = args.words.value(0);
+    QString problem = args.problem;
+    if (problem.isEmpty() && args.words.size() != 2)
+        problem = QStringLiteral("job needs show, check or make and one FILE");
+    if (problem.isEmpty() && sub == QLatin1String("make") &&
+        (!args.values.contains(QStringLiteral("device")) || !args.values.contains(QStringLiteral("file"))))
+        problem = QStringLiteral("job make needs --device and --file");
+    if (problem.isEmpty() && sub != QLatin1String("show") && sub != QLatin1String("check") &&
+        sub != QLatin1String("make"))
+        problem = QStringLiteral("unknown job command %1").arg(sub);
+    if (!problem.isEmpty()) {
+        err << "tessaly-engine: " << problem << Qt::endl;
+        printUsage(err);
+        return 64;
+    }
+    if (sub == QLatin1String("show"))
+        return jobShow(args, out, err);
+    if (sub == QLatin1String("check"))
+        return jobCheck(args, out, err);
+    return jobMake(args, out, err);
 }
 
 } // namespace
@@ -157,6 +333,8 @@ int EngineCli::run(const QStringList& args)
         return load(rest);
     if (command == QLatin1String("run"))
         return runOperation(rest);
+    if (command == QLatin1String("job"))
+        return jobCommand(rest, m_out, m_err);
     return usage(QStringLiteral("unknown command %1").arg(command));
 }
 

@@ -7,6 +7,8 @@
 //                       [--format NAME] FILE [--json]
 //   tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test
 //                      [--file FILE] [--format NAME] [--socket N] [--fault KIND] [--json]
+//   tessaly-engine job show FILE [--json] | job check FILE
+//   tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT
 
 #include <QStringList>
 #include <QTextStream>
