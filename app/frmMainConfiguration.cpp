@@ -48,6 +48,10 @@ void frmMain::RestoreRangeSettings()
         m_pgmrData->SetEntireDeviceRange(range.blnEntireDevice);
     CorvaneProgrammer.RangeStart(range.lngLowWordRange);
     CorvaneProgrammer.RangeStop(range.lngHighWordRange);
+    // The flag decides over the stored addresses, which may be missing (read
+    // as 0 - 0) or left from another device: the whole device is the range.
+    if (range.blnEntireDevice)
+        CorvaneProgrammer.SelectEntireDeviceRange();
     if (frmP)
         frmP->SetDisplayInfo();
 }

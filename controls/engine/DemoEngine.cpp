@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <sqlite3.h>
@@ -273,6 +274,7 @@ void DemoEngine::ShowMessages(bool show)
 void DemoEngine::ApplyDefaultConfiguration(int, int, int)
 {
     // Back to the device's own defaults: full range, no offset, single devices.
+    const QScopedValueRollback ownChange(m_ownChange, true);
     const DeviceSettings defaults;
     ClearBufferBeforeRead(defaults.clearBufferBeforeRead);
     SetWidth(defaults.setWidth);
@@ -483,6 +485,7 @@ void DemoEngine::resizeBuffer()
 
 void DemoEngine::selectDevice(const DeviceInfo* device)
 {
+    const QScopedValueRollback ownChange(m_ownChange, true);
     m_device = device;
     m_buffer.resize(0);
     m_buffer.clear();
@@ -778,7 +781,7 @@ void DemoEngine::DefaultBufferValue(int value)
     // An empty buffer shows the new fill value at once.
     if (!m_buffer.hasData())
         m_buffer.clear();
-    if (m_sink)
+    if (m_sink && m_ownChange)
         m_sink->DefaultBufferValueChanged(value);
 }
 

@@ -421,19 +421,24 @@ private:
     void status(const QString& text);
     void warn(const QString& text);
 
-    // Value notices go out only when a value really changes, so the program's
-    // handlers that set the value back do not start another round.
+    // Value notices tell the program about changes the engine makes itself
+    // (a device change, the default configuration, its own dialogs), and only
+    // when a value really changes. A value the program sets is stored quietly:
+    // echoing it back would let the program's handlers recompute what it has
+    // just decided (the entire-device flag from a range it is restoring).
     template <typename T, typename Notify>
     void change(T& member, T value, Notify notify)
     {
         if (member == value)
             return;
         member = value;
-        if (m_sink)
+        if (m_sink && m_ownChange)
             notify(m_sink, value);
     }
 
     EngineNoticeSink* m_sink = nullptr;
+    // Set while the engine changes values of its own accord (see change()).
+    bool m_ownChange = false;
     sqlite3* m_db = nullptr;
     QString m_applicationPath;
     mutable QStringList m_savedState; // engine state as last read or written
