@@ -419,6 +419,8 @@ private:
                   quint32 high, quint32 bufLoadAddr);
     int saveRange(const QString& path, int formatIndex, quint64 lowest, quint64 highest);
     void status(const QString& text);
+    // "Job Starts" once per run (until ResetRunState or ConcludeRun).
+    void announceJob();
     void warn(const QString& text);
 
     // Value notices tell the program about changes the engine makes itself
@@ -470,6 +472,7 @@ private:
     bool m_stopRequested = false;
     bool m_running = false;
     std::set<std::pair<int, int>> m_slotsUsedInRun;
+    bool m_jobAnnounced = false;
     int m_lastError = 0;
     QString m_lastErrorText;
 

@@ -236,3 +236,27 @@ TEST(RunScenario, AStoredDeviceWithoutStoredRangeProgramsTheWholeChip)
     EXPECT_EQ(store.readInt("Configuration", "lngLowWordRange", -1), 0);
     EXPECT_EQ(store.readInt("Configuration", "lngHighWordRange", -1), 32767);
 }
+
+TEST(RunScenario, EachRunIsIntroducedInTheLogWithItsDeviceAndDataPattern)
+{
+    Bench b;
+    b.chooseDevice("27C256");
+    b.loadDataFile(":0400000012345678E8\n:00000001FF\n");
+    const QString deviceLine = b.program->txtDevice->text();
+    const QString bufferLine = b.program->txtFile->text();
+    b.selectTab("&Program");
+    b.setQuantity("2");
+    b.program->btnAction->click();
+    ASSERT_EQ(b.program->lngNumPassed, 2);
+
+    const QStringList lines = logLines();
+    const QStringList starts = lines.filter(QRegularExpression("  Job Starts$"));
+    ASSERT_EQ(starts.size(), 1) << "once per run, not per device:\n" << lines.join("\n").toStdString();
+    const qsizetype at = lines.indexOf(starts.first());
+    ASSERT_GE(at, 4);
+    EXPECT_EQ(lines[at - 4], b.main.VersionLine());
+    EXPECT_EQ(lines[at - 3], "Supervisor Mode");
+    EXPECT_TRUE(lines[at - 2].endsWith("  Device: " + deviceLine)) << lines[at - 2].toStdString();
+    EXPECT_TRUE(lines[at - 1].endsWith("  Buffer: " + bufferLine)) << lines[at - 1].toStdString();
+    EXPECT_TRUE(bufferLine.startsWith("pattern.hex    CSUM=")) << bufferLine.toStdString();
+}
