@@ -7,6 +7,7 @@
 #include "ConfigurationCommands.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
+#include "Prompter.h"
 #include "StartupValues.h"
 #include "Twips.h"
 #include "frmProgram.h"
@@ -21,10 +22,23 @@ void frmMain::CreateSettingsObject()
     m_notices.setSettingsObject(m_pgmrData.get());
 }
 
+void frmMain::ReportRefusedSettingsFile()
+{
+    const QString refusal = m_store.refusal();
+    if (refusal.isEmpty())
+        return;
+    // The session runs on defaults and keeps its changes in memory only. The
+    // status list takes the text once the programming window has loaded.
+    WriteLogInfo(SessionLog::escapeOutside(refusal), true);
+    showMessage(refusal, QStringLiteral("Settings"), PromptIcon::Warning);
+}
+
 void frmMain::ReleaseSettingsObject()
 {
     if (m_pgmrData && !m_pgmrData->SaveConfigData())
-        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") +
+                         SessionLog::escapeOutside(m_store.filePath()),
+                     true);
 }
 
 void frmMain::ReadMainWindowSettings()
@@ -108,7 +122,9 @@ void frmMain::SaveMainWindowSettings()
                                 Twips::fromPixels(width()), Twips::fromPixels(height()));
     }
     if (!m_store.sync())
-        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") +
+                         SessionLog::escapeOutside(m_store.filePath()),
+                     true);
 }
 
 void frmMain::SaveRangeSettings()
@@ -119,7 +135,9 @@ void frmMain::SaveRangeSettings()
     range.lngHighWordRange = CorvaneProgrammer.RangeStop();
     range.Save(m_store);
     if (!m_store.sync())
-        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") +
+                         SessionLog::escapeOutside(m_store.filePath()),
+                     true);
 }
 
 // --- File, Configure and Tools, Options ----------------------------------------------------

@@ -211,6 +211,8 @@ private:
     void SetDataCaptureFiles();
     void CopyShutdownSettings();
     void CreateSettingsObject();
+    // A settings file the store refused: logged and shown in a box.
+    void ReportRefusedSettingsFile();
     void ReleaseSettingsObject();
     void SaveMainWindowSettings();
     void SaveRangeSettings();
