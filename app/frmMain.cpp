@@ -169,7 +169,7 @@ void frmMain::Form_Load()
     setWindowTitle(QApplication::applicationName());
     ReadMainWindowSettings();
     PushHandlerSettings();
-    resize(Twips::toPixels(9390), Twips::toPixels(6790));
+    resize(Twips::toPixels(kMainWidth), Twips::toPixels(kMainHeight));
 
     if (m_splash)
         m_splash->ShowInitStep(2);

@@ -13,7 +13,9 @@
 #include "frmProgram.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 
 void frmMain::CreateSettingsObject()
 {
@@ -46,7 +48,16 @@ void frmMain::ReadMainWindowSettings()
     m_mainSettings.Load(m_store);
     lngNumCopies = m_mainSettings.NumDevices;
     txtNumCopies->setText(QString::number(lngNumCopies));
-    move(Twips::toPixels(m_mainSettings.MainLeft), Twips::toPixels(m_mainSettings.MainTop));
+    // A stored position from another screen arrangement (or a hand-edited
+    // file) must not open the window where nobody sees it.
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    const QPoint stored(Twips::toPixels(m_mainSettings.MainLeft), Twips::toPixels(m_mainSettings.MainTop));
+    move(VisibleWindowPosition(stored, QSize(Twips::toPixels(kMainWidth), Twips::toPixels(kMainHeight)), screens));
     if (m_pgmrData) {
         m_pgmrData->strLgrAutoDir = m_mainSettings.LgrAutoFileDirectory;
         m_pgmrData->strLgrInlineJobName = m_mainSettings.LgrInlineFileName;

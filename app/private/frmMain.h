@@ -210,6 +210,9 @@ private:
     void SetDataCapturePaths();
     void SetDataCaptureFiles();
     void CopyShutdownSettings();
+    // The size the window always opens at, in twips.
+    static constexpr int kMainWidth = 9390;
+    static constexpr int kMainHeight = 6790;
     void CreateSettingsObject();
     // A settings file the store refused: logged and shown in a box.
     void ReportRefusedSettingsFile();
