@@ -260,6 +260,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui.fraButtons && ToolbarFrameEvent(event))
         return true;
+    if (watched == txtNumCopies && QuantityBoxKeyEvent(event))
+        return true;
     // The client area gets its final size only once the frame has been laid
     // out; follow it rather than the frame's own resize.
     if (watched == mdiArea->viewport() && event->type() == QEvent::Resize)

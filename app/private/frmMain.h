@@ -185,6 +185,8 @@ private:
     void txtNumCopies_Change();
     // The right-button release on fraButtons that opens the pop-up menu.
     bool ToolbarFrameEvent(QEvent* event);
+    // Keys in the Quantity box meant for the menus and buttons (true: taken).
+    bool QuantityBoxKeyEvent(QEvent* event);
     // Automated-handler steps of the commands; no handler is hosted, so they do nothing.
     void SetHandlerQuantity(int quantity);
     void CloseAutoHandler() override;
