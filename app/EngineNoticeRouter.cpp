@@ -8,6 +8,7 @@
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "QuantityRules.h"
+#include "SessionLog.h"
 #include "SettingsStore.h"
 #include "SiteBox.h"
 
@@ -46,7 +47,7 @@ void EngineNoticeRouter::OperationComplete(int stepCode)
 
 void EngineNoticeRouter::StatusMessage(const QString& text)
 {
-    m_host.WriteLogInfo(text, true);
+    m_host.WriteLogInfo(SessionLog::escapeOutside(text), true);
     if (m_host.eventsEnabled() && m_statusMessages && m_program)
         m_program->AddStatusTextLine(text); // lets waiting events run too
     else
@@ -55,21 +56,21 @@ void EngineNoticeRouter::StatusMessage(const QString& text)
 
 void EngineNoticeRouter::ErrorMessage(const QString& text)
 {
-    m_host.WriteLogInfo(text, true);
+    m_host.WriteLogInfo(SessionLog::escapeOutside(text), true);
     if (m_host.eventsEnabled() && m_errorMessages)
         showMessage(text, QStringLiteral("SysInfo"), PromptIcon::Error);
 }
 
 void EngineNoticeRouter::WarningMessage(const QString& text)
 {
-    m_host.WriteLogInfo(text, true);
+    m_host.WriteLogInfo(SessionLog::escapeOutside(text), true);
     if (m_host.eventsEnabled() && m_warningMessages)
         showMessage(text, QStringLiteral("Warning"), PromptIcon::Warning);
 }
 
 void EngineNoticeRouter::LogMessage(const QString& text)
 {
-    m_host.WriteLogInfo(text, true);
+    m_host.WriteLogInfo(SessionLog::escapeOutside(text), true);
 }
 
 void EngineNoticeRouter::JobLoadError(const QString& text)

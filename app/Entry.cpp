@@ -4,6 +4,7 @@
 #include "InstanceLock.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
+#include "SessionLog.h"
 #include "StartupValues.h"
 #include "UserName.h"
 #include "WidgetServices.h"
@@ -51,7 +52,7 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferVie
     }
 
     splash.close();
-    main.WriteLogInfo(QStringLiteral("Command line: ") + startup.rawCommandLine, true);
+    main.WriteLogInfo(QStringLiteral("Command line: ") + SessionLog::escapeOutside(startup.rawCommandLine), true);
     main.show();
     engine.SetOwnerWindow(quintptr(main.winId()));
     engine.BriscoMode(startup.BriscoFlag);

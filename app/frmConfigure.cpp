@@ -7,6 +7,7 @@
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
+#include "SessionLog.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 
@@ -212,7 +213,8 @@ void frmConfigure::cmdOK_Click()
     try {
         ApplyOK();
     } catch (const std::exception& e) {
-        m_host.WriteLogInfo(QStringLiteral("Configure: ") + QString::fromUtf8(e.what()), true);
+        m_host.WriteLogInfo(QStringLiteral("Configure: ") + SessionLog::escapeOutside(QString::fromUtf8(e.what())),
+                            true);
         showMessage(QStringLiteral("The master site number is out of range!"), QStringLiteral("Master Site Error"),
                     PromptIcon::Error);
         return;

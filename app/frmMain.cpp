@@ -90,6 +90,13 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
             VersionLine(), operatorMode ? QStringLiteral("Operator Mode") : QStringLiteral("Supervisor Mode"),
             frmP ? frmP->txtDevice->text() : QString(), frmP ? frmP->txtFile->text() : QString()};
     });
+    // The log tells once when it cannot keep a line anywhere: the operator
+    // must know that this session goes unrecorded.
+    m_log.setWriteFailureHandler([this](const QString& text) {
+        if (frmP)
+            frmP->AddStatusTextLine(text);
+        showMessage(text, QStringLiteral("Session Log"), PromptIcon::Warning);
+    });
 }
 
 frmMain::~frmMain()
@@ -138,12 +145,14 @@ void frmMain::Form_Load()
     WriteLogInfo(QStringLiteral("Date: ") + locale.toString(now.date(), QLocale::LongFormat), false);
     WriteLogInfo(QStringLiteral("Time: ") + locale.toString(now.time(), QLocale::LongFormat), false);
     // The line break plus the log's own gives the empty line after the block.
-    WriteLogInfo(QStringLiteral("User: ") + m_startup.UserName + QStringLiteral("\r\n"), false);
+    WriteLogInfo(QStringLiteral("User: ") + SessionLog::escapeOutside(m_startup.UserName) + QStringLiteral("\r\n"),
+                 false);
 
     frmP = new frmProgram(CorvaneProgrammer, *this);
     frmP->showDataPatternDialog = DataPatternDialogHook(CorvaneProgrammer, [this] { return ViewBuffer_Click(); });
     m_programNotices = std::make_unique<ProgramWindowAdapter>(*frmP);
     m_notices.setProgramWindow(m_programNotices.get());
+    ReportRefusedSettingsFile();
     // Settings: the settings object is created (and reads the store) with the programming window.
     CreateSettingsObject();
 
@@ -160,7 +169,7 @@ void frmMain::Form_Load()
     setWindowTitle(QApplication::applicationName());
     ReadMainWindowSettings();
     PushHandlerSettings();
-    resize(Twips::toPixels(9390), Twips::toPixels(6790));
+    resize(Twips::toPixels(kMainWidth), Twips::toPixels(kMainHeight));
 
     if (m_splash)
         m_splash->ShowInitStep(2);
@@ -193,6 +202,8 @@ void frmMain::Form_Load()
         m_startup.BriscoFlag = true;
 
     ShowProgramWindow();
+    if (!m_store.refusal().isEmpty())
+        frmP->AddStatusTextLine(m_store.refusal());
     RestoreRangeSettings();
     SetButtonMenuLogic();
     SetHandlerStateInfo();
@@ -248,6 +259,8 @@ void frmMain::FitProgramWindow()
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui.fraButtons && ToolbarFrameEvent(event))
+        return true;
+    if (watched == txtNumCopies && QuantityBoxKeyEvent(event))
         return true;
     // The client area gets its final size only once the frame has been laid
     // out; follow it rather than the frame's own resize.
@@ -332,14 +345,17 @@ void frmMain::txtNumCopies_Change()
     switch (entry.kind) {
     case QuantityEntry::Kind::Empty: lngNumCopies = 0; return;
     case QuantityEntry::Kind::Illegal:
-        WriteLogInfo(QStringLiteral("Illegel key input in programmer window. Copies = ") + text, true);
+        WriteLogInfo(QStringLiteral("Illegel key input in programmer window. Copies = ") +
+                         SessionLog::escapeOutside(text),
+                     true);
         // Putting a valid text back raises the change again, which takes the numeric road.
         txtNumCopies->setText(skua ? QString::number(HandlerQuantity()) : QStringLiteral("1"));
         return;
     case QuantityEntry::Kind::TooLarge:
         showMessage(QStringLiteral("The copies number should be between 1 and 65535."),
                     QStringLiteral("Copies Number Error"), PromptIcon::Error);
-        WriteLogInfo(QStringLiteral("Error Message: The copies number should be between 1 and 65535. Copies = ") + text,
+        WriteLogInfo(QStringLiteral("Error Message: The copies number should be between 1 and 65535. Copies = ") +
+                         SessionLog::escapeOutside(text),
                      true);
         txtNumCopies->setFocus();
         break;

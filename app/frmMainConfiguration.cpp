@@ -7,12 +7,15 @@
 #include "ConfigurationCommands.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
+#include "Prompter.h"
 #include "StartupValues.h"
 #include "Twips.h"
 #include "frmProgram.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 
 void frmMain::CreateSettingsObject()
 {
@@ -21,10 +24,23 @@ void frmMain::CreateSettingsObject()
     m_notices.setSettingsObject(m_pgmrData.get());
 }
 
+void frmMain::ReportRefusedSettingsFile()
+{
+    const QString refusal = m_store.refusal();
+    if (refusal.isEmpty())
+        return;
+    // The session runs on defaults and keeps its changes in memory only. The
+    // status list takes the text once the programming window has loaded.
+    WriteLogInfo(SessionLog::escapeOutside(refusal), true);
+    showMessage(refusal, QStringLiteral("Settings"), PromptIcon::Warning);
+}
+
 void frmMain::ReleaseSettingsObject()
 {
     if (m_pgmrData && !m_pgmrData->SaveConfigData())
-        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") +
+                         SessionLog::escapeOutside(m_store.filePath()),
+                     true);
 }
 
 void frmMain::ReadMainWindowSettings()
@@ -32,7 +48,16 @@ void frmMain::ReadMainWindowSettings()
     m_mainSettings.Load(m_store);
     lngNumCopies = m_mainSettings.NumDevices;
     txtNumCopies->setText(QString::number(lngNumCopies));
-    move(Twips::toPixels(m_mainSettings.MainLeft), Twips::toPixels(m_mainSettings.MainTop));
+    // A stored position from another screen arrangement (or a hand-edited
+    // file) must not open the window where nobody sees it.
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    const QPoint stored(Twips::toPixels(m_mainSettings.MainLeft), Twips::toPixels(m_mainSettings.MainTop));
+    move(VisibleWindowPosition(stored, QSize(Twips::toPixels(kMainWidth), Twips::toPixels(kMainHeight)), screens));
     if (m_pgmrData) {
         m_pgmrData->strLgrAutoDir = m_mainSettings.LgrAutoFileDirectory;
         m_pgmrData->strLgrInlineJobName = m_mainSettings.LgrInlineFileName;
@@ -48,6 +73,10 @@ void frmMain::RestoreRangeSettings()
         m_pgmrData->SetEntireDeviceRange(range.blnEntireDevice);
     CorvaneProgrammer.RangeStart(range.lngLowWordRange);
     CorvaneProgrammer.RangeStop(range.lngHighWordRange);
+    // The flag decides over the stored addresses, which may be missing (read
+    // as 0 - 0) or left from another device: the whole device is the range.
+    if (range.blnEntireDevice)
+        CorvaneProgrammer.SelectEntireDeviceRange();
     if (frmP)
         frmP->SetDisplayInfo();
 }
@@ -104,7 +133,9 @@ void frmMain::SaveMainWindowSettings()
                                 Twips::fromPixels(width()), Twips::fromPixels(height()));
     }
     if (!m_store.sync())
-        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") +
+                         SessionLog::escapeOutside(m_store.filePath()),
+                     true);
 }
 
 void frmMain::SaveRangeSettings()
@@ -115,7 +146,9 @@ void frmMain::SaveRangeSettings()
     range.lngHighWordRange = CorvaneProgrammer.RangeStop();
     range.Save(m_store);
     if (!m_store.sync())
-        WriteLogInfo(QStringLiteral("The settings could not be saved to ") + m_store.filePath(), true);
+        WriteLogInfo(QStringLiteral("The settings could not be saved to ") +
+                         SessionLog::escapeOutside(m_store.filePath()),
+                     true);
 }
 
 // --- File, Configure and Tools, Options ----------------------------------------------------

@@ -7,16 +7,21 @@
 #include "ProgrammerEngine.h"
 #include "Twips.h"
 #include "frmExtraProgress.h"
+#include "frmProgram.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -166,6 +171,7 @@ void frmMain::CreateToolBar()
     txtNumCopies->setMaximumWidth(Twips::toPixels(900));
     m_ui.Label1->setBuddy(txtNumCopies);
     connect(txtNumCopies, &QLineEdit::textChanged, this, &frmMain::txtNumCopies_Change);
+    txtNumCopies->installEventFilter(this);
     row->addWidget(m_ui.Label1);
     row->addWidget(txtNumCopies);
 
@@ -193,6 +199,54 @@ void frmMain::CreateToolBar()
     connect(m_ui.cmdVerify, &QToolButton::clicked, this, [this] { OperationModeAction(2); });
     connect(m_ui.cmdTest, &QToolButton::clicked, this, [this] { OperationModeAction(5); });
     m_ui.tbToolBar->addWidget(m_ui.fraButtons);
+}
+
+bool frmMain::QuantityBoxKeyEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));
+
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A menu's shortcut wins over the box's own use of the keys (Ctrl+A
+        // selects all, Ctrl+E may move to the end).
+        if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        for (const QAction* action : findChildren<QAction*>())
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                event->ignore();
+                return true;
+            }
+        return false;
+    }
+
+    // Alt with a letter is never typed into the box (Ctrl+Alt is AltGr on
+    // some keyboards). The menu bar takes its own letters before the box
+    // sees them; the programming window's buttons and tabs listen only while
+    // the focus is inside it, so their letters are passed on here.
+    if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier))
+        return false;
+    const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    if (frmP && frmP->isEnabled()) {
+        for (QAbstractButton* button : frmP->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == mnemonic) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+                return true;
+            }
+        for (QTabBar* tabs : frmP->findChildren<QTabBar*>()) {
+            if (!tabs->isVisible() || !tabs->isEnabled())
+                continue;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i) && QKeySequence::mnemonic(tabs->tabText(i)) == mnemonic) {
+                    tabs->setCurrentIndex(i);
+                    return true;
+                }
+        }
+    }
+    return true;
 }
 
 bool frmMain::ToolbarFrameEvent(QEvent* event)

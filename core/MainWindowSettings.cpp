@@ -49,6 +49,36 @@ void MainWindowSettings::Save(SettingsStore& s) const
     s.writeText(kSkua, QStringLiteral("Serial Number"), SerialNumber);
 }
 
+namespace {
+
+// Enough of a window to see it and drag it by its title.
+constexpr int kTitleStrip = 30;
+constexpr int kGrabWidth = 100;
+
+bool titleStripOnAScreen(const QPoint& at, const QSize& size, const QList<QRect>& screens)
+{
+    const QRect strip(at, QSize(qMax(1, size.width()), qBound(1, size.height(), kTitleStrip)));
+    const int wanted = qMin(kGrabWidth, strip.width());
+    for (const QRect& screen : screens) {
+        const QRect shown = strip.intersected(screen);
+        if (shown.height() == strip.height() && shown.width() >= wanted)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QPoint VisibleWindowPosition(const QPoint& stored, const QSize& size, const QList<QRect>& screens)
+{
+    if (screens.isEmpty() || titleStripOnAScreen(stored, size, screens))
+        return stored;
+    const QPoint fallback(0, 0);
+    if (titleStripOnAScreen(fallback, size, screens))
+        return fallback;
+    return screens.first().topLeft();
+}
+
 void SaveMainWindowPlacement(SettingsStore& s, int left, int top, int width, int height)
 {
     s.writeInt(kSettings, QStringLiteral("MainLeft"), left);

@@ -3,6 +3,10 @@
 // (quantity, window position, display preference, and what the automated
 // handler keeps between runs), and the address-range settings kept alongside.
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class SettingsStore;
@@ -35,6 +39,14 @@ struct MainWindowSettings {
     // shutdown writes them. Does not flush the store.
     void Save(SettingsStore& store) const;
 };
+
+// Where a window of the given size opens, in pixels, given the screens'
+// available areas: at the stored position when the window's title strip (its
+// top 30 pixels, at least 100 pixels of its width) lies on one screen; a
+// position that would hide it reads as the default (0, 0); should that be off
+// every screen too, the first screen's top-left corner. Without screens the
+// stored position stays.
+QPoint VisibleWindowPosition(const QPoint& stored, const QSize& size, const QList<QRect>& screens);
 
 // Shutdown, when the window is not minimized: its position and size in twips.
 void SaveMainWindowPlacement(SettingsStore& store, int left, int top, int width, int height);

@@ -12,6 +12,7 @@
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "RunProgress.h"
+#include "SessionLog.h"
 #include "SettingsStore.h"
 
 #include <QComboBox>
@@ -453,7 +454,8 @@ void frmProgram::SetOperationComplete(int stepCode)
         if (p.rows[row].check != CheckOff)
             setBar(row, RunProgress::BarValue(RunProgress::StepIndex(p.rows[row], stepCode), steps, 100));
     } catch (const std::exception& e) {
-        m_host.WriteLogInfo(QStringLiteral("G.OP: ") + QString::fromLocal8Bit(e.what()), true);
+        m_host.WriteLogInfo(QStringLiteral("G.OP: ") + SessionLog::escapeOutside(QString::fromLocal8Bit(e.what())),
+                            true);
     }
 }
 

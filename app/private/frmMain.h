@@ -185,6 +185,8 @@ private:
     void txtNumCopies_Change();
     // The right-button release on fraButtons that opens the pop-up menu.
     bool ToolbarFrameEvent(QEvent* event);
+    // Keys in the Quantity box meant for the menus and buttons (true: taken).
+    bool QuantityBoxKeyEvent(QEvent* event);
     // Automated-handler steps of the commands; no handler is hosted, so they do nothing.
     void SetHandlerQuantity(int quantity);
     void CloseAutoHandler() override;
@@ -210,7 +212,12 @@ private:
     void SetDataCapturePaths();
     void SetDataCaptureFiles();
     void CopyShutdownSettings();
+    // The size the window always opens at, in twips.
+    static constexpr int kMainWidth = 9390;
+    static constexpr int kMainHeight = 6790;
     void CreateSettingsObject();
+    // A settings file the store refused: logged and shown in a box.
+    void ReportRefusedSettingsFile();
     void ReleaseSettingsObject();
     void SaveMainWindowSettings();
     void SaveRangeSettings();

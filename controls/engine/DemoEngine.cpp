@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <sqlite3.h>
@@ -273,6 +274,7 @@ void DemoEngine::ShowMessages(bool show)
 void DemoEngine::ApplyDefaultConfiguration(int, int, int)
 {
     // Back to the device's own defaults: full range, no offset, single devices.
+    const QScopedValueRollback ownChange(m_ownChange, true);
     const DeviceSettings defaults;
     ClearBufferBeforeRead(defaults.clearBufferBeforeRead);
     SetWidth(defaults.setWidth);
@@ -483,6 +485,7 @@ void DemoEngine::resizeBuffer()
 
 void DemoEngine::selectDevice(const DeviceInfo* device)
 {
+    const QScopedValueRollback ownChange(m_ownChange, true);
     m_device = device;
     m_buffer.resize(0);
     m_buffer.clear();
@@ -778,7 +781,7 @@ void DemoEngine::DefaultBufferValue(int value)
     // An empty buffer shows the new fill value at once.
     if (!m_buffer.hasData())
         m_buffer.clear();
-    if (m_sink)
+    if (m_sink && m_ownChange)
         m_sink->DefaultBufferValueChanged(value);
 }
 
@@ -1214,6 +1217,7 @@ int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFl
 
     // The program asks for the next device before every Program after the
     // first of a run; that device is a fresh blank chip.
+    announceJob();
     const std::pair<int, int> slot{m_settings.dataPosition, m_settings.bankNumber};
     const bool repeated = code == 4 && m_slotsUsedInRun.count(slot) > 0;
     m_slotsUsedInRun.insert(slot);
@@ -1263,6 +1267,7 @@ int DemoEngine::RunExecuteEntry(int& entry, bool /*concurrent*/)
         return setError(EngineError::NoDevice, {});
     if (m_running)
         return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
+    announceJob();
     prepareChip(false);
     m_running = true;
     m_stopRequested = false;
@@ -1290,13 +1295,26 @@ void DemoEngine::ResetRunState()
 {
     m_stopRequested = false;
     m_slotsUsedInRun.clear();
+    m_jobAnnounced = false;
 }
 
 int DemoEngine::ConcludeRun()
 {
     m_stopRequested = false;
     m_slotsUsedInRun.clear();
+    m_jobAnnounced = false;
     return 0;
+}
+
+void DemoEngine::announceJob()
+{
+    // As a programmer does, the first device operation of a run opens it with
+    // a status line; the program writes its job preamble (version, mode,
+    // device, data pattern) in front of it in the session log.
+    if (m_jobAnnounced)
+        return;
+    m_jobAnnounced = true;
+    status(QStringLiteral("Job Starts"));
 }
 
 QString DemoEngine::ErrorText(int errorNumber)

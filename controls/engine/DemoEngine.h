@@ -428,21 +428,28 @@ private:
     // Longest data file of the format worth reading for the current buffer; 0: no limit of ours.
     qint64 fileSizeLimit(int format) const;
     void status(const QString& text);
+    // "Job Starts" once per run (until ResetRunState or ConcludeRun).
+    void announceJob();
     void warn(const QString& text);
 
-    // Value notices go out only when a value really changes, so the program's
-    // handlers that set the value back do not start another round.
+    // Value notices tell the program about changes the engine makes itself
+    // (a device change, the default configuration, its own dialogs), and only
+    // when a value really changes. A value the program sets is stored quietly:
+    // echoing it back would let the program's handlers recompute what it has
+    // just decided (the entire-device flag from a range it is restoring).
     template <typename T, typename Notify>
     void change(T& member, T value, Notify notify)
     {
         if (member == value)
             return;
         member = value;
-        if (m_sink)
+        if (m_sink && m_ownChange)
             notify(m_sink, value);
     }
 
     EngineNoticeSink* m_sink = nullptr;
+    // Set while the engine changes values of its own accord (see change()).
+    bool m_ownChange = false;
     sqlite3* m_db = nullptr;
     QString m_applicationPath;
     mutable QStringList m_savedState; // engine state as last read or written
@@ -474,6 +481,7 @@ private:
     bool m_stopRequested = false;
     bool m_running = false;
     std::set<std::pair<int, int>> m_slotsUsedInRun;
+    bool m_jobAnnounced = false;
     int m_lastError = 0;
     QString m_lastErrorText;
 

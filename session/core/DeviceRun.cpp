@@ -3,6 +3,7 @@
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
+#include "SessionLog.h"
 
 #include <QCoreApplication>
 
@@ -130,11 +131,12 @@ void DeviceRun::reportFailure(const Walk& w, int result, int code)
     if (code == 1 && w.code != 1)
         return;
     countFailure();
-    const QString message =
-        QStringLiteral("Failed to perform operation on device.") + QStringLiteral("\r\n") + m_engine.ErrorText(result);
-    m_view.writeLog(QStringLiteral("Error Message: ") + message);
+    const QString head = QStringLiteral("Failed to perform operation on device.") + QStringLiteral("\r\n");
+    const QString errorText = m_engine.ErrorText(result);
+    // Our own line break stays; the engine's text cannot start a line of its own.
+    m_view.writeLog(QStringLiteral("Error Message: ") + head + SessionLog::escapeOutside(errorText));
     if (m_engine.ShowMessages())
-        showMessage(message, title(), PromptIcon::Warning);
+        showMessage(head + errorText, title(), PromptIcon::Warning);
 }
 
 void DeviceRun::countFailure()

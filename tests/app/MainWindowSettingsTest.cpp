@@ -6,10 +6,13 @@
 #include "SettingsStore.h"
 #include "StartupValues.h"
 #include "TestEnvironment.h"
+#include "Twips.h"
 #include "frmMain.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -177,4 +180,33 @@ TEST(MainWindowSettings, TheMenusOpenTheConfigurationDialogs)
     control<QAction>(main, "mnuOptions")->trigger();
     EXPECT_EQ(testModalRunner().shown(), (QStringList{QStringLiteral("frmConfigure"), QStringLiteral("frmOptions")}));
     main.close();
+}
+
+TEST(MainWindowSettings, AStoredPositionOffEveryScreenOpensTheWindowWhereItIsSeen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        int left, top;
+        QPoint opened;
+    } cases[] = {
+        {1500, 900, QPoint(Twips::toPixels(1500), Twips::toPixels(900))},
+        {Twips::fromPixels(screen.right() + 50), 900, QPoint(0, 0)},
+        {-200000, 900, QPoint(0, 0)},
+        {1500, Twips::fromPixels(screen.bottom() + 10), QPoint(0, 0)},
+        {1500, -3000, QPoint(0, 0)},
+    };
+    for (const auto& c : cases) {
+        {
+            SettingsStore store;
+            store.writeInt(QStringLiteral("Settings"), QStringLiteral("MainLeft"), c.left);
+            store.writeInt(QStringLiteral("Settings"), QStringLiteral("MainTop"), c.top);
+            ASSERT_TRUE(store.sync());
+        }
+        RecordingEngine engine;
+        StartupValues startup;
+        frmMain main(engine, startup);
+        main.Form_Load();
+        EXPECT_EQ(main.pos(), c.opened) << c.left << ", " << c.top;
+        EXPECT_TRUE(screen.intersects(main.frameGeometry()));
+    }
 }

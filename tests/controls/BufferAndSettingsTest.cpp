@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,8 +71,7 @@ TEST(Buffer, ClearAndDefaultValue)
 
     f.engine->DefaultBufferValue(0);
     EXPECT_EQ(f.buffer(), QByteArray(256, '\0')) << "an empty buffer takes the new fill value";
-    f.engine->DefaultBufferValue(0);
-    EXPECT_EQ(f.sink.notices, QStringList{"22 0"}) << "a notice only when the value changes";
+    EXPECT_TRUE(f.sink.notices.isEmpty()) << "the program's own value is not echoed";
 
     f.engine->BufferViewValue(QVariantList{5, 0x42});
     f.engine->BufferViewValue(5);
@@ -78,23 +79,34 @@ TEST(Buffer, ClearAndDefaultValue)
     EXPECT_EQ(f.engine->BufferSize(), 256);
 }
 
-TEST(DeviceSettings, ValueNoticesOnlyOnChange)
+TEST(DeviceSettings, ValueNoticesOnlyForTheEnginesOwnChanges)
 {
     EngineFixture f;
     f.select(QStringLiteral("M27C1024"));
-    f.engine->Radix(1);
+    // What the program sets is stored without a notice: an echo would let the
+    // program recompute what it has just decided (the entire-device flag).
     f.engine->Radix(1);
     f.engine->BigEndian(1);
     f.engine->SetWidth(2);
     f.engine->RangeStart(0x10);
-    f.engine->RangeStart(0x10);
-    EXPECT_EQ(f.sink.notices, (QStringList{"53 -1", "28 1", "29 2", "36 16"}));
+    f.engine->RangeStop(0);
+    f.engine->RangeStop(0x20);
+    EXPECT_TRUE(f.sink.notices.isEmpty()) << f.sink.notices.join(" | ").toStdString();
     EXPECT_EQ(f.engine->buffer().size(), 2u * 131072) << "a set of two devices side by side";
-
-    f.sink.clear();
     f.engine->SelectEntireDeviceRange();
-    EXPECT_EQ(f.sink.notices, (QStringList{"36 0"})) << "stop was already the last address";
+    EXPECT_TRUE(f.sink.notices.isEmpty());
+    EXPECT_EQ(f.engine->RangeStart(), 0);
     EXPECT_EQ(f.engine->RangeStop(), 131071);
+
+    // The engine's own changes are reported, each value that really changed once.
+    f.engine->RangeStop(0x20);
+    f.engine->ApplyDefaultConfiguration(0, 0, 0);
+    EXPECT_EQ(f.sink.notices, (QStringList{"29 1", "28 0", "37 131071"}));
+    f.sink.clear();
+    QString other = QStringLiteral("27C256");
+    ASSERT_EQ(f.engine->SelectDeviceByName(other), 0);
+    EXPECT_EQ(f.sink.notices.filter(QRegularExpression("^(?!15 )")), (QStringList{"37 32767"}))
+        << "a device change brings its whole range (status lines aside)";
 }
 
 TEST(DeviceSettings, ValidateRangeCorrectsWhatTheDeviceRefuses)

@@ -438,3 +438,34 @@ TEST_F(ProgrammerClassTest, AnOlderReversiblePasswordIsTurnedIntoTheHashAtOnce)
     EXPECT_TRUE(PasswordHash::verify(hash, QStringLiteral("ab1")));
     EXPECT_FALSE(rawStoreFile().contains(codes[0] + QLatin1Char('\n')));
 }
+
+TEST(MainWindowPlacement, APositionThatWouldHideTheWindowGivesWayToOneOnAScreen)
+{
+    const QSize size(626, 452);
+    // A wide screen, a second one to its right, one to the left of the origin.
+    const QList<QRect> screens{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024), QRect(-1280, 0, 1280, 1024)};
+    const struct {
+        QPoint stored;
+        QPoint opened;
+        const char* what;
+    } cases[] = {
+        {{100, 60}, {100, 60}, "on the first screen"},
+        {{2500, 300}, {2500, 300}, "on the second screen"},
+        {{-1000, 10}, {-1000, 10}, "left of the origin"},
+        {{1800, 10}, {1800, 10}, "across two screens, the title strip on the first"},
+        {{1830, 1015}, {0, 0}, "title strip only partly on a screen"},
+        {{-590, 10}, {-590, 10}, "mostly off to the left, the title strip still reachable"},
+        {{3150, 10}, {0, 0}, "all but 50 pixels off the right-hand screen"},
+        {{0, -20}, {0, 0}, "title above the top"},
+        {{0, 1030}, {0, 0}, "title below the first screen's bottom"},
+        {{100000, 100000}, {0, 0}, "far away"},
+        {{-100000, 0}, {0, 0}, "far to the left"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VisibleWindowPosition(c.stored, size, screens), c.opened) << c.what;
+
+    // The default itself off every screen: the first screen's corner.
+    const QList<QRect> away{QRect(2000, 500, 1024, 768)};
+    EXPECT_EQ(VisibleWindowPosition(QPoint(-5000, -5000), size, away), QPoint(2000, 500));
+    EXPECT_EQ(VisibleWindowPosition(QPoint(-5000, -5000), size, {}), QPoint(-5000, -5000)) << "no screens known";
+}

@@ -260,3 +260,19 @@ TEST(NoticeDispatch, TheEnginesClearingNoticeDuringAClearingStartsNoSecondOne)
     m.engine.onCall = nullptr;
     EXPECT_EQ(m.main.frmP->txtFile->text(), "<Empty>");
 }
+
+TEST(NoticeDispatch, AnEngineTextCannotForgeALineOfTheLog)
+{
+    Main m;
+    const QString forged = "Device ready\r\n01/01/2020 10:00:00  PASS";
+    m.sink().StatusMessage(forged);
+    m.sink().ErrorMessage(forged);
+
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.filter(QRegularExpression("^01/01/2020")).isEmpty()) << lines.join("\n").toStdString();
+    EXPECT_EQ(logged("Device ready\\r\\n01/01/2020 10:00:00  PASS"), 2) << "kept on its own line, made visible";
+    // The operator sees the text as the engine gave it.
+    EXPECT_EQ(m.main.frmP->cboStatus->currentText(), forged);
+    ASSERT_EQ(testPrompter().messages().size(), 1);
+    EXPECT_EQ(testPrompter().messages()[0].text, forged);
+}

@@ -7,6 +7,7 @@
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
+#include "SettingsStore.h"
 #include "StartupValues.h"
 #include "TestEnvironment.h"
 #include "frmMain.h"
@@ -206,4 +207,56 @@ TEST(RunScenario, TheWindowRefusesToCloseWhileARunIsGoingOn)
     // Once the run is over the window closes and remembers the device.
     EXPECT_TRUE(b.main.close());
     EXPECT_FALSE(b.main.bEnableEvent);
+}
+
+TEST(RunScenario, AStoredDeviceWithoutStoredRangeProgramsTheWholeChip)
+{
+    // A settings file made by hand or copied: a device, but no range keys.
+    {
+        SettingsStore store;
+        store.writeBool("Device", "DevSelected", true);
+        store.writeText("Device", "SelectedDeviceName", "AT28C256");
+        ASSERT_TRUE(store.sync());
+    }
+    {
+        Bench b;
+        ASSERT_TRUE(b.program->txtDevice->text().startsWith("AT28C256")) << b.program->txtDevice->text().toStdString();
+        EXPECT_TRUE(b.program->txtOptions->text().contains("Range:  Full"))
+            << b.program->txtOptions->text().toStdString();
+        b.selectTab("&Program");
+        b.program->btnAction->click();
+        EXPECT_EQ(b.program->lngNumPassed, 1);
+        EXPECT_EQ(logLines().filter(QRegularExpression("  Programmed 32768 bytes$")).size(), 1)
+            << logLines().join("\n").toStdString();
+        EXPECT_TRUE(b.main.pgmrData().IsEntireDeviceRange());
+        EXPECT_TRUE(b.main.close());
+    }
+    SettingsStore store;
+    EXPECT_EQ(store.readText("Configuration", "blnEntireDevice"), "True");
+    EXPECT_EQ(store.readInt("Configuration", "lngLowWordRange", -1), 0);
+    EXPECT_EQ(store.readInt("Configuration", "lngHighWordRange", -1), 32767);
+}
+
+TEST(RunScenario, EachRunIsIntroducedInTheLogWithItsDeviceAndDataPattern)
+{
+    Bench b;
+    b.chooseDevice("27C256");
+    b.loadDataFile(":0400000012345678E8\n:00000001FF\n");
+    const QString deviceLine = b.program->txtDevice->text();
+    const QString bufferLine = b.program->txtFile->text();
+    b.selectTab("&Program");
+    b.setQuantity("2");
+    b.program->btnAction->click();
+    ASSERT_EQ(b.program->lngNumPassed, 2);
+
+    const QStringList lines = logLines();
+    const QStringList starts = lines.filter(QRegularExpression("  Job Starts$"));
+    ASSERT_EQ(starts.size(), 1) << "once per run, not per device:\n" << lines.join("\n").toStdString();
+    const qsizetype at = lines.indexOf(starts.first());
+    ASSERT_GE(at, 4);
+    EXPECT_EQ(lines[at - 4], b.main.VersionLine());
+    EXPECT_EQ(lines[at - 3], "Supervisor Mode");
+    EXPECT_TRUE(lines[at - 2].endsWith("  Device: " + deviceLine)) << lines[at - 2].toStdString();
+    EXPECT_TRUE(lines[at - 1].endsWith("  Buffer: " + bufferLine)) << lines[at - 1].toStdString();
+    EXPECT_TRUE(bufferLine.startsWith("pattern.hex    CSUM=")) << bufferLine.toStdString();
 }
