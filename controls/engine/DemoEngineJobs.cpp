@@ -306,6 +306,8 @@ void DemoEngine::applyManualJob(const JobDocument& doc)
         m_chipLoaded = false;
     }
 
+    // The job's settings are the engine's own change: the program hears of each.
+    const QScopedValueRollback ownChange(m_ownChange, true);
     const DeviceSettings d;
     ClearBufferBeforeRead(f.boolean(kDevice, QStringLiteral("ClearBufferBeforeRead"), d.clearBufferBeforeRead));
     SetWidth(int(f.integer(kDevice, QStringLiteral("SetWidth"), d.setWidth)));
