@@ -83,23 +83,6 @@ struct TinyDisk {
     }
 };
 
-struct CliRun {
-    int rc = 0;
-    QString out, err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    CliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    EngineCli engineCli(out, err);
-    run.rc = engineCli.run(args);
-    out.flush();
-    err.flush();
-    return run;
-}
-
 } // namespace
 
 TEST(DataFileSafety, ASaveThatRunsOutOfSpaceFailsAndKeepsTheOldFile)

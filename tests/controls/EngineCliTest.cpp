@@ -11,29 +11,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct CliRun {
-    int rc = 0;
-    QString out;
-    QString err;
-    QJsonDocument json() const { return QJsonDocument::fromJson(out.toUtf8()); }
-};
-
-CliRun cli(const QStringList& args)
-{
-    CliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    EngineCli engineCli(out, err);
-    run.rc = engineCli.run(args);
-    out.flush();
-    err.flush();
-    return run;
-}
-
-} // namespace
-
 TEST(EngineCli, DevicesAsJson)
 {
     const CliRun run = cli({"devices", "--search", "w25q", "--json"});

@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include "EngineCli.h"
+
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -139,4 +141,16 @@ QByteArray randomBytes(int count, quint32 seed)
     for (char& c : bytes)
         c = static_cast<char>(generator.bounded(256));
     return bytes;
+}
+
+CliRun cli(const QStringList& args)
+{
+    CliRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    EngineCli engineCli(out, err);
+    run.rc = engineCli.run(args);
+    out.flush();
+    err.flush();
+    return run;
 }

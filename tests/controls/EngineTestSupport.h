@@ -6,6 +6,7 @@
 #include "NullNoticeSink.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QStringList>
 
 #include <functional>
@@ -51,3 +52,12 @@ struct EngineFixture {
 // Runs srec_cat with the arguments; returns its exit code.
 int srecCat(const QStringList& arguments);
 QByteArray randomBytes(int count, quint32 seed);
+
+// One run of tessaly-engine's command line, in process: exit code and both outputs.
+struct CliRun {
+    int rc = 0;
+    QString out;
+    QString err;
+    QJsonDocument json() const { return QJsonDocument::fromJson(out.toUtf8()); }
+};
+CliRun cli(const QStringList& args);

@@ -619,27 +619,7 @@ TEST(JobStore, HandlerJobFilesKeepTheirKeysAndTheManualJobsCrc)
 
 // --- tessaly-engine job --------------------------------------------------------------------------------
 
-namespace {
-
-struct CliRun {
-    int rc = 0;
-    QString out;
-    QString err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    CliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    EngineCli engineCli(out, err);
-    run.rc = engineCli.run(args);
-    out.flush();
-    err.flush();
-    return run;
-}
-
-} // namespace
+namespace { } // namespace
 
 TEST(JobStore, CliMakesShowsAndChecksJobs)
 {
