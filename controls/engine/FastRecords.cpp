@@ -85,31 +85,6 @@ Outcome forEachLine(const OpenedFile& file, OnLine&& onLine)
     }
 }
 
-void place(std::vector<FileSegment>& out, quint64 address, const std::uint8_t* data, std::size_t count)
-{
-    if (!out.empty()) {
-        FileSegment& last = out.back();
-        if (last.address + last.bytes.size() == address && last.bytes.size() + count <= FileFormats::kSegmentBytes) {
-            last.bytes.insert(last.bytes.end(), data, data + count);
-            return;
-        }
-    }
-    while (count > 0) {
-        if (!out.empty()) {
-            FileSegment& last = out.back();
-            if (last.address + last.bytes.size() == address && last.bytes.size() < FileFormats::kSegmentBytes) {
-                const std::size_t take = std::min(count, FileFormats::kSegmentBytes - last.bytes.size());
-                last.bytes.insert(last.bytes.end(), data, data + take);
-                address += take;
-                data += take;
-                count -= take;
-                continue;
-            }
-        }
-        out.push_back({address, {}});
-    }
-}
-
 } // namespace
 
 namespace FastRecords {
@@ -142,7 +117,7 @@ Outcome readIntel(const OpenedFile& file, std::vector<FileSegment>& out)
             const quint64 address = base + offset;
             if (address + count > (quint64(1) << 32))
                 return Step::Unsure;
-            place(out, address, bytes + 4, count);
+            FileFormats::appendData(out, address, bytes + 4, count);
             return Step::Next;
         }
         case 0x01: return count == 0 ? Step::Done : Step::Unsure;
@@ -204,7 +179,7 @@ Outcome readMotorola(const OpenedFile& file, std::vector<FileSegment>& out)
             const std::size_t dataBytes = count - addressBytes - 1;
             if (address + dataBytes > (quint64(1) << 32))
                 return Step::Unsure;
-            place(out, address, bytes + 1 + addressBytes, dataBytes);
+            FileFormats::appendData(out, address, bytes + 1 + addressBytes, dataBytes);
             ++dataRecords;
             return Step::Next;
         }

@@ -171,30 +171,6 @@ QString faultText(const std::string& message, const QByteArray& fileName)
     return QString::fromLocal8Bit(text);
 }
 
-// Appends data at an address, continuing the last segment when the data
-// follows it, in segments of at most kSegmentBytes.
-void appendData(std::vector<FileSegment>& segments, quint64 address, const std::uint8_t* data, std::size_t count)
-{
-    while (count > 0) {
-        if (!segments.empty()) {
-            FileSegment& last = segments.back();
-            if (last.address + last.bytes.size() == address && last.bytes.size() < FileFormats::kSegmentBytes) {
-                const std::size_t take = std::min(count, FileFormats::kSegmentBytes - last.bytes.size());
-                last.bytes.insert(last.bytes.end(), data, data + take);
-                address += take;
-                data += take;
-                count -= take;
-                continue;
-            }
-        }
-        const std::size_t take = std::min(count, FileFormats::kSegmentBytes);
-        segments.push_back({address, std::vector<std::uint8_t>(data, data + take)});
-        address += take;
-        data += take;
-        count -= take;
-    }
-}
-
 QString hexAddress(quint64 value)
 {
     return QString::number(value, 16).toUpper();
@@ -241,7 +217,7 @@ bool mergeOverlaps(FileImage& image, QString& error)
             covered = std::max(covered, to);
         }
         if (covered < end)
-            appendData(merged, covered, segment.bytes.data() + (covered - first), end - covered);
+            FileFormats::appendData(merged, covered, segment.bytes.data() + (covered - first), end - covered);
         segment.bytes = {};
     }
     segments = std::move(merged);
@@ -313,7 +289,7 @@ bool readRecords(const OpenedFile& file, int format, bool intelWordAddress, File
         while (input->read(record)) {
             if (record.get_type() != srecord::record::type_data || record.get_length() == 0)
                 continue;
-            appendData(out.segments, record.get_address(), record.get_data(), record.get_length());
+            FileFormats::appendData(out.segments, record.get_address(), record.get_data(), record.get_length());
         }
         QuietQuit quiet;
         input.reset();
@@ -449,7 +425,7 @@ bool readOpened(const OpenedFile& file, int format, bool intelWordAddress, FileI
         if (!file.readAll(all, error) || !::Jedec::parse(all, out.jedec, error))
             return false;
         out.isFuseMap = true;
-        appendData(out.segments, 0, out.jedec.fuses.data(), out.jedec.fuses.size());
+        FileFormats::appendData(out.segments, 0, out.jedec.fuses.data(), out.jedec.fuses.size());
         return true;
     }
     case DeviceImage: {
@@ -491,7 +467,7 @@ bool readOpened(const OpenedFile& file, int format, bool intelWordAddress, FileI
             error = QStringLiteral("device image checksum mismatch");
             return false;
         }
-        appendData(out.segments, 0, data, std::size_t(dataSize));
+        FileFormats::appendData(out.segments, 0, data, std::size_t(dataSize));
         return true;
     }
     case Stapl: {
@@ -504,7 +480,8 @@ bool readOpened(const OpenedFile& file, int format, bool intelWordAddress, FileI
         }
         out.deviceName = noteValue(all, "DEVICE");
         out.securityOption = noteValue(all, "SECURITY_OPTION").toInt();
-        appendData(out.segments, 0, reinterpret_cast<const std::uint8_t*>(all.constData()), std::size_t(all.size()));
+        FileFormats::appendData(out.segments, 0, reinterpret_cast<const std::uint8_t*>(all.constData()),
+                                std::size_t(all.size()));
         return true;
     }
     case IntelHex:
@@ -810,3 +787,26 @@ bool write(const QString& path, int format, bool intelWordAddress, const std::ui
 }
 
 } // namespace FileFormats
+
+void FileFormats::appendData(std::vector<FileSegment>& segments, quint64 address, const std::uint8_t* data,
+                             std::size_t count)
+{
+    while (count > 0) {
+        if (!segments.empty()) {
+            FileSegment& last = segments.back();
+            if (last.address + last.bytes.size() == address && last.bytes.size() < FileFormats::kSegmentBytes) {
+                const std::size_t take = std::min(count, FileFormats::kSegmentBytes - last.bytes.size());
+                last.bytes.insert(last.bytes.end(), data, data + take);
+                address += take;
+                data += take;
+                count -= take;
+                continue;
+            }
+        }
+        const std::size_t take = std::min(count, FileFormats::kSegmentBytes);
+        segments.push_back({address, std::vector<std::uint8_t>(data, data + take)});
+        address += take;
+        data += take;
+        count -= take;
+    }
+}

@@ -64,6 +64,10 @@ int indexOfName(const QString& name);
 // building one never copies what was read before.
 constexpr std::size_t kSegmentBytes = std::size_t(1) << 20;
 
+// Appends data at an address, continuing the last segment when the data
+// follows it, in segments of at most kSegmentBytes.
+void appendData(std::vector<FileSegment>& segments, quint64 address, const std::uint8_t* data, std::size_t count);
+
 // Why a read or a detection failed.
 enum class Fault {
     None,

@@ -1,3 +1,4 @@
+#include "FindControl.h"
 #include "PasswordHash.h"
 #include "Paths.h"
 #include "ProgrammerClass.h"
@@ -17,15 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A control of the main window by its objectName (the system's control name).
-template <typename T>
-T* control(const QObject& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 QString stored(const char* section, const char* key)
 {

@@ -1,6 +1,7 @@
 // The main window after a real load: its menus and toolbar, the quantity box,
 // the idle and busy rules, the Tools and Help commands and the shutdown.
 
+#include "FindControl.h"
 #include "DemoEngine.h"
 #include "EngineDialogs.h"
 #include "HelpDialogs.h"
@@ -39,15 +40,6 @@
 #include <limits>
 
 namespace {
-
-// A control of the main window by its objectName (the system's control name).
-template <typename T>
-T* control(const QObject& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 using TestEnvironment::logLines;
 

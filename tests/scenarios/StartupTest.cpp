@@ -1,5 +1,6 @@
 // Whole-program start-up and shutdown, driven in-process through the entry.
 
+#include "FindControl.h"
 #include "DemoEngine.h"
 #include "Entry.h"
 #include "InstanceLock.h"
@@ -28,15 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A control of the main window by its objectName (the system's control name).
-template <typename T>
-T* control(const QObject& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 using TestEnvironment::logLines;
 
