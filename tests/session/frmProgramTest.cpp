@@ -297,6 +297,25 @@ TEST(frmProgram, BufferLoadedWithAMissingFileUsesTheCurrentDate)
     EXPECT_EQ(w.form.BufferTypeGetName(), "<Empty>");
 }
 
+// A device whose main operation is a test has no data to sum: a load takes no checksum.
+TEST(frmProgram, ALoadOnATestOnlyDeviceTakesNoChecksum)
+{
+    for (const bool testOnly : {false, true}) {
+        SCOPED_TRACE(testOnly ? "test-only device" : "programmable device");
+        RecordingEngine engine;
+        engine.setResult(DispId::MainOperationIsTest, testOnly);
+        engine.setResult(DispId::BufferChecksum, 0x1234);
+        engine.setResult(DispId::BufferSize, 256);
+        Window<RecordingEngine> w(engine);
+        w.host.data.strFileName = "vectors.bin";
+        engine.clearCalls();
+        w.form.BufferLoaded();
+        EXPECT_EQ(engine.called(DispId::BufferChecksum), !testOnly);
+        EXPECT_EQ(w.host.data.lngFileCSum, testOnly ? 0 : 0x1234);
+        EXPECT_EQ(w.host.data.lngFileSize, 256);
+    }
+}
+
 TEST(frmProgram, AFailedLoadShowsTheLoadingError)
 {
     RecordingEngine engine;
