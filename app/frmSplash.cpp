@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 
 frmSplash::frmSplash(QWidget* parent)
@@ -43,8 +44,18 @@ void frmSplash::ShowInitStep(int step)
 
 void frmSplash::paintEvent(QPaintEvent*)
 {
+    // The step label is see-through, so each step repaints the picture behind it:
+    // draw the picture once and copy it from then on.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_picture.size() != pixels) {
+        m_picture = QPixmap(pixels);
+        m_picture.setDevicePixelRatio(ratio);
+        QPainter picture(&m_picture);
+        PaintProductPicture(picture, rect());
+    }
     QPainter p(this);
-    PaintProductPicture(p, rect());
+    p.drawPixmap(0, 0, m_picture);
 }
 
 void PaintProductPicture(QPainter& p, const QRect& area)

@@ -2,6 +2,7 @@
 // The splash window shown while the main window loads.
 
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 class QPainter;
@@ -22,4 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
 };
