@@ -98,7 +98,8 @@ void frmLedgerlineNote::ShowSaveAs()
 
 void frmLedgerlineNote::cmdOK_Click()
 {
-    bRemoveHistory = chkRemoveHistory->isChecked();
+    // Only the Save As layout offers to drop the history.
+    bRemoveHistory = intMode == 3 && chkRemoveHistory->isChecked();
     if (intMode == 2 || intMode == 3) {
         // The dialog's own kind: its history is the one shown.
         if (QString* note = JobNotes::NoteOfKind(m_data, lgrType)) {
