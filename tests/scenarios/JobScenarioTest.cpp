@@ -4,6 +4,7 @@
 // changed, and a damaged job that changes nothing.
 
 #include "DemoEngine.h"
+#include "JobHandler.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -353,4 +355,88 @@ TEST(JobScenario, ADamagedJobChangesNothing)
     EXPECT_TRUE(testModalRunner().shown().isEmpty());
     ASSERT_EQ(testPrompter().messages().size(), 1);
     EXPECT_EQ(testPrompter().messages().first().title, "Job Loading Error...");
+}
+
+namespace {
+
+// An inline handler whose job names the manual job it runs.
+struct InlineHandler : JobHandler {
+    QString entry;
+    QString InlineJobEntry(int) override { return entry; }
+    QString InlineJobItemName(int i) override { return i == 1 ? QStringLiteral("Board") : QString(); }
+    QString InlineJobItemValue(int) override { return QStringLiteral("=== Top"); }
+};
+
+} // namespace
+
+TEST(JobScenario, InlineHandlerJobFilesNameTheirManualJobAndKindsAreChecked)
+{
+    const QString job = jobFolder() + "/pump.corvane";
+    const QString inlineJob = jobFolder() + "/line.corvane";
+    InlineHandler handler;
+    handler.entry = job;
+    SeenSetup saved;
+    {
+        Program p;
+        p.main->setJobHandler(&handler);
+        p.setUp();
+        p.saveJobAs(job, "manual");
+        saved = p.seen();
+        int rc = 99;
+        queueNote("inline");
+        p.main->SaveLgrInlineFile(inlineJob, rc);
+        ASSERT_EQ(rc, 0);
+        ASSERT_TRUE(QFile::exists(inlineJob));
+        p.data().lgrType = 1;
+    }
+
+    Program p;
+    p.main->setJobHandler(&handler);
+    p.program->SelectDevice("27C64");
+    QStringList report;
+    testModalRunner().queue([&](QDialog& d) {
+        auto& r = static_cast<frmLgrReport&>(d);
+        for (int row = 0; row < r.mfgLgrInlineReport->rowCount(); ++row)
+            if (r.mfgLgrInlineReport->item(row, 0))
+                report << r.mfgLgrInlineReport->item(row, 0)->text() + "=" + r.mfgLgrInlineReport->item(row, 1)->text();
+        r.cmdOK->click();
+    });
+    int rc = 99;
+    p.main->LoadLgrInlineFile(inlineJob, rc, true);
+    EXPECT_EQ(rc, 0) << messageTexts().join('\n').toStdString();
+    EXPECT_EQ(report.value(1), "Board==== Top");
+    EXPECT_EQ(p.seen().device, saved.device);
+    EXPECT_EQ(p.seen().file, saved.file);
+    EXPECT_TRUE(p.data().strLgrInlineNote.contains("inline"));
+    EXPECT_EQ(p.data().strJobName, job);
+
+    // A manual job given as a handler's job file is refused by kind.
+    testPrompter().reset();
+    p.main->LoadLgrInlineFile(job, rc, true);
+    EXPECT_EQ(rc, -1);
+    p.main->ReadLgrAutoFile(job, rc, true);
+    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(messageTexts(), (QStringList{"This is not an Inline Job file. Please reselect the file.",
+                                           "This is not an Auto Handler Job file. Please reselect the file."}));
+}
+
+TEST(JobScenario, AHandlerJobOnTheCommandLineNeedsItsHandlerMode)
+{
+    const QString inlineJob = jobFolder() + "/line.corvane";
+    ASSERT_TRUE(QDir().mkpath(jobFolder()));
+    {
+        Program p;
+        p.setUp();
+        int rc = 99;
+        queueNote("inline");
+        p.main->SaveLgrInlineFile(inlineJob, rc);
+        ASSERT_EQ(rc, 0);
+        ASSERT_TRUE(QFile::exists(inlineJob));
+        p.data().lgrType = 1;
+    }
+    testPrompter().reset();
+    Program p(inlineJob);
+    ASSERT_EQ(testPrompter().messages().size(), 1);
+    EXPECT_EQ(testPrompter().messages()[0].title, "Mode Error");
+    EXPECT_TRUE(testPrompter().messages()[0].text.startsWith("This is a Ledgerline File for inline handler."));
 }
