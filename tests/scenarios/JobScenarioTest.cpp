@@ -16,6 +16,7 @@
 #include "frmProgram.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -416,8 +418,9 @@ TEST(JobScenario, InlineHandlerJobFilesNameTheirManualJobAndKindsAreChecked)
     EXPECT_EQ(rc, -1);
     p.main->ReadLgrAutoFile(job, rc, true);
     EXPECT_EQ(rc, -1);
-    EXPECT_EQ(messageTexts(), (QStringList{"This is not an Inline Job file. Please reselect the file.",
-                                           "This is not an Auto Handler Job file. Please reselect the file."}));
+    EXPECT_EQ(messageTexts(),
+              (QStringList{"This is not an Inline Job file. Please reselect the file.",
+                           "This is not an Auto Handler Job file. Please reselect the file."}));
 }
 
 TEST(JobScenario, AHandlerJobOnTheCommandLineNeedsItsHandlerMode)
@@ -439,4 +442,44 @@ TEST(JobScenario, AHandlerJobOnTheCommandLineNeedsItsHandlerMode)
     ASSERT_EQ(testPrompter().messages().size(), 1);
     EXPECT_EQ(testPrompter().messages()[0].title, "Mode Error");
     EXPECT_TRUE(testPrompter().messages()[0].text.startsWith("This is a Ledgerline File for inline handler."));
+}
+
+TEST(JobScenario, KeysSaveAndLoadAJobWithTheFocusInTheQuantityBox)
+{
+    const QString job = jobFolder() + "/keys.corvane";
+    Program p;
+    p.setUp();
+    const SeenSetup saved = p.seen();
+    // A key for the menus pressed while the Quantity box has the focus (the
+    // scripted dialogs leave the window inactive behind them).
+    const auto press = [&](Qt::Key key) {
+        p.main->activateWindow();
+        QApplication::setActiveWindow(p.main.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p.main.get()));
+        p.main->txtNumCopies->setFocus();
+        QTest::keyClick(p.main->txtNumCopies, key, Qt::ControlModifier);
+    };
+
+    testPrompter().queueAnswer(PromptAnswer::Yes);
+    testPrompter().queueFileName(job);
+    queueNote("by keys");
+    press(Qt::Key_A);
+    ASSERT_TRUE(QFile::exists(job));
+    EXPECT_EQ(p.main->txtNumCopies->selectedText(), "") << "Ctrl+A saved the job instead of selecting the text";
+
+    p.program->SelectDevice("27C64");
+    testPrompter().queueFileName(job);
+    queueAcceptReport();
+    press(Qt::Key_L);
+    EXPECT_EQ(p.seen().device, saved.device);
+    EXPECT_EQ(p.data().strJobName, job);
+
+    // Ctrl+S saves the named job: only the note is asked.
+    testModalRunner().reset();
+    testPrompter().reset();
+    queueNote("again");
+    press(Qt::Key_S);
+    EXPECT_EQ(testModalRunner().shown(), QStringList{"frmLedgerlineNote"});
+    EXPECT_TRUE(testPrompter().records().isEmpty());
+    EXPECT_LT(p.data().strJobNote.indexOf("again"), p.data().strJobNote.indexOf("by keys"));
 }
