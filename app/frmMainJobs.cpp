@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QToolButton>
 
@@ -352,7 +353,14 @@ void frmMain::mnuSaveJobAs_Click()
     dlgCommonDialog.FileName.clear();
     dlgCommonDialog.Filter = QStringLiteral("Corvane Job File (*.corvane)|*.corvane|All Files (*.*)|*.*");
     dlgCommonDialog.InitDir = data.strJobDir;
-    if (const std::optional<QString> chosen = dlgCommonDialog.ShowSave()) {
+    std::optional<QString> chosen = dlgCommonDialog.ShowSave();
+    // The chooser leaves the question before replacing a file to its caller.
+    if (chosen && QFileInfo::exists(*chosen) &&
+        Prompter::instance().message(
+            QFileInfo(*chosen).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+            QStringLiteral("Save Job As"), PromptIcon::Warning, PromptButtons::YesNo) != PromptAnswer::Yes)
+        chosen.reset();
+    if (chosen) {
         const QString previousName = data.strJobName;
         const QString previousDir = data.strJobDir;
         data.strJobName = *chosen;

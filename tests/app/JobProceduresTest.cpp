@@ -7,11 +7,13 @@
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
 #include "StartupValues.h"
+#include "TestEnvironment.h"
 #include "frmMain.h"
 #include "frmProgram.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -290,4 +292,27 @@ TEST(JobProcedures, JobIdIsAskedOnlyWhenEnabled)
     ASSERT_EQ(testPrompter().records().size(), 1);
     EXPECT_EQ(testPrompter().records()[0].text, "Enter Job ID");
     EXPECT_EQ(testPrompter().records()[0].title, "job ID");
+}
+
+TEST(JobProcedures, SaveJobAsAsksBeforeReplacingAFile)
+{
+    Main m;
+    m.showSetUp();
+    m.data().bRemindToVerifyChecksum = false;
+    const QString existing = TestEnvironment::tempRoot() + "/pump.corvane";
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        testPrompter().reset();
+        testModalRunner().reset();
+        m.engine.clearCalls();
+        testPrompter().queueFileName(existing);
+        testPrompter().queueAnswer(answer);
+        testModalRunner().queue([](QDialog& d) { d.findChild<QPushButton*>("cmdOK")->click(); });
+        m.main->findChild<QAction*>("mnuSaveJobAs")->trigger();
+        EXPECT_EQ(m.boxes(), QStringList{"Save Job As: pump.corvane already exists.\nDo you want to replace it?"});
+        EXPECT_EQ(m.engine.called(DispId::SaveJobFile), answer == PromptAnswer::Yes);
+        EXPECT_EQ(m.data().strJobName, answer == PromptAnswer::Yes ? existing : QString());
+    }
 }
