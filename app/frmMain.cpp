@@ -388,18 +388,16 @@ void frmMain::SetDataCapturePaths()
 
 // --- Steps with nothing to do here --------------------------------------------------------
 // Each is called at its place in the start-up or shutdown sequence or in a
-// command. No handler container is hosted, no job is loaded or converted at
+// command. No handler container is hosted, no job is loaded automatically at
 // start, and the master site and the capture files keep the engine's own
 // values, so they do nothing.
 
-void frmMain::CreateHandlerContainer() { }           // hidden automated-handler container
-void frmMain::PushHandlerSettings() { }              // handler locations, marker, package
-void frmMain::SetHandlerStateInfo() { }              // handler state in the programming window
-void frmMain::AutoLoadJobAtStart() { }               // automatic job load and job mode
-void frmMain::OpenStartupJobFile(const QString&) { } // job named after "-Lgr"
-void frmMain::PushMasterSiteId() { }                 // master site of a concurrent programmer
-void frmMain::JobConversionPrompt() { }              // conversion of older job files
-void frmMain::SetDataCaptureFiles() { }              // data-capture file name and report file
+void frmMain::CreateHandlerContainer() { } // hidden automated-handler container
+void frmMain::PushHandlerSettings() { }    // handler locations, marker, package
+void frmMain::SetHandlerStateInfo() { }    // handler state in the programming window
+void frmMain::AutoLoadJobAtStart() { }     // automatic job load and job mode
+void frmMain::PushMasterSiteId() { }       // master site of a concurrent programmer
+void frmMain::SetDataCaptureFiles() { }    // data-capture file name and report file
 // Settings steps (ReadMainWindowSettings, RestoreRangeSettings, ApplyOperatorModeRules,
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
 // are in frmMainConfiguration.cpp.
@@ -440,16 +438,6 @@ int frmMain::HandlerQuantity()
 {
     // Kept equal to the Quantity box.
     return lngNumCopies;
-}
-
-int frmMain::LgrJobLoaded(int)
-{
-    return 0;
-}
-
-bool frmMain::ShowJobHistory(const QString&)
-{
-    return true;
 }
 
 void frmMain::ShowSerialization() { }

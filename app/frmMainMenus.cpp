@@ -199,6 +199,7 @@ void frmMain::CreateToolBar()
     connect(m_ui.cmdVerify, &QToolButton::clicked, this, [this] { OperationModeAction(2); });
     connect(m_ui.cmdTest, &QToolButton::clicked, this, [this] { OperationModeAction(5); });
     m_ui.tbToolBar->addWidget(m_ui.fraButtons);
+    ConnectJobCommands();
 }
 
 bool frmMain::QuantityBoxKeyEvent(QEvent* event)

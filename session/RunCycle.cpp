@@ -503,11 +503,7 @@ bool frmProgram::Form_Unload()
 }
 
 // --- Job steps -------------------------------------------------------------------------------------------
+// AskJobID, LgrExport and LgrImport are in JobSettings.cpp.
 
-// A run starts without asking for a job id.
-void frmProgram::AskJobID() { }
-// The engine's job-settings export and import take none of the window's settings.
-void frmProgram::LgrExport() { }
-void frmProgram::LgrImport() { }
 // No summary window: ShowSessionSummary redraws the lines after it.
 void frmProgram::ShowJobSummary() { }

@@ -151,11 +151,11 @@ public:
     bool Form_Unload();
     bool QueryUnload() { return Form_Unload(); }
 
-    // The job steps of a run and of the engine's job-settings notices, which
-    // leave the window as it is: AskJobID asks nothing (a run starts without a
-    // job id), LgrExport and LgrImport hand none of the window's settings to
-    // or from the engine, and ShowJobSummary shows nothing (after a run of
-    // several devices the window redraws its lines and no more).
+    // The job steps of a run and of the engine's job-settings notices
+    // (JobSettings.cpp): AskJobID asks for the run's job id when the setting
+    // asks for one, LgrExport and LgrImport hand the tabs' set-up to and from
+    // the job being saved or loaded. ShowJobSummary shows nothing (after a run
+    // of several devices the window redraws its lines and no more).
     void AskJobID();
     void LgrExport();
     void LgrImport();

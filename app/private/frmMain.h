@@ -10,6 +10,8 @@
 #include "CommonDialog.h"
 #include "ConfigurationHost.h"
 #include "EngineNoticeRouter.h"
+#include "JobConversion.h"
+#include "JobHandler.h"
 #include "MainCommandHost.h"
 #include "MainCommands.h"
 #include "MainControls.h"
@@ -144,10 +146,9 @@ public:
     void EnablePgmrErrorMessage(bool enable);
     void EnablePgmrStatusMessage(bool enable) override;
 
-    // The automated handler's answers and the job dialogs. No handler and no
-    // job dialog is hosted: the counts are 0, the handler's quantity is the
-    // Quantity box's, a loaded job is accepted as it is and a job history is
-    // confirmed.
+    // The automated handler's answers and the job dialogs. No handler is
+    // hosted: the counts are 0 and the handler's quantity is the Quantity
+    // box's. The job check and the history dialog are in frmMainJobs.cpp.
     QVariant HandlerEngineQueryFlag() override;
     int HandlerPassedCount() override;
     int HandlerFailedCount() override;
@@ -157,6 +158,34 @@ public:
     int LgrJobLoaded(int jobKind) override;
     bool ShowJobHistory(const QString& history) override;
     void ShowSerialization() override;
+
+    // --- Ledgerline jobs (frmMainJobs.cpp) ---------------------------------------------
+    // Load Job, Save Job, Save Job As and View Note of the Ledgerline menu.
+    void mnuLoadJob_Click();
+    void mnuSaveJob_Click();
+    void mnuSaveJobAs_Click();
+    void mnuViewNote_Click();
+    // Loads a manual job; true when the engine loaded it (also an older version).
+    bool LoadJob(const QString& path);
+    // Handler job files (plRtn / lpRtn: 0 = done, -1 = failed here, other
+    // values from the engine or the handler control).
+    void LoadLgrAutoFile(const QString& lpszFileName, int& plRtn);
+    void ReadLgrAutoFile(const QString& path, int& result, bool openFirst);
+    void LoadLgrInlineFile(const QString& lpszJobName, int& lpRtn, bool bDoParseFirst);
+    void SaveLgrAutoFile(const QString& lpszFileName, int& plRtn);
+    void SaveLgrInlineFile(const QString& lpszJobName, int& lpRtn);
+    // Older job files met by the last loads: tells, backs up, clears the flags.
+    bool LgrConversionPrompt();
+    // The job setup verification; true when accepted (always, without showing,
+    // while the engine's messages are off).
+    bool ShowJobReport(int kind, bool bShowCorvaneJobPage, bool bJobError);
+    // The software revision written into note entries.
+    QString GetSoftwareVersion();
+    // The automated-handler control as the job procedures use it; without one
+    // (nullptr) they get the answers of a program with no handler control.
+    void setJobHandler(JobHandler* handler) { m_jobHandler = handler; }
+    JobHandler& jobHandler() { return m_jobHandler ? *m_jobHandler : m_noJobHandler; }
+    JobConversionState lgrConversion;
 
     // The client area and the Quantity box; the other controls are found by
     // their objectName (the system's control names).
@@ -194,9 +223,9 @@ private:
     void SetHandlerCenterOfRotation(bool on) override;
 
     // Steps of the start-up and shutdown sequences. Those of the handler
-    // container, the jobs at start, the master site and the data-capture
-    // files do nothing: no handler container is hosted, no job is loaded or
-    // converted at start, and the master site and the capture files keep the
+    // container, the automatic job load at start, the master site and the
+    // data-capture files do nothing: no handler container is hosted, no job
+    // is loaded automatically, and the master site and the capture files keep the
     // engine's own values.
     void CreateHandlerContainer();
     void ReadMainWindowSettings();
@@ -222,6 +251,15 @@ private:
     void SaveMainWindowSettings();
     void SaveRangeSettings();
     void UnloadHandlerContainer();
+    // Job procedures' steps (frmMainJobs.cpp).
+    void ConnectJobCommands();
+    void BeginJobFrame();
+    void EndJobFrame(bool readBack);
+    void SetSetModePositions();
+    void SilentJobReSave();
+    bool AutoHandlerConfigured() const;
+    void RestoreHandlerAfterJob();
+    QString ReadJobText(const QString& key, int kind, int* result = nullptr);
 
     StartupValues& m_startup;
     frmSplash* m_splash;
@@ -241,4 +279,10 @@ private:
     MainCommands m_commands;
     EngineNoticeRouter m_notices;
     std::unique_ptr<ProgramWindowAdapter> m_programNotices;
+    // Jobs: the handler control's stand-in, the silent re-save under way, and
+    // what the integrity check and report made of the job being loaded.
+    JobHandler m_noJobHandler;
+    JobHandler* m_jobHandler = nullptr;
+    bool m_silentJobSave = false;
+    bool m_jobRefused = false;
 };
