@@ -99,15 +99,9 @@ void frmMain::ApplySupervisorModeControls()
     for (const ModeControlStep& step : LedgerlineModeControls::SupervisorMode(handlerType)) {
         QObject* control = step.control.isEmpty() ? nullptr : findChild<QObject*>(step.control);
         switch (step.kind) {
-        case ModeControlStep::HandlerOperatorMode:
-            SetHandlerOperatorMode(step.value);
-            break;
-        case ModeControlStep::FollowLoadJobButton:
-            setControlEnabled(control, m_ui.cmdLoadJob->isEnabled());
-            break;
-        default:
-            setControlEnabled(control, step.kind == ModeControlStep::Enable);
-            break;
+        case ModeControlStep::HandlerOperatorMode: SetHandlerOperatorMode(step.value); break;
+        case ModeControlStep::FollowLoadJobButton: setControlEnabled(control, m_ui.cmdLoadJob->isEnabled()); break;
+        default: setControlEnabled(control, step.kind == ModeControlStep::Enable); break;
         }
     }
     if (frmP)

@@ -24,8 +24,7 @@ void note(const QString& text)
 }
 
 // A frame with its choices on the left and its help button on the right.
-QGroupBox* frame(const QString& title, const char* name, QWidget* parent, QList<QWidget*> choices,
-                 QPushButton* help)
+QGroupBox* frame(const QString& title, const char* name, QWidget* parent, QList<QWidget*> choices, QPushButton* help)
 {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(QLatin1String(name));
@@ -43,8 +42,8 @@ QGroupBox* frame(const QString& title, const char* name, QWidget* parent, QList<
 
 } // namespace
 
-frmLedgerlineConfigure::frmLedgerlineConfigure(ProgrammerEngine& engine,
-                                               std::function<void(const QString&)> writeLog, QWidget* parent)
+frmLedgerlineConfigure::frmLedgerlineConfigure(ProgrammerEngine& engine, std::function<void(const QString&)> writeLog,
+                                               QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
     , m_writeLog(std::move(writeLog))
@@ -55,8 +54,8 @@ frmLedgerlineConfigure::frmLedgerlineConfigure(ProgrammerEngine& engine,
     optNormal = radioButton(QStringLiteral("Normal"), this, "optNormal");
     optOperator = radioButton(QStringLiteral("Operator"), this, "optOperator");
     cmdHelpMode = button(QStringLiteral("&Help"), this, "cmdHelpMode");
-    fraStartupMode = frame(QStringLiteral(" Tessaly Start-up Mode "), "fraStartupMode", this,
-                           {optNormal, optOperator}, cmdHelpMode);
+    fraStartupMode =
+        frame(QStringLiteral(" Tessaly Start-up Mode "), "fraStartupMode", this, {optNormal, optOperator}, cmdHelpMode);
 
     chkMarkInput = checkBox(QStringLiteral("Enable"), this, "chkMarkInput");
     cmdHelpMark = button(QStringLiteral("H&elp"), this, "cmdHelpMark");

@@ -34,8 +34,7 @@ QTableWidgetItem* cell(QTableWidget* grid, int row, int column)
 
 } // namespace
 
-frmLedgerlineSupervisor::frmLedgerlineSupervisor(ProgrammerEngine& engine, ProgrammerClass& pgmrData,
-                                                 QWidget* parent)
+frmLedgerlineSupervisor::frmLedgerlineSupervisor(ProgrammerEngine& engine, ProgrammerClass& pgmrData, QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
     , m_data(pgmrData)

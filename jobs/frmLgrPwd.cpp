@@ -38,8 +38,7 @@ QRect twipsRect(int left, int top, int width, int height)
     return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
 }
 
-QGroupBox* passwordFrame(const QString& title, const char* name, QWidget* parent, QLineEdit*& box,
-                         const char* boxName)
+QGroupBox* passwordFrame(const QString& title, const char* name, QWidget* parent, QLineEdit*& box, const char* boxName)
 {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(QLatin1String(name));
@@ -55,8 +54,8 @@ void error(const QString& text)
 
 } // namespace
 
-frmLgrPwd::frmLgrPwd(ProgrammerEngine& engine, ProgrammerClass& pgmrData,
-                     std::function<void(const QString&)> writeLog, QWidget* parent)
+frmLgrPwd::frmLgrPwd(ProgrammerEngine& engine, ProgrammerClass& pgmrData, std::function<void(const QString&)> writeLog,
+                     QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
     , m_data(pgmrData)
@@ -68,13 +67,13 @@ frmLgrPwd::frmLgrPwd(ProgrammerEngine& engine, ProgrammerClass& pgmrData,
     lblNote = plainLabel(QStringLiteral("Note: The Maximum length of a password is 15 characters."), this, "lblNote");
     lblNote->setGeometry(twipsRect(kFrameLeft, 120, kWidth - 240, 250));
     fraLgrPwd = passwordFrame(QStringLiteral(" Ledgerline Password "), "fraLgrPwd", this, txtLgrPwd, "txtLgrPwd");
-    fraNewLgrPwd = passwordFrame(QStringLiteral("New Ledgerline Password "), "fraNewLgrPwd", this, txtNewLgrPwd,
-                                 "txtNewLgrPwd");
+    fraNewLgrPwd =
+        passwordFrame(QStringLiteral("New Ledgerline Password "), "fraNewLgrPwd", this, txtNewLgrPwd, "txtNewLgrPwd");
     fraVerifyLgrPwd = passwordFrame(QStringLiteral(" Verify Ledgerline Password "), "fraVerifyLgrPwd", this,
                                     txtVerifyLgrPwd, "txtVerifyLgrPwd");
-    const OkCancelButtons okCancel = createOkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
-    cmdOK = okCancel.ok;
-    cmdCancel = okCancel.cancel;
+    cmdOK = button(QStringLiteral("&OK"), this, "cmdOK");
+    cmdOK->setDefault(true);
+    cmdCancel = button(QStringLiteral("&Cancel"), this, "cmdCancel");
     // The buttons stand beside the first frame, so every layout shows them.
     cmdOK->setGeometry(twipsRect(kFrameLeft + kFrameWidth + 180, kCurrentTop + 80, 1215, 375));
     cmdCancel->setGeometry(twipsRect(kFrameLeft + kFrameWidth + 180, kCurrentTop + 560, 1215, 375));
@@ -117,8 +116,8 @@ void frmLgrPwd::Form_Load()
     for (QLineEdit* box : {txtLgrPwd, txtNewLgrPwd, txtVerifyLgrPwd})
         box->clear();
     m_passwordSet = m_engine.PasswordEnabled();
+    fraLgrPwd->setGeometry(twipsRect(kFrameLeft, kCurrentTop, kFrameWidth, kFrameHeight));
     if (m_passwordSet) {
-        fraLgrPwd->setGeometry(twipsRect(kFrameLeft, kCurrentTop, kFrameWidth, kFrameHeight));
         fraNewLgrPwd->setGeometry(twipsRect(kFrameLeft, kNewTop, kFrameWidth, kFrameHeight));
         fraVerifyLgrPwd->setGeometry(twipsRect(kFrameLeft, kVerifyTop, kFrameWidth, kFrameHeight));
         fraLgrPwd->setVisible(true);

@@ -15,7 +15,7 @@ namespace {
 // The device, data pattern, configuration and set controls, in the order they are switched.
 std::array<QWidget*, 10> choiceControls(frmProgram& w)
 {
-    return {w.DeviceButton, w.txtDevice, w.FileButton, w.txtFile,  w.OptionsButton,
+    return {w.DeviceButton, w.txtDevice, w.FileButton, w.txtFile,    w.OptionsButton,
             w.txtOptions,   w.lblDatPos, w.cboDatPos,  w.lblBankNum, w.cboBankNum};
 }
 

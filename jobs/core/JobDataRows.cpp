@@ -171,10 +171,10 @@ QStringList ReadValues(ProgrammerEngine& engine, const ProgrammerClass& data)
 
     values << text(engine.SerializationMethod()) << text(engine.JobFirstSerialNumber())
            << text(engine.JobLastSerialNumber()) << text(engine.SerializationProgram())
-           << text(engine.SerializationLogFile()) << text(engine.RetryFailedSerial())
-           << text(engine.SerialNumberSize()) << text(engine.SerialNumberDataFile())
-           << text(engine.JobSerialBufferAddress()) << text(engine.JobSerialBytesToSkip())
-           << text(engine.JobSerialByteOrder()) << text(engine.SerializationLogFile());
+           << text(engine.SerializationLogFile()) << text(engine.RetryFailedSerial()) << text(engine.SerialNumberSize())
+           << text(engine.SerialNumberDataFile()) << text(engine.JobSerialBufferAddress())
+           << text(engine.JobSerialBytesToSkip()) << text(engine.JobSerialByteOrder())
+           << text(engine.SerializationLogFile());
 
     values << text(engine.JobChecksum()) << text(engine.JobVerifyChecksum()) << text(int(engine.MarkerPackage()))
            << text(engine.MarkerValue88()) << text(engine.MarkerValue87());

@@ -34,8 +34,8 @@ bool AutomatedHandler(int handlerType)
 QList<ModeControlStep> OperatorMode(int handlerType)
 {
     QList<ModeControlStep> steps = {
-        disable("mnuDefaultConfigure"), disable("mnuSaveJob"),       disable("mnuSaveJobAs"),
-        disable("cmdDeviceMarker"),     disable("mnuDeviceMarker"),  disable("mnuLgrConfigure"),
+        disable("mnuDefaultConfigure"), disable("mnuSaveJob"),      disable("mnuSaveJobAs"),
+        disable("cmdDeviceMarker"),     disable("mnuDeviceMarker"), disable("mnuLgrConfigure"),
         disable("mnuChangePassword"),   enable("mnuLoadJob"),
     };
     if (AutomatedHandler(handlerType))
@@ -47,8 +47,8 @@ QList<ModeControlStep> OperatorMode(int handlerType)
 QList<ModeControlStep> SupervisorMode(int handlerType)
 {
     QList<ModeControlStep> steps = {
-        enable("mnuDefaultConfigure"), enable("mnuLoadJob"),      enable("mnuSaveJob"),
-        enable("mnuSaveJobAs"),        enable("cmdDeviceMarker"), enable("mnuDeviceMarker"),
+        enable("mnuDefaultConfigure"), enable("mnuLoadJob"),        enable("mnuSaveJob"),
+        enable("mnuSaveJobAs"),        enable("cmdDeviceMarker"),   enable("mnuDeviceMarker"),
         enable("mnuLgrConfigure"),     enable("mnuChangePassword"),
     };
     if (AutomatedHandler(handlerType))

@@ -10,10 +10,10 @@
 
 struct ModeControlStep {
     enum Kind {
-        Enable,                // control enabled
-        Disable,               // control disabled
-        FollowLoadJobButton,   // control takes the Load Job button's enabled state
-        HandlerOperatorMode,   // the automated handler's OperatorMode, set to value
+        Enable,              // control enabled
+        Disable,             // control disabled
+        FollowLoadJobButton, // control takes the Load Job button's enabled state
+        HandlerOperatorMode, // the automated handler's OperatorMode, set to value
     };
     Kind kind;
     QString control; // objectName; empty for HandlerOperatorMode
