@@ -106,8 +106,9 @@ TEST(JobDataRows, TheChecksumIsReadPlainAndTheMethodAndTypeComeBackEvenWhenTheRe
     for (const EngineCall& c : job.engine.calls())
         if (c.id == DispId::ChecksumMethod || c.id == DispId::ChecksumType || c.id == DispId::BufferChecksum)
             seen << QStringLiteral("%1(%2)").arg(dispIdName(c.id), c.args.isEmpty() ? "" : c.args[0].toString());
-    EXPECT_EQ(seen.mid(0, 7), (QStringList{"ChecksumMethod()", "ChecksumType()", "ChecksumMethod(0)", "ChecksumType(0)",
-                                           "BufferChecksum()", "ChecksumMethod(1)", "ChecksumType(2)"}));
+    EXPECT_EQ(seen.mid(0, 7),
+              (QStringList{"ChecksumMethod()", "ChecksumType()", "ChecksumMethod(0)", "ChecksumType(0)",
+                           "BufferChecksum()", "ChecksumMethod(1)", "ChecksumType(2)"}));
 
     job.engine.onCall = [](const EngineCall& c) {
         if (c.id == DispId::BufferChecksum)

@@ -21,7 +21,7 @@ public:
         RecordingEngine::MasterSiteId(master);
         clearCalls();
     }
-    QSet<int> missingSites;  // SiteInstalled false
+    QSet<int> missingSites;    // SiteInstalled false
     QSet<int> refusingModules; // ChangePassword false while MasterSiteId is one of these
 
     bool SiteInstalled(int site) override
@@ -59,10 +59,10 @@ TEST(LedgerlineModules, PlanRoundsHalvesToEvenAndCountsFewerThanOneSitePerModule
         int masterModule, moduleCount;
     } cases[] = {
         {8, 4, 1, 1, 2},  {8, 4, 5, 2, 2},  {8, 4, 3, 2, 2}, // (3-1)/4+1 = 1.5 -> 2
-        {16, 4, 7, 2, 4}, // (7-1)/4+1 = 2.5 -> 2
-        {10, 4, 1, 1, 2}, // 10/4 = 2.5 -> 2
-        {6, 4, 1, 1, 2},  // 6/4 = 1.5 -> 2
-        {4, 0, 3, 3, 4},  {4, -2, 2, 2, 4}, // no modules: every site is one
+        {16, 4, 7, 2, 4},                                    // (7-1)/4+1 = 2.5 -> 2
+        {10, 4, 1, 1, 2},                                    // 10/4 = 2.5 -> 2
+        {6, 4, 1, 1, 2},                                     // 6/4 = 1.5 -> 2
+        {4, 0, 3, 3, 4},  {4, -2, 2, 2, 4},                  // no modules: every site is one
     };
     for (const auto& c : cases) {
         ModuleEngine engine(c.sites, c.perModule, c.master);
@@ -93,9 +93,9 @@ TEST(LedgerlineModules, EveryInstalledModuleTakesTheNewPasswordAndTheMasterModul
     ModuleEngine engine(16, 4, 6);
     engine.missingSites = {9};
     EXPECT_TRUE(LedgerlinePassword::ChangeOnProgrammer(engine, "old", "new"));
-    EXPECT_EQ(engine.walk(), (QStringList{"MasterSiteId=1", "ChangePassword(old,new)", "MasterSiteId=2",
-                                          "ChangePassword(old,new)", "MasterSiteId=4", "ChangePassword(old,new)",
-                                          "MasterSiteId=2"}));
+    EXPECT_EQ(engine.walk(),
+              (QStringList{"MasterSiteId=1", "ChangePassword(old,new)", "MasterSiteId=2", "ChangePassword(old,new)",
+                           "MasterSiteId=4", "ChangePassword(old,new)", "MasterSiteId=2"}));
 }
 
 TEST(LedgerlineModules, AModuleThatRefusesRollsTheOthersBackBeforeTheFailureIsReported)
@@ -123,8 +123,9 @@ TEST(LedgerlineModules, TheStartupModeGoesToEveryInstalledModuleWithoutAPassword
 {
     ModuleEngine engine(8, 4, 6); // (6-1)/4+1 = 2.25 -> 2
     LedgerlinePassword::SetStartupModeOnProgrammer(engine, true);
-    EXPECT_EQ(engine.walk(), (QStringList{"MasterSiteId=1", "SetStartupMode(true)", "MasterSiteId=2",
-                                          "SetStartupMode(true)", "MasterSiteId=2"}));
+    EXPECT_EQ(engine.walk(),
+              (QStringList{"MasterSiteId=1", "SetStartupMode(true)", "MasterSiteId=2", "SetStartupMode(true)",
+                           "MasterSiteId=2"}));
     for (const EngineCall& c : engine.callsOf(DispId::SetStartupMode))
         EXPECT_EQ(c.args[1].toString(), QString());
 }

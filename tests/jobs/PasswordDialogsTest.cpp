@@ -158,8 +158,9 @@ TEST(frmLgrPwd, LongerTextsAreUsedOnlyAfterAYesAndThenTheNewOneIsCutToFifteen)
         EXPECT_TRUE(p.run(current, longer, longer + "Z"));
         const QList<PromptRecord> asked = testPrompter().messages();
         ASSERT_EQ(asked.size(), 3);
-        EXPECT_EQ(asked[1].text, "The maximum length of a password is 15. The new Ledgerline password is longer than "
-                                 "15. Is it OK to use only first 15 charactors?");
+        EXPECT_EQ(asked[1].text,
+                  "The maximum length of a password is 15. The new Ledgerline password is longer than "
+                  "15. Is it OK to use only first 15 charactors?");
         for (const PromptRecord& r : asked) {
             EXPECT_EQ(r.title, "Warning");
             EXPECT_EQ(r.icon, PromptIcon::Question);
@@ -334,6 +335,7 @@ TEST(frmLedgerlineConfigure, OkStoresTheStartupModeInEveryModuleAndCancelTellsNo
             walk << QStringLiteral("SetStartupMode(%1,'%2')").arg(c.args[0].toBool()).arg(c.args[1].toString());
         else if (c.id == DispId::MasterSiteId && !c.args.isEmpty())
             walk << QStringLiteral("MasterSiteId=%1").arg(c.args[0].toInt());
-    EXPECT_EQ(walk, (QStringList{"MasterSiteId=1", "SetStartupMode(1,'')", "MasterSiteId=2", "SetStartupMode(1,'')",
-                                 "MasterSiteId=2"}));
+    EXPECT_EQ(walk,
+              (QStringList{"MasterSiteId=1", "SetStartupMode(1,'')", "MasterSiteId=2", "SetStartupMode(1,'')",
+                           "MasterSiteId=2"}));
 }
