@@ -108,9 +108,10 @@ struct Station {
     {
         EXPECT_TRUE(data().bOperatorMode);
         EXPECT_EQ(action("mnuEnterNewMode")->text(), "&Enter Supervisor Mode");
-        EXPECT_EQ(lockables(), (QStringList{"mnuDefaultConfigure=off", "mnuSaveJob=off", "mnuSaveJobAs=off",
-                                            "mnuLgrConfigure=off", "mnuChangePassword=off", "mnuLoadJob=on", "DeviceButton=off", "txtDevice=off", "FileButton=off",
-                                            "txtFile=off", "cboDatPos=off", "cboBankNum=off"}));
+        EXPECT_EQ(lockables(),
+                  (QStringList{"mnuDefaultConfigure=off", "mnuSaveJob=off", "mnuSaveJobAs=off", "mnuLgrConfigure=off",
+                               "mnuChangePassword=off", "mnuLoadJob=on", "DeviceButton=off", "txtDevice=off",
+                               "FileButton=off", "txtFile=off", "cboDatPos=off", "cboBankNum=off"}));
         for (int row = 0; row < kOptionRows; ++row) {
             EXPECT_FALSE(main->frmP->cboOperation[row]->isEnabled()) << row;
             EXPECT_FALSE(main->frmP->Check1[row]->isEnabled()) << row;
