@@ -1,6 +1,7 @@
-// The demo engine's Ledgerline password and modes. A concurrent programmer
-// keeps them per programming module; the program walks the modules by putting
-// the module number into MasterSiteId before each call.
+// The demo engine's Ledgerline password and modes. A concurrent programmer on
+// a port keeps them per programming module; the program walks the modules by
+// putting the module number into MasterSiteId before each call. On the DEMO
+// port no programmer is attached and the station has one password and mode.
 
 #include "DemoEngine.h"
 
@@ -17,7 +18,7 @@ int DemoEngine::ledgerlineModuleCount()
 
 int DemoEngine::ledgerlineModule()
 {
-    if (!IsConcurrent())
+    if (!IsConcurrent() || ParallelPort() == 0)
         return 1;
     // A number beyond the last module counts as the last one.
     return std::clamp(MasterSiteId(), 1, ledgerlineModuleCount());
