@@ -21,9 +21,9 @@
 namespace {
 
 // Layout in twips: three frames below the note, the buttons at the right.
-constexpr int kWidth = 5400;
+constexpr int kWidth = 6000;
 constexpr int kFrameLeft = 120;
-constexpr int kFrameWidth = 3600;
+constexpr int kFrameWidth = 4000;
 constexpr int kFrameHeight = 700;
 constexpr int kCurrentTop = 480;
 constexpr int kNewTop = 1300;
