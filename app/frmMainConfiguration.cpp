@@ -91,6 +91,9 @@ void frmMain::ApplyOperatorModeRules()
         // as a hash only, and the start-up mode.
         CorvaneProgrammer.SetOperatorPasswordHash(data.strOperatorPwdHash());
         CorvaneProgrammer.SetStartupMode(data.bOperatorMode, QString());
+        // A programmer still locked in operator mode (the program ended
+        // without its shutdown) keeps the station locked.
+        data.bOperatorMode = data.bOperatorMode || CorvaneProgrammer.ProgrammerOperatorMode();
     } else {
         data.bOperatorMode = CorvaneProgrammer.ProgrammerOperatorMode();
     }

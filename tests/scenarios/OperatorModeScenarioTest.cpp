@@ -310,3 +310,16 @@ TEST(OperatorModeScenario, TheJobDataViewerShowsTheJobAndOffersTheFormatOnlyToTh
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_FALSE(viewer->chkTextFormat->isEnabled());
 }
+
+TEST(OperatorModeScenario, EndingTheProgramWithoutItsShutdownLeavesTheStationLocked)
+{
+    Station s;
+    s.changePassword(QString(), "Garnet-42");
+    s.enter();
+    // The program ends without its shutdown: the stored mode is still supervisor.
+    s.main.reset();
+    s.engine.reset();
+    s.start();
+    EXPECT_TRUE(testPrompter().messages().isEmpty());
+    s.expectOperatorMode();
+}
