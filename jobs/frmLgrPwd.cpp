@@ -183,13 +183,12 @@ void frmLgrPwd::setBusy(bool busy)
     cmdCancel->setEnabled(!busy);
 }
 
-bool frmLgrPwd::acceptLength(const QString& text, int box)
+bool frmLgrPwd::acceptLength(const QString& text, LedgerlinePassword::Box box)
 {
     if (!LedgerlinePassword::IsTooLong(text))
         return true;
-    return Prompter::instance().message(LedgerlinePassword::TooLongQuestion(LedgerlinePassword::Box(box)),
-                                        QStringLiteral("Warning"), PromptIcon::Question,
-                                        PromptButtons::YesNo) == PromptAnswer::Yes;
+    return Prompter::instance().message(LedgerlinePassword::TooLongQuestion(box), QStringLiteral("Warning"),
+                                        PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
 }
 
 void frmLgrPwd::cmdOK_Click()
@@ -215,8 +214,8 @@ void frmLgrPwd::changePassword()
     const QString current = txtLgrPwd->text();
     QString replacement = txtNewLgrPwd->text();
     QString verify = txtVerifyLgrPwd->text();
-    if (!acceptLength(current, int(Box::Current)) || !acceptLength(replacement, int(Box::New)) ||
-        !acceptLength(verify, int(Box::Verify)))
+    if (!acceptLength(current, Box::Current) || !acceptLength(replacement, Box::New) ||
+        !acceptLength(verify, Box::Verify))
         return;
     replacement = LedgerlinePassword::CutToMaximum(replacement);
     verify = LedgerlinePassword::CutToMaximum(verify);

@@ -5,6 +5,8 @@
 // On a concurrent programmer every installed module takes the new password, or
 // none does.
 
+#include "LedgerlinePassword.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -58,7 +60,7 @@ private:
     void setBusy(bool busy);
     void setHeightTwips(int twips);
     // Asks before a text longer than 15 characters is used; false: back to the dialog.
-    bool acceptLength(const QString& text, int box);
+    bool acceptLength(const QString& text, LedgerlinePassword::Box box);
 
     ProgrammerEngine& m_engine;
     ProgrammerClass& m_data;

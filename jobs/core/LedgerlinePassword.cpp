@@ -58,17 +58,31 @@ bool ChangeOnProgrammer(ProgrammerEngine& engine, const QString& current, const 
     if (!plan.perModule)
         return engine.ChangePassword(current, replacement);
     QList<int> changed;
-    for (int module : plan.installed) {
-        engine.MasterSiteId(module);
-        if (!engine.ChangePassword(current, replacement)) {
-            for (int done : std::as_const(changed)) {
-                engine.MasterSiteId(done);
-                engine.ChangePassword(replacement, current);
-            }
-            engine.MasterSiteId(plan.masterModule);
-            return false;
+    // The modules changed so far get the old password back, and the master
+    // module returns, also when a call fails by throwing.
+    auto rollBack = [&] {
+        for (int done : std::as_const(changed)) {
+            engine.MasterSiteId(done);
+            engine.ChangePassword(replacement, current);
         }
-        changed << module;
+        engine.MasterSiteId(plan.masterModule);
+    };
+    try {
+        for (int module : plan.installed) {
+            engine.MasterSiteId(module);
+            if (!engine.ChangePassword(current, replacement)) {
+                rollBack();
+                return false;
+            }
+            changed << module;
+        }
+    } catch (...) {
+        try {
+            rollBack();
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        throw;
     }
     engine.MasterSiteId(plan.masterModule);
     return true;

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,4 +137,18 @@ TEST(LedgerlinePasswordRules, FifteenCharactersAreTheLimit)
     EXPECT_FALSE(LedgerlinePassword::IsTooLong(QString(15, 'x')));
     EXPECT_TRUE(LedgerlinePassword::IsTooLong(QString(16, 'x')));
     EXPECT_EQ(LedgerlinePassword::CutToMaximum("0123456789abcdefgh"), "0123456789abcde");
+}
+
+TEST(LedgerlineModules, AModuleThatFailsByThrowingIsRolledBackTooAndTheFailureGoesOn)
+{
+    ModuleEngine engine(8, 4, 1);
+    engine.onCall = [&engine](const EngineCall& c) {
+        if (c.id == DispId::ChangePassword && c.args[1].toString() == "new" && engine.MasterSiteId() == 2)
+            throw std::runtime_error("module 2 did not answer");
+    };
+    EXPECT_THROW(LedgerlinePassword::ChangeOnProgrammer(engine, "old", "new"), std::runtime_error);
+    engine.onCall = {};
+    EXPECT_EQ(engine.walk(),
+              (QStringList{"MasterSiteId=1", "ChangePassword(old,new)", "MasterSiteId=2", "ChangePassword(old,new)",
+                           "MasterSiteId=1", "ChangePassword(new,old)", "MasterSiteId=1"}));
 }
