@@ -82,6 +82,7 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
     mdiArea->viewport()->installEventFilter(this);
     CreateMenus();
     CreateToolBar();
+    ConnectLedgerlineModeCommands();
 
     m_log.setJobStartLines([this] {
         // The job mode and the programming window's device and data-pattern lines.
@@ -214,6 +215,8 @@ void frmMain::Form_Load()
     m_pgmrData->udtPgmrType = (CorvaneProgrammer.ProgrammerType() == 20 || m_startup.ForeignTitle) ? 20 : 13;
 
     AutoLoadJobAtStart();
+    // No password is asked yet: start-up has not finished.
+    SetLgrMode(m_pgmrData->bOperatorMode);
     bInitialized = true;
 
     PushEngineUserSettings();

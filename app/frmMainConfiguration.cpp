@@ -91,6 +91,9 @@ void frmMain::ApplyOperatorModeRules()
         // as a hash only, and the start-up mode.
         CorvaneProgrammer.SetOperatorPasswordHash(data.strOperatorPwdHash());
         CorvaneProgrammer.SetStartupMode(data.bOperatorMode, QString());
+        // A programmer still locked in operator mode (the program ended
+        // without its shutdown) keeps the station locked.
+        data.bOperatorMode = data.bOperatorMode || CorvaneProgrammer.ProgrammerOperatorMode();
     } else {
         data.bOperatorMode = CorvaneProgrammer.ProgrammerOperatorMode();
     }
@@ -194,31 +197,6 @@ void frmMain::DisableCheckboxesAsNecessary()
     if (frmP)
         frmP->DisableCheckboxesAsNecessary();
 }
-
-void frmMain::SetLgrMode(bool operatorMode)
-{
-    // Entering operator mode is free; leaving it is refused while the
-    // programmer has a password, as no password is asked here, so nothing
-    // leaves operator mode without one.
-    if (!m_pgmrData)
-        return;
-    if (!operatorMode && m_pgmrData->bOperatorMode && bInitialized && CorvaneProgrammer.PasswordEnabled())
-        return;
-    m_pgmrData->bOperatorMode = operatorMode;
-    m_ui.mnuEnterNewMode->setText(operatorMode ? QStringLiteral("&Enter Supervisor Mode")
-                                               : QStringLiteral("&Enter Operator Mode"));
-    if (operatorMode)
-        ApplyOperatorModeControls();
-    else
-        ApplySupervisorModeControls();
-    UpdateFormCaption();
-    RefreshAll();
-    CorvaneProgrammer.OperatorModeActive(operatorMode);
-}
-
-// The two Ledgerline modes show and enable the same controls here.
-void frmMain::ApplyOperatorModeControls() { }
-void frmMain::ApplySupervisorModeControls() { }
 
 bool frmMain::ForeignTitle() const
 {

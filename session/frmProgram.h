@@ -161,6 +161,13 @@ public:
     void LgrImport();
     void ShowJobSummary();
 
+    // --- Ledgerline modes (OperatorMode.cpp) -----------------------------------------------
+    // Operator mode: the device, data pattern, configuration and set choices
+    // and every option row are locked; supervisor mode frees all but the rows,
+    // which the option rules then decide.
+    void ApplyOperatorModeControls();
+    void ApplySupervisorModeControls();
+
     bool bSpecialConcurrent = false;
     bool blnRunningConcurrent = false;
     bool mbActionClicked = false;

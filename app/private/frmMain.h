@@ -31,6 +31,7 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class frmExtraProgress;
+class frmLedgerlineSupervisor;
 class frmProgram;
 class frmSplash;
 class ProgramWindowAdapter;
@@ -140,6 +141,20 @@ public:
     void ShowExtraProgress(const QString& caption) override;
     void ExtraProgressPercentage(int percent) override;
     void HideExtraProgress() override;
+
+    // --- Ledgerline modes, passwords and the job data viewer (frmMainModes.cpp) ------------
+    void mnuChangePassword_Click();
+    void mnuLgrConfigure_Click();
+    // Ledgerline View button and View Job: loads the job data and shows the
+    // viewer without waiting.
+    void btnLedgerline_Click();
+    // The viewer, created when first shown and kept for the run.
+    frmLedgerlineSupervisor* frmLgrSupervisor = nullptr;
+    // The automated handler's side of the modes. No handler is hosted, so
+    // these do nothing; a hosted handler control takes the values here.
+    void SetHandlerOperatorMode(bool on);
+    void SetHandlerMarkEditorEnabled(bool on);
+    void ConnectLedgerlineModeCommands();
 
     // Message switches of the engine's notices (EngineNoticeRouter).
     void EnablePgmrWarningMessage(bool enable) override;

@@ -129,14 +129,12 @@ void DemoEngine::loadEngineState()
     m_model = state.value(QStringLiteral("Programmer/Model"), 0).toInt();
     m_masterSite = state.value(QStringLiteral("Programmer/MasterSite"), 1).toInt();
     m_lastChoice = state.value(QStringLiteral("DeviceSelection/LastDevice")).toString();
-    m_startupOperatorMode = state.value(QStringLiteral("Ledgerline/StartupOperatorMode"), false).toBool();
     m_savedState = stateSnapshot();
 }
 
 QStringList DemoEngine::stateSnapshot() const
 {
-    return {QString::number(m_port), QString::number(m_model), QString::number(m_masterSite), m_lastChoice,
-            QString::number(m_startupOperatorMode)};
+    return {QString::number(m_port), QString::number(m_model), QString::number(m_masterSite), m_lastChoice};
 }
 
 void DemoEngine::saveEngineState() const
@@ -152,7 +150,6 @@ void DemoEngine::saveEngineState() const
     state.setValue(QStringLiteral("Programmer/Model"), m_model);
     state.setValue(QStringLiteral("Programmer/MasterSite"), m_masterSite);
     state.setValue(QStringLiteral("DeviceSelection/LastDevice"), m_lastChoice);
-    state.setValue(QStringLiteral("Ledgerline/StartupOperatorMode"), m_startupOperatorMode);
 }
 
 QString DemoEngine::algorithmFolder() const
@@ -1327,49 +1324,4 @@ QString DemoEngine::ErrorText(int errorNumber)
 QString DemoEngine::FailCodeText(int failCode)
 {
     return genericErrorText(failCode);
-}
-
-// --- Operator password -----------------------------------------------------------------------------
-
-bool DemoEngine::PasswordEnabled()
-{
-    return m_password.enabled();
-}
-
-void DemoEngine::OperatorModeActive(bool on)
-{
-    m_operatorModeActive = on;
-}
-
-bool DemoEngine::VerifyPassword(const QString& password)
-{
-    return m_password.verify(password);
-}
-
-bool DemoEngine::ChangePassword(const QString& current, const QString& replacement)
-{
-    return m_password.change(current, replacement);
-}
-
-void DemoEngine::SetStartupMode(bool operatorMode, const QString& password)
-{
-    m_startupOperatorMode = operatorMode;
-    saveEngineState();
-    if (password.isEmpty())
-        return;
-    // A hash is taken as it is; a password is never kept, only its hash.
-    if (password.startsWith(QLatin1String("$argon2")))
-        m_password.adoptHash(password);
-    else if (!m_password.verify(password))
-        m_password.adoptHash(OperatorPassword::hash(password));
-}
-
-bool DemoEngine::ProgrammerOperatorMode()
-{
-    return m_startupOperatorMode;
-}
-
-void DemoEngine::SetOperatorPasswordHash(const QString& hash)
-{
-    m_password.adoptHash(hash);
 }

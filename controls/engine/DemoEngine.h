@@ -7,8 +7,8 @@
 #include "DeviceDatabase.h"
 #include "EngineState.h"
 #include "JobFile.h"
+#include "LedgerlineLock.h"
 #include "OperationRunner.h"
-#include "OperatorPassword.h"
 #include "ProgrammerEngine.h"
 #include "VirtualChip.h"
 
@@ -540,9 +540,10 @@ private:
     QMap<int, QString> m_markerLineValues;
     QString m_markerLines[3];
 
-    OperatorPassword m_password;
-    bool m_startupOperatorMode = false;
-    bool m_operatorModeActive = false;
+    // Ledgerline password and modes, per module (DemoEngineLedgerline.cpp).
+    int ledgerlineModule();
+    int ledgerlineModuleCount();
+    LedgerlineLock m_ledgerline;
     // Kept for the run of the program only.
     PowerSupplyLevels m_powerSupply;
     SocketModuleCount m_socketModuleCount;

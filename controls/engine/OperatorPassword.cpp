@@ -13,7 +13,12 @@ QString stateFile()
     return Paths::dataRoot() + QStringLiteral("/DemoEngine/engine.ini");
 }
 
-const QString kKey = QStringLiteral("Ledgerline/PasswordHash");
+// Module 1 keeps the key of a programmer without modules.
+QString passwordKey(int module)
+{
+    return module <= 1 ? QStringLiteral("Ledgerline/PasswordHash")
+                       : QStringLiteral("Ledgerline/Module%1/PasswordHash").arg(module);
+}
 
 bool sodiumReady()
 {
@@ -23,10 +28,11 @@ bool sodiumReady()
 
 } // namespace
 
-OperatorPassword::OperatorPassword()
+OperatorPassword::OperatorPassword(int module)
+    : m_key(passwordKey(module))
 {
     QSettings state(stateFile(), QSettings::IniFormat);
-    m_hash = state.value(kKey).toString();
+    m_hash = state.value(m_key).toString();
     if (!m_hash.startsWith(QLatin1String("$argon2")))
         m_hash.clear();
 }
@@ -35,9 +41,9 @@ void OperatorPassword::save() const
 {
     QSettings state(stateFile(), QSettings::IniFormat);
     if (m_hash.isEmpty())
-        state.remove(kKey);
+        state.remove(m_key);
     else
-        state.setValue(kKey, m_hash);
+        state.setValue(m_key, m_hash);
 }
 
 QString OperatorPassword::hash(const QString& password)

@@ -1,13 +1,15 @@
 #pragma once
-// The programmer's own copy of the Ledgerline operator password: only a salted
-// hash (Argon2 through libsodium) is ever kept, in the engine's state file
-// under the data root. The password itself is never stored, logged or shown.
+// One programming module's copy of the Ledgerline operator password: only a
+// salted hash (Argon2 through libsodium) is ever kept, in the engine's state
+// file under the data root. The password itself is never stored, logged or
+// shown.
 
 #include <QString>
 
 class OperatorPassword {
 public:
-    OperatorPassword();
+    // Module 1 is the whole programmer when it has no modules.
+    explicit OperatorPassword(int module = 1);
 
     bool enabled() const { return !m_hash.isEmpty(); }
     // Takes a hash made elsewhere (the program's). Refuses text that is not a
@@ -23,5 +25,6 @@ public:
 private:
     void save() const;
 
+    QString m_key;
     QString m_hash;
 };

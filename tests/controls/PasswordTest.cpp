@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "LedgerlineLock.h"
 #include "OperatorPassword.h"
 #include "TestEnvironment.h"
 
@@ -54,4 +55,40 @@ TEST(OperatorPassword, KeptOnlyAsAHashThatSurvivesARestart)
     EXPECT_TRUE(f.engine->ProgrammerOperatorMode());
     EXPECT_TRUE(f.engine->VerifyPassword(QStringLiteral("Slate")));
     EXPECT_FALSE(everythingStored().contains("Slate"));
+}
+
+TEST(OperatorPassword, EachModuleKeepsItsOwnPasswordAndStartupMode)
+{
+    {
+        LedgerlineLock lock;
+        ASSERT_TRUE(lock.changePassword(2, QString(), QStringLiteral("Onyx")));
+        EXPECT_TRUE(lock.setStartupMode(3, true, QString()));
+    }
+    LedgerlineLock lock; // as after a restart
+    EXPECT_FALSE(lock.passwordEnabled(1));
+    EXPECT_TRUE(lock.passwordEnabled(2));
+    EXPECT_TRUE(lock.verifyPassword(2, QStringLiteral("Onyx")));
+    EXPECT_FALSE(lock.verifyPassword(1, QStringLiteral("Onyx")));
+    EXPECT_FALSE(lock.startsInOperatorMode(1));
+    EXPECT_TRUE(lock.startsInOperatorMode(3));
+    EXPECT_FALSE(everythingStored().contains("Onyx"));
+}
+
+TEST(OperatorPassword, AProgrammerLeftInOperatorModeStartsInItAndKeepsItsStartupMode)
+{
+    EngineFixture f;
+    f.engine->OperatorModeActive(true);
+    f.restart();
+    EXPECT_TRUE(f.engine->ProgrammerOperatorMode()) << "ending the program is no way out of operator mode";
+    // The program hands over its stored mode at start; a locked programmer keeps its own.
+    f.engine->SetStartupMode(true, QString());
+    f.engine->OperatorModeActive(false);
+    EXPECT_FALSE(f.engine->ProgrammerOperatorMode());
+    f.restart();
+    EXPECT_FALSE(f.engine->ProgrammerOperatorMode());
+
+    f.engine->SetStartupMode(true, QString());
+    f.engine->OperatorModeActive(false);
+    f.restart();
+    EXPECT_TRUE(f.engine->ProgrammerOperatorMode()) << "the start-up mode itself survives a restart";
 }

@@ -103,7 +103,7 @@ TEST(MainMenus, CaptionsAccessKeysShortcutsAndVisibilityFollowTheTable)
           "Op&timization||hidden", "&Socket Module Counter||hidden", "Se&rialization||hidden", "&Power Supply||hidden",
           "Set Programmer &ID||hidden", "&Flash BIOS||hidden"}},
         {control<QMenu>(w, "mnuLedgerline"),
-         QStringList{"&Enter|Ctrl+E|shown", "-", "&Load Job|Ctrl+L|shown", "-", "&Save Job|Ctrl+S|shown",
+         QStringList{"&Enter Operator Mode|Ctrl+E|shown", "-", "&Load Job|Ctrl+L|shown", "-", "&Save Job|Ctrl+S|shown",
                      "Save Job &As|Ctrl+A|shown", "-", "Ledgerline &Configure||shown", "Change Pass&word||shown",
                      "&View Job||hidden", "View &Note||shown", "(-)"} +
              tasks},
