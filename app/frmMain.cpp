@@ -150,6 +150,7 @@ void frmMain::Form_Load()
 
     frmP = new frmProgram(CorvaneProgrammer, *this);
     frmP->showDataPatternDialog = DataPatternDialogHook(CorvaneProgrammer, [this] { return ViewBuffer_Click(); });
+    frmP->showDeviceConfigureDialog = [this](frmProgram& program) { ShowDeviceConfigure(program); };
     m_programNotices = std::make_unique<ProgramWindowAdapter>(*frmP);
     m_notices.setProgramWindow(m_programNotices.get());
     ReportRefusedSettingsFile();
@@ -451,8 +452,6 @@ bool frmMain::ShowJobHistory(const QString&)
 {
     return true;
 }
-
-void frmMain::ShowSerialization() { }
 
 // --- Message switches -------------------------------------------------------------------------
 

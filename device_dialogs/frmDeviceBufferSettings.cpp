@@ -59,8 +59,7 @@ frmDeviceBufferSettings::frmDeviceBufferSettings(ProgrammerEngine& engine, Progr
     ShowRange();
     m_loading = false;
 
-    connectUnlessBusy(optHexadecimal, &QRadioButton::toggled, this, m_loading,
-                      &frmDeviceBufferSettings::Radix_Click);
+    connectUnlessBusy(optHexadecimal, &QRadioButton::toggled, this, m_loading, &frmDeviceBufferSettings::Radix_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmDeviceBufferSettings::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDeviceBufferSettings::cmdCancel_Click);
 }
@@ -94,9 +93,8 @@ void frmDeviceBufferSettings::cmdOK_Click()
     const int radix = optHexadecimal->isChecked() ? 1 : 0;
     m_settings.udtRadix = radix;
     m_engine.Radix(radix);
-    m_host.WriteLogInfo(QStringLiteral("Buffer offset is set to be 0x") +
-                            QString::number(quint32(qint32(offset)), 16).toUpper(),
-                        true);
+    m_host.WriteLogInfo(
+        QStringLiteral("Buffer offset is set to be 0x") + QString::number(quint32(qint32(offset)), 16).toUpper(), true);
     accept();
 }
 

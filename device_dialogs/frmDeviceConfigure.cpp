@@ -22,8 +22,8 @@ void ShowDeviceConfigure(ProgrammerEngine& engine, ProgrammerClass& settings, De
     runModal(row);
 }
 
-frmDeviceConfigure::frmDeviceConfigure(ProgrammerEngine& engine, ProgrammerClass& settings,
-                                       DeviceConfigureHost& host, QWidget* parent)
+frmDeviceConfigure::frmDeviceConfigure(ProgrammerEngine& engine, ProgrammerClass& settings, DeviceConfigureHost& host,
+                                       QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
     , m_settings(settings)

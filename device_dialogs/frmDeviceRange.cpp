@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString kConversionMessage =
-    QStringLiteral("The number you input is out of range.  Please reenter the number!") + QStringLiteral("\r\n") +
+const QString kConversionMessage = QStringLiteral("The number you input is out of range.  Please reenter the number!") +
+    QStringLiteral("\r\n") +
     QStringLiteral("The correct range is 0 to 268435455 for decimal and 0 to FFFFFFF for hex!");
 
 } // namespace
@@ -142,9 +142,8 @@ void frmDeviceRange::chkEntireFile_Click()
 
 void frmDeviceRange::Radix_Click()
 {
-    m_fields->switchTo(optHexadecimal->isChecked(), [] {
-        showMessage(kConversionMessage, QStringLiteral("Input Error"), PromptIcon::Error);
-    });
+    m_fields->switchTo(optHexadecimal->isChecked(),
+                       [] { showMessage(kConversionMessage, QStringLiteral("Input Error"), PromptIcon::Error); });
 }
 
 void frmDeviceRange::cmdOK_Click()

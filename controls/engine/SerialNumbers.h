@@ -16,8 +16,8 @@ struct SerialSettings {
     // SetSerialization types: 0 simple, 1 simple on a concurrent programmer,
     // 2 complex, 3 complex on a concurrent programmer; -1 none.
     int type = -1;
-    int sizeIndex = 0;      // bytes of the serial number, 0 ("None") to 6
-    QString dataFile;       // keeps the next number between runs when named
+    int sizeIndex = 0; // bytes of the serial number, 0 ("None") to 6
+    QString dataFile;  // keeps the next number between runs when named
     qint64 bufferAddress = 0;
     int skipIndex = 0;      // 0 "None": numbers follow each other; 1 "Every Other": every second number
     int byteOrderIndex = 0; // 0 "Reverse": lowest byte first; 1 "Forward": highest byte first

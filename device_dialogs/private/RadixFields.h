@@ -19,8 +19,8 @@ class RadixFields : public QObject {
     Q_OBJECT
 public:
     struct Rule {
-        qint64 decimalLimit = 0;   // highest decimal entry
-        int decimalLength = 9;     // field lengths in each format
+        qint64 decimalLimit = 0; // highest decimal entry
+        int decimalLength = 9;   // field lengths in each format
         int hexLength = 7;
         bool allowNegative = false; // a "-" in front of a decimal entry
     };
