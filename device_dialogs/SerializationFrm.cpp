@@ -186,10 +186,10 @@ void SerializationFrm::CreateControls()
     layout->addStretch();
     layout->addLayout(buttons);
 
-    QWidget* order[] = {optNone,        optSimple,          optComplex,      Serial_DataFile, BrowseData,
-                        SerialLogFile,  BrowseLog,          VerifySerNum,    Attempt_Retry,   Buffer_Address,
-                        SerialNumSizeCombo, Bytes2SkipCombo, ByteOrderCombo, optHex,          optDecimal,
-                        SerializeProgram, BrowseProgram,    First_Ser_Num,   Last_Ser_Num,    CompatModeCombo};
+    QWidget* order[] = {
+        optNone,      optSimple,        optComplex,     Serial_DataFile,    BrowseData,      SerialLogFile,  BrowseLog,
+        VerifySerNum, Attempt_Retry,    Buffer_Address, SerialNumSizeCombo, Bytes2SkipCombo, ByteOrderCombo, optHex,
+        optDecimal,   SerializeProgram, BrowseProgram,  First_Ser_Num,      Last_Ser_Num,    CompatModeCombo};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
