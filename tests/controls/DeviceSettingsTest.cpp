@@ -182,7 +182,7 @@ protected:
     Serialization()
     {
         f.select(QStringLiteral("AT28C256"));
-        EXPECT_EQ(f.engine->LoadFile(f.writeFile(QStringLiteral("p.bin"), QByteArray(32768, '\x11')), 0), 0);
+        EXPECT_EQ(f.engine->LoadFile(f.writeFile(QStringLiteral("p.bin"), QByteArray(32768, '\x10')), 0), 0);
         f.engine->VerifyPasses(1);
         f.engine->ResetRunState();
     }
@@ -218,7 +218,7 @@ TEST_F(Serialization, EachProgrammedDeviceGetsTheNextNumberAndALogLine)
     for (const char* bytes : {"00FE", "00FF", "0100"}) {
         const QByteArray chip = programNext();
         EXPECT_EQ(chip.mid(0x1F0, 2), QByteArray::fromHex(bytes));
-        EXPECT_EQ(chip.mid(0x1F2, 2), QByteArray(2, '\x11')) << "the rest is the pattern";
+        EXPECT_EQ(chip.mid(0x1F2, 2), QByteArray(2, '\x10')) << "the rest is the pattern";
     }
     EXPECT_EQ(f.engine->SerializationCount().toInt(), 3);
     EXPECT_EQ(f.engine->SerializationValue({}).toLongLong(), 0x101);
