@@ -29,8 +29,7 @@ QByteArray readBack(const QString& device, const QStringList& extra = {})
 {
     const QString out = TestEnvironment::tempRoot() + QStringLiteral("/readback.bin");
     QFile::remove(out);
-    const CliRun r =
-        cli(QStringList{"run", "--device", device, "--op", "read", "--file", out} + extra);
+    const CliRun r = cli(QStringList{"run", "--device", device, "--op", "read", "--file", out} + extra);
     EXPECT_EQ(r.rc, 0) << r.err.toStdString();
     QFile file(out);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -126,8 +125,8 @@ TEST(DeviceSettings, TessalyEngineReadsEveryChipOfASet)
     for (int bank = 0; bank < 2; ++bank)
         for (int position = 0; position < 2; ++position) {
             SCOPED_TRACE(QStringLiteral("position %1 bank %2").arg(position).arg(bank).toStdString());
-            const QByteArray chip = readBack(QStringLiteral("27C64"), {"--position", QString::number(position), "--bank",
-                                                                        QString::number(bank)});
+            const QByteArray chip = readBack(
+                QStringLiteral("27C64"), {"--position", QString::number(position), "--bank", QString::number(bank)});
             ASSERT_EQ(chip.size(), 8192);
             // Bank b holds buffer [b * 16 KiB, +16 KiB), its positions take alternate bytes.
             for (int i = 0; i < 8192; i += 1021)
@@ -144,11 +143,11 @@ TEST(SerialNumberBytes, SizeRadixAndOrderDecideTheBytes)
         QByteArray bytes; // empty: does not fit
     };
     const Case cases[] = {
-        {2, 1, 1, 0x1234, QByteArray::fromHex("1234")},     // hexadecimal, highest byte first
-        {2, 1, 0, 0x1234, QByteArray::fromHex("3412")},     // reversed
-        {3, 0, 1, 1234, QByteArray::fromHex("001234")},     // decimal as BCD digits
+        {2, 1, 1, 0x1234, QByteArray::fromHex("1234")}, // hexadecimal, highest byte first
+        {2, 1, 0, 0x1234, QByteArray::fromHex("3412")}, // reversed
+        {3, 0, 1, 1234, QByteArray::fromHex("001234")}, // decimal as BCD digits
         {1, 0, 1, 99, QByteArray::fromHex("99")},
-        {1, 0, 1, 100, QByteArray()},                       // three digits in one byte
+        {1, 0, 1, 100, QByteArray()}, // three digits in one byte
         {1, 1, 0, 0x100, QByteArray()},
         {6, 1, 1, 0xA1B2C3D4E5, QByteArray::fromHex("00A1B2C3D4E5")},
     };
@@ -266,8 +265,7 @@ TEST_F(Serialization, TheDataFileKeepsTheNextNumberBetweenRuns)
 
 TEST_F(Serialization, ComplexSerializationIsRefusedAndNothingRuns)
 {
-    ASSERT_EQ(f.engine->SetSerialization(2, 2, "s.dat", "0", 0, 1, false, "", false, 0, "1", "9", "/bin/true x", 1),
-              0);
+    ASSERT_EQ(f.engine->SetSerialization(2, 2, "s.dat", "0", 0, 1, false, "", false, 0, "1", "9", "/bin/true x", 1), 0);
     EXPECT_EQ(f.engine->SerialProgram(), "/bin/true x");
     EXPECT_EQ(f.engine->SerializationType(), 1);
     f.sink.clear();

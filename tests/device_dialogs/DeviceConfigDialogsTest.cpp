@@ -117,8 +117,9 @@ TEST(DeviceConfigureRow, ButtonsFollowTheOfferWithoutGaps)
     QStringList names;
     for (const RowButton& b : row.buttons)
         names << b.name + (b.index >= 0 ? QString::number(b.index) : QString()) + " " + b.caption;
-    EXPECT_EQ(names, QStringList({"btnSpecial0 Fuses", "btnSpecial4 Boot Vector", "btnRange &Range",
-                                  "cmdBufferSettings B&uffer Settings", "btnDone &OK"}));
+    EXPECT_EQ(names,
+              QStringList({"btnSpecial0 Fuses", "btnSpecial4 Boot Vector", "btnRange &Range",
+                           "cmdBufferSettings B&uffer Settings", "btnDone &OK"}));
     for (int i = 1; i < row.buttons.size(); ++i)
         EXPECT_EQ(row.buttons[i].left - row.buttons[i - 1].left, kButtonWidth + kSpacing);
     EXPECT_EQ(row.width, row.buttons.last().left + kButtonWidth + kRightMargin);
@@ -361,8 +362,7 @@ TEST_F(DeviceConfigFixture, TheBufferOffsetMayGoDownToTheNegatedRangeStart)
     buffer.cmdOK_Click();
     EXPECT_EQ(buffer.result(), 0);
     EXPECT_EQ(messageTexts(), QStringList{"Invalid Value: The buffer offset value is invalid!"});
-    EXPECT_EQ(host.log,
-              QStringList({"The buffer offset value is invalid!", "The buffer offset is out of the range."}));
+    EXPECT_EQ(host.log, QStringList({"The buffer offset value is invalid!", "The buffer offset is out of the range."}));
 
     host.log.clear();
     typeInto(buffer.txtBufferOffset, "-256");
