@@ -252,7 +252,8 @@ TEST(DeviceConfigScenario, SimpleSerializationGivesFiveDevicesConsecutiveNumbers
     collector.chips << b.engine.chipInSocket();
     ASSERT_EQ(collector.chips.size(), 5);
     for (int n = 0; n < 5; ++n)
-        EXPECT_EQ(bytesOf(collector.chips[n], 256, 2), QByteArray::fromHex(QByteArray("000") + QByteArray::number(n + 1)))
+        EXPECT_EQ(bytesOf(collector.chips[n], 256, 2),
+                  QByteArray::fromHex(QByteArray("000") + QByteArray::number(n + 1)))
             << "device " << n + 1;
     EXPECT_EQ(readBack(QStringLiteral("AT28C256")).mid(256, 2), QByteArray::fromHex("0005"));
 
@@ -261,7 +262,8 @@ TEST(DeviceConfigScenario, SimpleSerializationGivesFiveDevicesConsecutiveNumbers
     const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
     for (int n = 0; n < 5; ++n)
-        EXPECT_TRUE(lines[n].endsWith(QStringLiteral("  000%1  AT28C256  PASSED").arg(n + 1))) << lines[n].toStdString();
+        EXPECT_TRUE(lines[n].endsWith(QStringLiteral("  000%1  AT28C256  PASSED").arg(n + 1)))
+            << lines[n].toStdString();
 
     // Opened again, the dialog shows what the engine keeps.
     menu->trigger();
