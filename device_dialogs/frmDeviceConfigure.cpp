@@ -14,6 +14,19 @@
 #include "frmDeviceVector.h"
 
 #include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// The setting dialogs open in the middle of the screen.
+void centerOnScreen(QDialog& dialog)
+{
+    dialog.adjustSize();
+    if (const QScreen* screen = dialog.screen())
+        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+}
+
+} // namespace
 
 void ShowDeviceConfigure(ProgrammerEngine& engine, ProgrammerClass& settings, DeviceConfigureHost& host,
                          QWidget* parent)
@@ -113,6 +126,7 @@ void frmDeviceConfigure::btnSpecial_Click(int index)
 
 void frmDeviceConfigure::ShowSettingDialog(QDialog& dialog)
 {
+    centerOnScreen(dialog);
     runModal(dialog);
     m_host.RefreshAll();
 }
@@ -158,6 +172,7 @@ void frmDeviceConfigure::cmdBufferSettings_Click()
     m_settings.lngDeviceSize = m_engine.DeviceSize();
     {
         frmDeviceBufferSettings dialog(m_engine, m_settings, m_host, this);
+        centerOnScreen(dialog);
         runModal(dialog);
         // The offset goes to the engine whichever way the dialog closed.
         m_engine.BufferOffset(m_settings.lngBufferOffset);

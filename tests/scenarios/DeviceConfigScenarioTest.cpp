@@ -274,3 +274,12 @@ TEST(DeviceConfigScenario, SimpleSerializationGivesFiveDevicesConsecutiveNumbers
     EXPECT_EQ(again->SerialNumSizeCombo->currentIndex(), 2);
     again->Cancel->click();
 }
+
+TEST(DeviceConfigScenario, WithoutSerializationForTheDeviceTheMenuItemDoesNothing)
+{
+    Bench b(QStringLiteral("74HC00")); // tested, never programmed from a buffer
+    ASSERT_FALSE(b.engine.SerializationAvailable());
+    b.main.findChild<QAction*>(QStringLiteral("mnuSerialization"))->trigger();
+    EXPECT_EQ(b.main.findChild<SerializationFrm*>(), nullptr);
+    EXPECT_TRUE(testPrompter().records().isEmpty());
+}
