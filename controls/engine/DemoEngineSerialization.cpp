@@ -46,8 +46,9 @@ int DemoEngine::SetSerialization(int type, int sizeIndex, const QString& dataFil
     s.compatibilityIndex = compatibilityIndex == 1 ? 1 : 0;
     QString error;
     if (const int rc = m_serial.configure(s, bufferAddressText, error)) {
+        // The program shows its own box for a refused hand-over; the reason goes to the log.
         setError(kSerializationFailed, error);
-        warn(error);
+        status(QStringLiteral("Serialization refused: ") + error);
         return rc;
     }
     status(m_serial.isSimple()
