@@ -86,7 +86,9 @@ struct Bench {
         main.Form_Load();
         main.show();
         program = main.frmP;
-        program->SelectDevice(device);
+        // A device the program brought back from the last session stays as it was set up.
+        if (engine.DeviceName() != device)
+            program->SelectDevice(device);
     }
     ~Bench() { main.Form_Unload(); }
 
@@ -282,4 +284,23 @@ TEST(DeviceConfigScenario, WithoutSerializationForTheDeviceTheMenuItemDoesNothin
     b.main.findChild<QAction*>(QStringLiteral("mnuSerialization"))->trigger();
     EXPECT_EQ(b.main.findChild<SerializationFrm*>(), nullptr);
     EXPECT_TRUE(testPrompter().records().isEmpty());
+}
+
+TEST(DeviceConfigScenario, TheRangeChosenInTheDialogIsThereAfterARestart)
+{
+    {
+        Bench b(QStringLiteral("AT28C256"));
+        b.configure(&frmDeviceConfigure::btnRange, [](QDialog& d) {
+            auto& range = as<frmDeviceRange>(d);
+            range.chkEntireFile->setChecked(false);
+            typeInto(range.txtLowAddr, "16");
+            typeInto(range.txtHighAddr, "255");
+            range.cmdOK->click();
+        });
+        EXPECT_TRUE(b.main.close());
+    }
+    Bench again(QStringLiteral("AT28C256"));
+    EXPECT_EQ(again.engine.RangeStart(), 16);
+    EXPECT_EQ(again.engine.RangeStop(), 255);
+    EXPECT_EQ(again.program->txtOptions->text(), "Range:  16 - 255");
 }
