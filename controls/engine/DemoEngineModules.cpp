@@ -15,61 +15,6 @@ int DemoEngine::DataFileFormat()
     return 0;
 }
 
-QVariant DemoEngine::SerializationMethod()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobFirstSerialNumber()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobLastSerialNumber()
-{
-    return {};
-}
-
-QVariant DemoEngine::SerializationProgram()
-{
-    return {};
-}
-
-QVariant DemoEngine::SerializationLogFile()
-{
-    return {};
-}
-
-QVariant DemoEngine::RetryFailedSerial()
-{
-    return {};
-}
-
-QVariant DemoEngine::SerialNumberSize()
-{
-    return {};
-}
-
-QVariant DemoEngine::SerialNumberDataFile()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobSerialBufferAddress()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobSerialBytesToSkip()
-{
-    return {};
-}
-
-QVariant DemoEngine::JobSerialByteOrder()
-{
-    return {};
-}
-
 QVariant DemoEngine::AutoFileType()
 {
     return {};

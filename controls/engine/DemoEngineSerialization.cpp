@@ -248,3 +248,62 @@ void DemoEngine::serializeAfterProgram(int result)
     if (!m_serial.deviceDone(m_device->name, result == 0))
         warn(QStringLiteral("The serialization log file %1 could not be written.").arg(m_serial.logFilePath()));
 }
+
+// --- The serialization of the current job, as the job viewer lists it ------------------------
+
+QVariant DemoEngine::SerializationMethod()
+{
+    return m_serial.isSimple() ? QStringLiteral("Simple")
+        : m_serial.isComplex() ? QStringLiteral("Complex")
+                               : QStringLiteral("None");
+}
+
+QVariant DemoEngine::JobFirstSerialNumber()
+{
+    return m_serial.settings().firstSerial;
+}
+
+QVariant DemoEngine::JobLastSerialNumber()
+{
+    return m_serial.settings().lastSerial;
+}
+
+QVariant DemoEngine::SerializationProgram()
+{
+    return m_serial.settings().program;
+}
+
+QVariant DemoEngine::SerializationLogFile()
+{
+    return m_serial.configured() ? m_serial.logFilePath() : QString();
+}
+
+QVariant DemoEngine::RetryFailedSerial()
+{
+    return m_serial.settings().retryFailed;
+}
+
+QVariant DemoEngine::SerialNumberSize()
+{
+    return m_serial.settings().sizeIndex;
+}
+
+QVariant DemoEngine::SerialNumberDataFile()
+{
+    return m_serial.settings().dataFile;
+}
+
+QVariant DemoEngine::JobSerialBufferAddress()
+{
+    return m_serial.settings().bufferAddress;
+}
+
+QVariant DemoEngine::JobSerialBytesToSkip()
+{
+    return m_serial.settings().skipIndex;
+}
+
+QVariant DemoEngine::JobSerialByteOrder()
+{
+    return m_serial.settings().byteOrderIndex;
+}

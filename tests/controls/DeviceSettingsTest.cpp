@@ -213,6 +213,8 @@ TEST_F(Serialization, EachProgrammedDeviceGetsTheNextNumberAndALogLine)
     QVariant type;
     EXPECT_NE(f.engine->SerializationConfigured(type), 0);
     EXPECT_EQ(f.engine->SerialLogFile(), logFile);
+    EXPECT_EQ(f.engine->SerializationMethod(), "Simple") << "as the job viewer lists it";
+    EXPECT_EQ(f.engine->JobSerialBufferAddress().toInt(), 0x1F0);
 
     for (const char* bytes : {"00FE", "00FF", "0100"}) {
         const QByteArray chip = programNext();
@@ -268,6 +270,7 @@ TEST_F(Serialization, ComplexSerializationIsRefusedAndNothingRuns)
     ASSERT_EQ(f.engine->SetSerialization(2, 2, "s.dat", "0", 0, 1, false, "", false, 0, "1", "9", "/bin/true x", 1), 0);
     EXPECT_EQ(f.engine->SerialProgram(), "/bin/true x");
     EXPECT_EQ(f.engine->SerializationType(), 1);
+    EXPECT_EQ(f.engine->SerializationMethod(), "Complex");
     f.sink.clear();
     const int rc = run(f, 4);
     EXPECT_NE(rc, 0);
