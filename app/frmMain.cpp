@@ -151,6 +151,7 @@ void frmMain::Form_Load()
 
     frmP = new frmProgram(CorvaneProgrammer, *this);
     frmP->showDataPatternDialog = DataPatternDialogHook(CorvaneProgrammer, [this] { return ViewBuffer_Click(); });
+    frmP->showDeviceConfigureDialog = [this](frmProgram& program) { ShowDeviceConfigure(program); };
     m_programNotices = std::make_unique<ProgramWindowAdapter>(*frmP);
     m_notices.setProgramWindow(m_programNotices.get());
     ReportRefusedSettingsFile();
@@ -442,8 +443,6 @@ int frmMain::HandlerQuantity()
     // Kept equal to the Quantity box.
     return lngNumCopies;
 }
-
-void frmMain::ShowSerialization() { }
 
 // --- Message switches -------------------------------------------------------------------------
 

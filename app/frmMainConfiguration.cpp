@@ -67,16 +67,7 @@ void frmMain::ReadMainWindowSettings()
 
 void frmMain::RestoreRangeSettings()
 {
-    RangeSettings range;
-    range.Load(m_store);
-    if (m_pgmrData)
-        m_pgmrData->SetEntireDeviceRange(range.blnEntireDevice);
-    CorvaneProgrammer.RangeStart(range.lngLowWordRange);
-    CorvaneProgrammer.RangeStop(range.lngHighWordRange);
-    // The flag decides over the stored addresses, which may be missing (read
-    // as 0 - 0) or left from another device: the whole device is the range.
-    if (range.blnEntireDevice)
-        CorvaneProgrammer.SelectEntireDeviceRange();
+    LoadRangeSettingsFromRegistry();
     if (frmP)
         frmP->SetDisplayInfo();
 }

@@ -82,6 +82,7 @@ void frmMain::CreateMenus()
     connect(m_ui.mnuSocketModuleCounter, &QAction::triggered, this, &frmMain::mnuSocketModuleCounter_Click);
     m_ui.mnuSerialization = entry(m_ui.mnuTools, "mnuSerialization", QStringLiteral("Se&rialization"));
     m_ui.mnuSerialization->setVisible(false);
+    connect(m_ui.mnuSerialization, &QAction::triggered, this, &frmMain::mnuSerialization_Click);
     m_ui.mnuPowerSupply = entry(m_ui.mnuTools, "mnuPowerSupply", QStringLiteral("&Power Supply"));
     m_ui.mnuPowerSupply->setVisible(false);
     connect(m_ui.mnuPowerSupply, &QAction::triggered, this, &frmMain::mnuPowerSupply_Click);

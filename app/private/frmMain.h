@@ -202,6 +202,17 @@ public:
     JobHandler& jobHandler() { return m_jobHandler ? *m_jobHandler : m_noJobHandler; }
     JobConversionState lgrConversion;
 
+    // --- Device configuration and serialization (frmMainDevice.cpp) ------------------------
+    // The engine's operation range.
+    void GetEngineRangeValues(int& lRangeStart, int& lRangeStop);
+    void SetEngineRangeValues(int lRangeStart, int lRangeStop);
+    // The stored range and entire-device flag into the engine and the settings object.
+    void LoadRangeSettingsFromRegistry();
+    // The programming window's Device Config road: the "Device Configure" row.
+    void ShowDeviceConfigure(frmProgram& program);
+    // Tools, Serialization (also the engine's request for the dialog).
+    void mnuSerialization_Click();
+
     // The client area and the Quantity box; the other controls are found by
     // their objectName (the system's control names).
     QMdiArea* mdiArea = nullptr;

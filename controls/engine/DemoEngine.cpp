@@ -1219,12 +1219,17 @@ int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFl
     const bool repeated = code == 4 && m_slotsUsedInRun.count(slot) > 0;
     m_slotsUsedInRun.insert(slot);
     prepareChip(repeated);
+    if (code == 4)
+        if (const int refused = serializeBeforeProgram())
+            return refused;
 
     m_running = true;
     m_stopRequested = false;
     OperationRunner runner(runContext());
     const int result = runner.run(code);
     m_running = false;
+    if (code == 4)
+        serializeAfterProgram(result);
     // Every device operation is one insertion for the socket module.
     ++m_socketModuleCount.total;
     ++m_socketModuleCount.sinceReset;

@@ -10,6 +10,7 @@
 #include "LedgerlineLock.h"
 #include "OperationRunner.h"
 #include "ProgrammerEngine.h"
+#include "SerialNumbers.h"
 #include "VirtualChip.h"
 
 #include <QMap>
@@ -547,4 +548,12 @@ private:
     // Kept for the run of the program only.
     PowerSupplyLevels m_powerSupply;
     SocketModuleCount m_socketModuleCount;
+
+    // Serialization (DemoEngineSerialization.cpp). Before a Program the next
+    // serial number goes into the buffer (or the run is refused); after it the
+    // device's number is logged and counted.
+    int serializeBeforeProgram();
+    void serializeAfterProgram(int result);
+    SerialNumbers m_serial;
+    bool m_serialPending = false;
 };

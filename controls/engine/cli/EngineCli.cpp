@@ -118,7 +118,7 @@ void printUsage(QTextStream& stream)
               "       tessaly-engine load --device NAME [--default N] [--method 0|1] [--type 0|1|2]"
               " [--format NAME] FILE [--json]\n"
               "       tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test"
-              " [--file FILE] [--format NAME] [--socket N] [--fault KIND] [--json]\n"
+              " [--file FILE] [--format NAME] [--socket N] [--position N] [--bank N] [--fault KIND] [--json]\n"
               "       tessaly-engine job show FILE [--json] | job check FILE\n"
               "       tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT\n"
               "       tessaly-engine --help | --version"
@@ -449,10 +449,11 @@ int EngineCli::load(const QStringList& argList)
 
 int EngineCli::runOperation(const QStringList& argList)
 {
-    const Arguments args = parse(argList,
-                                 {QStringLiteral("device"), QStringLiteral("op"), QStringLiteral("file"),
-                                  QStringLiteral("format"), QStringLiteral("socket"), QStringLiteral("fault")},
-                                 {QStringLiteral("json")});
+    const Arguments args =
+        parse(argList,
+              {QStringLiteral("device"), QStringLiteral("op"), QStringLiteral("file"), QStringLiteral("format"),
+               QStringLiteral("socket"), QStringLiteral("fault"), QStringLiteral("position"), QStringLiteral("bank")},
+              {QStringLiteral("json")});
     if (!args.problem.isEmpty() || !args.words.isEmpty())
         return usage(args.problem.isEmpty() ? QStringLiteral("unexpected %1").arg(args.words.join(' ')) : args.problem);
     if (!args.values.contains(QStringLiteral("device")) || !args.values.contains(QStringLiteral("op")))
@@ -486,6 +487,19 @@ int EngineCli::runOperation(const QStringList& argList)
     if (engine.SelectDeviceByName(name) != 0) {
         m_err << "Unknown device: " << args.values.value(QStringLiteral("device")) << Qt::endl;
         return 2;
+    }
+    // A device of a set: the chip at that position and bank (0-based).
+    for (const QString& key : {QStringLiteral("position"), QStringLiteral("bank")}) {
+        if (!args.values.contains(key))
+            continue;
+        bool ok = false;
+        const int value = args.values.value(key).toInt(&ok);
+        if (!ok || value < 0 || value > 31)
+            return usage(QStringLiteral("--%1 must be 0..31").arg(key));
+        if (key == QLatin1String("position"))
+            engine.DataPosition(value);
+        else
+            engine.BankNumber(value);
     }
     if (args.values.contains(QStringLiteral("fault"))) {
         bool known = false;

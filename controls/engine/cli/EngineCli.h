@@ -6,7 +6,8 @@
 //   tessaly-engine load --device NAME [--default N] [--method 0|1] [--type 0|1|2]
 //                       [--format NAME] FILE [--json]
 //   tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test
-//                      [--file FILE] [--format NAME] [--socket N] [--fault KIND] [--json]
+//                      [--file FILE] [--format NAME] [--socket N] [--position N] [--bank N]
+//                      [--fault KIND] [--json]
 //   tessaly-engine job show FILE [--json] | job check FILE
 //   tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT
 
