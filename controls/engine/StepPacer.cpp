@@ -9,12 +9,23 @@
 
 namespace {
 constexpr int kChunks = 10;
+int instantScopes = 0;
+} // namespace
+
+StepPacer::InstantScope::InstantScope()
+{
+    ++instantScopes;
+}
+
+StepPacer::InstantScope::~InstantScope()
+{
+    --instantScopes;
 }
 
 StepPacer::StepPacer(EngineNoticeSink* sink, const bool& stopRequested)
     : m_sink(sink)
     , m_stop(stopRequested)
-    , m_speed(speedFromEnvironment())
+    , m_speed(instantScopes > 0 ? 0.0 : speedFromEnvironment())
 { }
 
 double StepPacer::speedFromEnvironment()
