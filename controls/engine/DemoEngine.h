@@ -412,6 +412,8 @@ public:
     // Puts a chip in a site's socket on a concurrent model (as putChipInSocket).
     void putChipInSite(int site, const QString& device, ChipFault fault);
     VirtualChip chipInSite(int site);
+    // Why the last device on the site failed (empty when it passed).
+    QString siteErrorText(int site);
 
 private:
     // The sites of the selected model.

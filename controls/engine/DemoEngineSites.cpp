@@ -121,6 +121,11 @@ VirtualChip DemoEngine::chipInSite(int site)
     return sites().validSite(site) ? m_sites.chip(site) : VirtualChip();
 }
 
+QString DemoEngine::siteErrorText(int site)
+{
+    return sites().validSite(site) ? m_sites.state(site).errorText : QString();
+}
+
 void DemoEngine::prepareSiteChip(int site, bool newDevice)
 {
     // As for the single socket: a chip of another device is replaced by a
@@ -178,14 +183,16 @@ int DemoEngine::runOnSite(int site, bool lead, QString& errorText)
     const bool program = !m_siteOperation.executeEntry && m_siteOperation.code == 4;
     prepareSiteChip(site, program && state.ranInRun);
     state.ranInRun = true;
-    m_sites.countInsertion(site);
+    VirtualChip& chip = m_sites.chip(site);
+    // Every device the site works on went into its socket once.
+    if (chip.fault != ChipFault::Missing)
+        m_sites.countInsertion(site);
     state.code = SiteCode::Busy;
     state.failCode = 0;
     state.stopped = false;
     state.resultText = siteOperationName() + QStringLiteral("...");
     raiseSiteStatus(site);
 
-    VirtualChip& chip = m_sites.chip(site);
     int result = 0;
     if (chip.fault == ChipFault::Missing) {
         // A site senses its empty socket before it starts.
@@ -224,6 +231,7 @@ int DemoEngine::runOnSite(int site, bool lead, QString& errorText)
         state.failCode = result;
         state.resultText.clear();
     }
+    state.errorText = result == 0 ? QString() : errorText;
     if (!state.stopped)
         status(result == 0 ? QStringLiteral("Site %1: PASS").arg(site)
                            : QStringLiteral("Site %1: FAIL: ").arg(site) + errorText);
@@ -356,6 +364,7 @@ int DemoEngine::MarkSiteReady(int site)
     state.failCode = 0;
     state.stopped = false;
     state.resultText.clear();
+    state.errorText.clear();
     raiseSiteStatus(site);
     return 0;
 }

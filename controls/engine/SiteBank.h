@@ -46,6 +46,7 @@ struct SiteState {
     bool stopped = false;
     bool ranInRun = false; // a device of this run has been on the site
     QString resultText;
+    QString errorText; // why the last device failed
     int word() const { return stopped ? SiteCode::kSiteStopped : SiteCode::word(code, failCode); }
 };
 
