@@ -139,6 +139,7 @@ TEST(Sites, EachSiteRunsOnItsOwnChipAndFailsWithTheCodeOfItsFault)
     for (const auto& c : cases)
         f.engine->putChipInSite(c.site, QString(), c.fault);
     f.startAndBroadcast(4);
+    EXPECT_EQ(f.sink.completedSteps(), (QList<int>{1, 2, 5, 8})) << "the progress of the first site only";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.site);
         EXPECT_EQ(f.engine->QuerySiteStatus(c.site), c.word);
