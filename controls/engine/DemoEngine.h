@@ -425,6 +425,7 @@ private:
     int runOnSite(int site, bool lead, QString& errorText);
     void prepareSiteChip(int site, bool newDevice);
     void raiseSiteStatus(int site);
+    void markBusy(int site);
     int siteForSingleRun();
     QString siteOperationName() const;
     void resetSitesRun();

@@ -177,6 +177,18 @@ void DemoEngine::raiseSiteStatus(int site)
     m_sink->SiteStatus(site, value);
 }
 
+void DemoEngine::markBusy(int site)
+{
+    SiteState& state = m_sites.state(site);
+    if (state.code == SiteCode::Busy && !state.stopped)
+        return;
+    state.code = SiteCode::Busy;
+    state.failCode = 0;
+    state.stopped = false;
+    state.resultText = siteOperationName() + QStringLiteral("...");
+    raiseSiteStatus(site);
+}
+
 int DemoEngine::runOnSite(int site, bool lead, QString& errorText)
 {
     SiteState& state = m_sites.state(site);
@@ -187,11 +199,7 @@ int DemoEngine::runOnSite(int site, bool lead, QString& errorText)
     // Every device the site works on went into its socket once.
     if (chip.fault != ChipFault::Missing)
         m_sites.countInsertion(site);
-    state.code = SiteCode::Busy;
-    state.failCode = 0;
-    state.stopped = false;
-    state.resultText = siteOperationName() + QStringLiteral("...");
-    raiseSiteStatus(site);
+    markBusy(site);
 
     int result = 0;
     if (chip.fault == ChipFault::Missing) {
@@ -308,16 +316,19 @@ int DemoEngine::BroadcastToSites()
         return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
     // Every site holding a device that is ready works at once; the first
     // one's steps take the time, the others keep pace beside it.
-    m_running = true;
-    m_stopRequested = false;
-    bool lead = true;
+    QList<int> ready;
     for (int site = 1; site <= m_sites.siteCount(); ++site) {
         const SiteState& state = m_sites.state(site);
-        if (!m_sites.installed(site) || state.code != SiteCode::Ready || state.stopped)
-            continue;
+        if (m_sites.installed(site) && state.code == SiteCode::Ready && !state.stopped)
+            ready << site;
+    }
+    for (int site : ready)
+        markBusy(site);
+    m_running = true;
+    m_stopRequested = false;
+    for (int site : ready) {
         QString text;
-        runOnSite(site, lead, text);
-        lead = false;
+        runOnSite(site, site == ready.first(), text);
     }
     m_running = false;
     return setError(0, {});

@@ -157,7 +157,10 @@ TEST(Sites, EachSiteRunsOnItsOwnChipAndFailsWithTheCodeOfItsFault)
     EXPECT_EQ(f.engine->chipInSite(1).data, std::vector<std::uint8_t>(8192, 0));
     EXPECT_EQ(f.engine->chipInSite(7).data, std::vector<std::uint8_t>(8192, 0));
     EXPECT_EQ(f.engine->chipInSite(2).data[f.engine->chipInSite(2).stuckAddress()], 1);
-    // Every site's state is told as it changes: busy, then the result.
+    // Every site's state is told as it changes: all sites busy at once, then each result.
+    const QStringList siteNotices = f.sink.notices.filter(QRegularExpression(QStringLiteral("^18 ")));
+    for (int site = 1; site <= 8; ++site)
+        EXPECT_EQ(siteNotices.at(site - 1), QStringLiteral("18 %1 %2").arg(site).arg(SiteCode::Busy));
     EXPECT_EQ(f.sink.notices.filter(QRegularExpression(QStringLiteral("^18 2 "))),
               (QStringList{QStringLiteral("18 2 %1").arg(SiteCode::Busy), QStringLiteral("18 2 %1").arg(failed(28))}));
     // An overcurrent on a site goes to the log, not into a message box.
