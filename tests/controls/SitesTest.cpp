@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -374,4 +377,18 @@ TEST(Sites, CommandLineListsModelsAndRunsEverySite)
     // A single-site model runs as before.
     run = cli({"run", "--model", "RX-210", "--device", "27C64", "--op", "blank", "--json"});
     EXPECT_EQ(run.json().object()["result"].toInt(), 0);
+}
+
+// Writing the sites' chips runs among the window's events; a step whose time
+// those events overran must still end.
+TEST(Sites, SlowEventsDuringAPacedStepDoNotStallIt)
+{
+    SitesFixture f(kCx2);
+    qputenv("TESSALY_DEMO_SPEED", "0.02");
+    f.sink.onProgress = [](int, int) { QTimer::singleShot(0, [] { QThread::msleep(15); }); };
+    QElapsedTimer timer;
+    timer.start();
+    f.startAndBroadcast(4);
+    EXPECT_EQ(f.words(), (QList<int>{0, 0}));
+    EXPECT_LT(timer.elapsed(), 20000);
 }
