@@ -374,6 +374,10 @@ TEST(Sites, CommandLineListsModelsAndRunsEverySite)
 
     EXPECT_EQ(cli({"run", "--model", "CX-99", "--device", "27C64", "--op", "program"}).rc, 64);
     EXPECT_EQ(cli({"run", "--model", "CX-4", "--device", "27C64", "--op", "program", "--fault", "5:missing"}).rc, 64);
+    // A device whose main operation is a test runs its first algorithm on every site.
+    run = cli({"run", "--model", "CX-2", "--device", "74HC00", "--op", "test", "--fault", "2:functional"});
+    EXPECT_EQ(run.out, "Site 1: PASS\nSite 2: FAIL 38 Functional test failed at vector 9 of 16 (pass 1).\n")
+        << run.out.toStdString();
     // A single-site model runs as before.
     run = cli({"run", "--model", "RX-210", "--device", "27C64", "--op", "blank", "--json"});
     EXPECT_EQ(run.json().object()["result"].toInt(), 0);
