@@ -26,11 +26,13 @@ struct Model {
     const char* name;
 };
 // Programmer models of the DEMO port; 20 and 21 are the alternate family.
+// The CX models are concurrent: their sites are laid out in SiteBank.
 constexpr Model kModels[] = {
-    {0, "RX-210"}, {1, "RX-220"}, {2, "RX-230"},   {3, "RX-240"},   {4, "RX-250"},
-    {5, "RX-260"}, {6, "RX-270"}, {20, "BX-1200"}, {21, "BX-1400"},
+    {0, "RX-210"},  {1, "RX-220"}, {2, "RX-230"}, {3, "RX-240"},   {4, "RX-250"},
+    {5, "RX-260"},  {6, "RX-270"}, {7, "CX-4"},   {8, "CX-8"},     {9, "CX-16"},
+    {10, "CX-16E"}, {11, "CX-2"},  {12, "CX-6"},  {20, "BX-1200"}, {21, "BX-1400"},
 };
-constexpr int kStandardModels = 7;
+constexpr int kStandardModels = 13;
 
 QString engineStateFile()
 {
@@ -373,21 +375,6 @@ qint16 DemoEngine::ModelSuffixNumber()
     return 48; // pins of the universal socket
 }
 
-bool DemoEngine::IsConcurrent()
-{
-    return false;
-}
-
-int DemoEngine::SiteCount()
-{
-    return 1;
-}
-
-int DemoEngine::SitesPerModule()
-{
-    return 1;
-}
-
 QVariant DemoEngine::ProgrammerIdentity()
 {
     return QStringLiteral("DEMO-%1-%2").arg(ProgrammerModel()).arg(m_port);
@@ -540,6 +527,10 @@ bool DemoEngine::ShowDeviceSelection()
         return false;
     DeviceSelectionDialog dialog(m_database, m_device ? m_device->name : m_lastChoice,
                                  [this](const QString& device, ChipFault fault) { putChipInSocket(device, fault); });
+    if (sites().concurrent())
+        dialog.offerSites(
+            m_sites.siteCount(), [this](int site) { return m_sites.installed(site); },
+            [this](int site, const QString& device, ChipFault fault) { putChipInSite(site, device, fault); });
     if (runModal(dialog) != QDialog::Accepted)
         return false;
     const DeviceInfo* chosen = m_database.find(dialog.selectedDevice());
@@ -1194,7 +1185,7 @@ int DemoEngine::setError(int code, const QString& text)
     return code;
 }
 
-int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFlag*/)
+int DemoEngine::RunOperation(int& code, bool concurrent, bool /*concurrentFlag*/)
 {
     if (code == -1)
         return setError(0, {}); // nothing to prepare on a single-site programmer
@@ -1205,6 +1196,8 @@ int DemoEngine::RunOperation(int& code, bool /*concurrent*/, bool /*concurrentFl
         m_fileSecurityOption = 0;
         return setError(0, {});
     }
+    if (sites().concurrent())
+        return runOnSites(code, concurrent, false);
     if (!m_device) {
         code = 1; // not a device failure
         return setError(EngineError::NoDevice, {});
@@ -1263,8 +1256,10 @@ RunContext DemoEngine::runContext()
     return context;
 }
 
-int DemoEngine::RunExecuteEntry(int& entry, bool /*concurrent*/)
+int DemoEngine::RunExecuteEntry(int& entry, bool concurrent)
 {
+    if (sites().concurrent())
+        return runOnSites(entry, concurrent, true);
     if (!m_device)
         return setError(EngineError::NoDevice, {});
     if (m_running)
@@ -1298,6 +1293,7 @@ void DemoEngine::ResetRunState()
     m_stopRequested = false;
     m_slotsUsedInRun.clear();
     m_jobAnnounced = false;
+    resetSitesRun();
 }
 
 int DemoEngine::ConcludeRun()
@@ -1305,6 +1301,7 @@ int DemoEngine::ConcludeRun()
     m_stopRequested = false;
     m_slotsUsedInRun.clear();
     m_jobAnnounced = false;
+    resetSitesRun();
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "OperationRunner.h"
 #include "ProgrammerEngine.h"
 #include "SerialNumbers.h"
+#include "SiteBank.h"
 #include "VirtualChip.h"
 
 #include <QMap>
@@ -407,6 +408,35 @@ public:
     QString MarkerLineValue292(int line) override;
     void MarkerLineValue292(int line, const QString& value) override;
     QString MarkerLineCompare(int line) override;
+
+    // --- Concurrent sites (DemoEngineSites.cpp) ---
+    // Puts a chip in a site's socket on a concurrent model (as putChipInSocket).
+    void putChipInSite(int site, const QString& device, ChipFault fault);
+    VirtualChip chipInSite(int site);
+    // Why the last device on the site failed (empty when it passed).
+    QString siteErrorText(int site);
+
+private:
+    // The sites of the selected model.
+    SiteBank& sites();
+    // RunOperation and RunExecuteEntry on a concurrent model: a concurrent
+    // call starts the operation for the sites, any other runs it on the
+    // master site.
+    int runOnSites(int& code, bool concurrent, bool executeEntry);
+    int runOnSite(int site, bool lead, QString& errorText);
+    void prepareSiteChip(int site, bool newDevice);
+    void raiseSiteStatus(int site);
+    void markBusy(int site);
+    int siteForSingleRun();
+    QString siteOperationName() const;
+    void resetSitesRun();
+
+    SiteBank m_sites;
+    struct SiteOperation {
+        bool started = false;
+        bool executeEntry = false;
+        int code = 0;
+    } m_siteOperation;
 
 private:
     void closeDatabase();

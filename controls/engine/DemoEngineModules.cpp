@@ -1,7 +1,7 @@
-// Members for concurrent sites, handler relays, serialization, data capture,
-// the marker and the job viewer's values. The DEMO port has one site and no
-// handler; these answer as a programmer without those modules does. The
-// Ledgerline jobs themselves are in DemoEngineJobs.cpp.
+// Members for handler relays, serialization, data capture, the marker and the
+// job viewer's values. The DEMO port has no handler; these answer as a
+// programmer without those modules does. The Ledgerline jobs themselves are in
+// DemoEngineJobs.cpp, the concurrent sites in DemoEngineSites.cpp.
 
 #include "DemoEngine.h"
 
@@ -25,62 +25,6 @@ int DemoEngine::ConfigureOption(int /*index*/)
     return 0;
 }
 
-int DemoEngine::BroadcastToSites()
-{
-    return 0;
-}
-
-int DemoEngine::RepeatOnSite(int /*site*/)
-{
-    return 0;
-}
-
-int DemoEngine::QuerySiteStatus(int /*site*/)
-{
-    return 0;
-}
-
-int DemoEngine::MarkSiteReady(int /*site*/)
-{
-    return 0;
-}
-
-int DemoEngine::MarkSiteFinished(int /*site*/)
-{
-    return 0;
-}
-
-int DemoEngine::GetSocketModuleId(int /*site*/, QString& /*id*/, int& /*status*/)
-{
-    return 0;
-}
-
-bool DemoEngine::SiteInstalled(int /*site*/)
-{
-    return false;
-}
-
-int DemoEngine::GetSocketModuleCounters(int /*site*/, quint32& total1, quint32& sinceReset1, quint32& total2,
-                                        quint32& sinceReset2)
-{
-    // One module with one socket: both pairs carry its counts.
-    total1 = total2 = m_socketModuleCount.total;
-    sinceReset1 = sinceReset2 = m_socketModuleCount.sinceReset;
-    return 0;
-}
-
-void DemoEngine::ShowSocketModuleCounter()
-{
-    SocketModuleCounterDialog dialog(QStringLiteral("DEMO socket %1").arg(m_socket), m_socketModuleCount);
-    if (runModal(dialog) == QDialog::Accepted && dialog.resetRequested())
-        m_socketModuleCount.sinceReset = 0;
-}
-
-QString DemoEngine::SiteResultText(int /*boxIndex*/)
-{
-    return {};
-}
-
 QVariant DemoEngine::HandlerEngineShort()
 {
     return {};
@@ -92,11 +36,6 @@ QVariant DemoEngine::HandlerSiteValueA(int /*site*/)
 }
 
 QVariant DemoEngine::HandlerSiteValueB(int /*site*/)
-{
-    return {};
-}
-
-QVariant DemoEngine::HandlerSiteFlag(int /*site*/)
 {
     return {};
 }

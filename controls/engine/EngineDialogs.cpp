@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,16 +34,10 @@ DeviceSelectionDialog::DeviceSelectionDialog(const DeviceDatabase& database, con
     QMenu* socket = menuBar->addMenu(QStringLiteral("&Socket"));
     QAction* fresh = socket->addAction(QStringLiteral("Insert &New Blank Chip"));
     fresh->setObjectName(QStringLiteral("actNewChip"));
-    connect(fresh, &QAction::triggered, this, [this] {
-        if (m_socketAction)
-            m_socketAction(selectedDevice(), ChipFault::None);
-    });
+    connect(fresh, &QAction::triggered, this, [this] { changeSocket(ChipFault::None); });
     QAction* remove = socket->addAction(QStringLiteral("&Remove Chip"));
     remove->setObjectName(QStringLiteral("actRemoveChip"));
-    connect(remove, &QAction::triggered, this, [this] {
-        if (m_socketAction)
-            m_socketAction(selectedDevice(), ChipFault::Missing);
-    });
+    connect(remove, &QAction::triggered, this, [this] { changeSocket(ChipFault::Missing); });
     QMenu* faulty = socket->addMenu(QStringLiteral("Insert &Faulty Chip"));
     const struct {
         ChipFault fault;
@@ -58,10 +54,7 @@ DeviceSelectionDialog::DeviceSelectionDialog(const DeviceDatabase& database, con
         QAction* action = faulty->addAction(QString::fromLatin1(f.text));
         action->setObjectName(QStringLiteral("actFault_") + chipFaultName(f.fault));
         const ChipFault fault = f.fault;
-        connect(action, &QAction::triggered, this, [this, fault] {
-            if (m_socketAction)
-                m_socketAction(selectedDevice(), fault);
-        });
+        connect(action, &QAction::triggered, this, [this, fault] { changeSocket(fault); });
     }
 
     auto* prompt = new QLabel(QStringLiteral("&Search (name, maker or package):"), this);
@@ -107,6 +100,53 @@ DeviceSelectionDialog::DeviceSelectionDialog(const DeviceDatabase& database, con
     m_search->installEventFilter(this);
     filter(QString());
     m_search->setFocus();
+}
+
+void DeviceSelectionDialog::offerSites(int siteCount, const std::function<bool(int)>& installed,
+                                       std::function<void(int, const QString&, ChipFault)> siteAction)
+{
+    m_siteAction = std::move(siteAction);
+    if (!m_site) {
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel(QStringLiteral("Socket of si&te:"), this);
+        m_site = new QComboBox(this);
+        m_site->setObjectName(QStringLiteral("cboSite"));
+        label->setBuddy(m_site);
+        row->addWidget(label);
+        row->addWidget(m_site);
+        row->addStretch(1);
+        static_cast<QVBoxLayout*>(layout())->insertLayout(0, row);
+    }
+    m_site->clear();
+    auto* model = qobject_cast<QStandardItemModel*>(m_site->model());
+    for (int site = 1; site <= siteCount; ++site) {
+        const bool fitted = installed ? installed(site) : true;
+        m_site->addItem(fitted ? QStringLiteral("Site %1").arg(site) : QStringLiteral("Site %1 (no module)").arg(site),
+                        site);
+        if (!fitted && model)
+            model->item(m_site->count() - 1)->setEnabled(false);
+    }
+    for (int i = 0; i < m_site->count(); ++i)
+        if (!model || model->item(i)->isEnabled()) {
+            m_site->setCurrentIndex(i);
+            break;
+        }
+}
+
+int DeviceSelectionDialog::selectedSite() const
+{
+    return m_site ? m_site->currentData().toInt() : 0;
+}
+
+void DeviceSelectionDialog::changeSocket(ChipFault fault)
+{
+    if (m_site && m_siteAction) {
+        if (selectedSite() > 0)
+            m_siteAction(selectedSite(), selectedDevice(), fault);
+        return;
+    }
+    if (m_socketAction)
+        m_socketAction(selectedDevice(), fault);
 }
 
 void DeviceSelectionDialog::filter(const QString& text)

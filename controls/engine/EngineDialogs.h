@@ -33,16 +33,25 @@ public:
     QString selectedDevice() const;
     int visibleCount() const;
 
+    // On a concurrent programmer the socket menu acts on the site chosen in
+    // the site list (sites of empty module slots cannot be chosen).
+    void offerSites(int siteCount, const std::function<bool(int site)>& installed,
+                    std::function<void(int site, const QString& device, ChipFault fault)> siteAction);
+    int selectedSite() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void filter(const QString& text);
     void showDetails();
+    void changeSocket(ChipFault fault);
 
     const DeviceDatabase& m_database;
     QString m_lastChoice;
     std::function<void(const QString&, ChipFault)> m_socketAction;
+    std::function<void(int, const QString&, ChipFault)> m_siteAction;
+    QComboBox* m_site = nullptr;
     QLineEdit* m_search = nullptr;
     QTableWidget* m_list = nullptr;
     QLabel* m_details = nullptr;

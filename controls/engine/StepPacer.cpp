@@ -9,12 +9,23 @@
 
 namespace {
 constexpr int kChunks = 10;
+int instantScopes = 0;
+} // namespace
+
+StepPacer::InstantScope::InstantScope()
+{
+    ++instantScopes;
+}
+
+StepPacer::InstantScope::~InstantScope()
+{
+    --instantScopes;
 }
 
 StepPacer::StepPacer(EngineNoticeSink* sink, const bool& stopRequested)
     : m_sink(sink)
     , m_stop(stopRequested)
-    , m_speed(speedFromEnvironment())
+    , m_speed(instantScopes > 0 ? 0.0 : speedFromEnvironment())
 { }
 
 double StepPacer::speedFromEnvironment()
@@ -36,7 +47,10 @@ void StepPacer::wait(qint64 milliseconds)
     timer.start();
     while (timer.elapsed() < scaled && !m_stop) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(10, scaled - timer.elapsed() + 1)));
+        // The events may have taken the rest of the time (or more).
+        const qint64 left = scaled - timer.elapsed();
+        if (left > 0)
+            QThread::msleep(static_cast<unsigned long>(qMin<qint64>(10, left)));
     }
 }
 

@@ -15,6 +15,16 @@ public:
 
     static double speedFromEnvironment();
 
+    // While one exists, every step runs at instant speed: the sites of a
+    // concurrent programmer work alongside the one whose steps take the time.
+    class InstantScope {
+    public:
+        InstantScope();
+        ~InstantScope();
+        InstantScope(const InstantScope&) = delete;
+        InstantScope& operator=(const InstantScope&) = delete;
+    };
+
     // Runs work(chunk, chunks) for each of the step's chunks. work returns 0 to
     // go on or an error code to end the step. Returns 0 when the step finished
     // (OperationComplete raised), EngineError::Stopped when stopped, or

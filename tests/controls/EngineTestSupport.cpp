@@ -72,6 +72,11 @@ void RecordingSink::StopRequested()
     notices << QStringLiteral("66");
 }
 
+void RecordingSink::SiteStatus(int site, QVariant& value)
+{
+    notices << QStringLiteral("18 %1 %2").arg(site).arg(value.toInt());
+}
+
 QList<int> RecordingSink::completedSteps() const
 {
     QList<int> steps;

@@ -32,6 +32,7 @@ public:
     void DefaultBufferValueChanged(int value) override;
     void LoadedFileNameChanged(const QString& value) override;
     void StopRequested() override;
+    void SiteStatus(int site, QVariant& value) override;
 
     // Step codes of OperationComplete notices, in order.
     QList<int> completedSteps() const;

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -119,6 +120,9 @@ void printUsage(QTextStream& stream)
               " [--format NAME] FILE [--json]\n"
               "       tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test"
               " [--file FILE] [--format NAME] [--socket N] [--position N] [--bank N] [--fault KIND] [--json]\n"
+              "       tessaly-engine models [--json]\n"
+              "       tessaly-engine run --model NAME --device NAME --op OPERATION [--file FILE] [--format NAME]"
+              " [--fault SITE:KIND,...] [--json]\n"
               "       tessaly-engine job show FILE [--json] | job check FILE\n"
               "       tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT\n"
               "       tessaly-engine --help | --version"
@@ -301,6 +305,211 @@ int jobCommand(const QStringList& argList, QTextStream& out, QTextStream& err)
 
 } // namespace
 
+// --- models and runs on the sites of a concurrent programmer ---------------------------------
+
+namespace {
+
+// Model codes of the DEMO port: the model list, then the alternate family.
+QList<int> modelCodes(DemoEngine& engine)
+{
+    QList<int> codes;
+    for (int code = 0; code < engine.ProgrammerModelCount(); ++code)
+        codes << code;
+    codes << 20 << 21;
+    return codes;
+}
+
+int modelCode(DemoEngine& engine, const QString& name)
+{
+    for (int code : modelCodes(engine))
+        if (engine.ProgrammerModelName(code).compare(name, Qt::CaseInsensitive) == 0)
+            return code;
+    return -1;
+}
+
+int modelsCommand(const QStringList& argList, QTextStream& out, QTextStream& err)
+{
+    const Arguments args = parse(argList, {}, {QStringLiteral("json")});
+    if (!args.problem.isEmpty() || !args.words.isEmpty()) {
+        err << "tessaly-engine: "
+            << (args.problem.isEmpty() ? QStringLiteral("unexpected %1").arg(args.words.join(' ')) : args.problem)
+            << Qt::endl;
+        printUsage(err);
+        return 64;
+    }
+    DemoEngine engine;
+    QJsonArray list;
+    for (int code : modelCodes(engine)) {
+        const SiteLayout* layout = SiteBank::layoutOf(code);
+        const int sites = layout ? layout->sites : 1;
+        const int perModule = layout ? layout->sitesPerModule : 1;
+        const QString name = engine.ProgrammerModelName(code);
+        if (args.flags.contains(QStringLiteral("json"))) {
+            list.append(QJsonObject{{QStringLiteral("name"), name},
+                                    {QStringLiteral("code"), code},
+                                    {QStringLiteral("concurrent"), layout != nullptr},
+                                    {QStringLiteral("sites"), sites},
+                                    {QStringLiteral("sitesPerModule"), perModule}});
+            continue;
+        }
+        out << QStringLiteral("%1 %2 ").arg(name, -8).arg(code, 2);
+        if (!layout) {
+            out << "single site\n";
+            continue;
+        }
+        int fitted = 0;
+        const int modules = (sites + perModule - 1) / perModule;
+        for (int m = 0; m < modules; ++m)
+            fitted += layout->emptyModules & (1u << m) ? 0 : 1;
+        out << QStringLiteral("%1 sites, %2 per module").arg(sites).arg(perModule);
+        if (fitted < modules)
+            out << QStringLiteral(", %1 of %2 module slots fitted").arg(fitted).arg(modules);
+        out << '\n';
+    }
+    if (args.flags.contains(QStringLiteral("json")))
+        printJson(out, QJsonDocument(list));
+    out.flush();
+    return 0;
+}
+
+// "3:stuck-bit,5:missing": the chips to put in sites before the run.
+bool parseSiteFaults(const QString& text, int siteCount, QList<QPair<int, ChipFault>>& faults, QString& problem)
+{
+    for (const QString& item : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int colon = item.indexOf(QLatin1Char(':'));
+        bool siteOk = false, known = false;
+        const int site = item.left(colon).toInt(&siteOk);
+        const ChipFault fault = chipFaultFromName(item.mid(colon + 1), &known);
+        if (colon < 0 || !siteOk || site < 1 || site > siteCount || !known) {
+            problem = QStringLiteral("--fault takes SITE:KIND with a site of 1..%1, not %2").arg(siteCount).arg(item);
+            return false;
+        }
+        faults.append({site, fault});
+    }
+    return true;
+}
+
+// The operation on every installed site of a concurrent model, as a session
+// starts it: the operation for the sites, then one broadcast. Returns -1 when
+// the model has one site (the ordinary run takes over).
+int runOnModel(const Arguments& args, int code, QTextStream& out, QTextStream& err)
+{
+    CliSink sink(err);
+    DemoEngine engine;
+    engine.ApplicationPath(QCoreApplication::applicationDirPath());
+    const QString modelName = args.values.value(QStringLiteral("model"));
+    const int model = modelCode(engine, modelName);
+    if (model < 0) {
+        err << "tessaly-engine: unknown model " << modelName << Qt::endl;
+        printUsage(err);
+        return 64;
+    }
+    if (!SiteBank::layoutOf(model))
+        return -1;
+    if (args.values.contains(QStringLiteral("socket"))) {
+        err << "tessaly-engine: --socket is for single-site models; name sites in --fault" << Qt::endl;
+        printUsage(err);
+        return 64;
+    }
+    // The model is the run's own: the stored one comes back afterwards.
+    const int storedModel = engine.ProgrammerType();
+    engine.SelectProgrammerModel(model);
+    const auto restore = qScopeGuard([&] { engine.SelectProgrammerModel(storedModel); });
+    QList<QPair<int, ChipFault>> faults;
+    QString problem;
+    if (!parseSiteFaults(args.values.value(QStringLiteral("fault")), engine.SiteCount(), faults, problem)) {
+        err << "tessaly-engine: " << problem << Qt::endl;
+        printUsage(err);
+        return 64;
+    }
+    if (const int rc = engine.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db"))) {
+        err << engine.ErrorText(rc) << Qt::endl;
+        return 2;
+    }
+    engine.setNoticeSink(&sink);
+    QString name = args.values.value(QStringLiteral("device"));
+    if (engine.SelectDeviceByName(name) != 0) {
+        err << "Unknown device: " << args.values.value(QStringLiteral("device")) << Qt::endl;
+        return 2;
+    }
+    for (const auto& [site, fault] : faults)
+        engine.putChipInSite(site, name, fault);
+    const QString op = args.values.value(QStringLiteral("op")).toLower();
+    const QString file = args.values.value(QStringLiteral("file"));
+    if (!file.isEmpty() && op != QLatin1String("read")) {
+        QString unreadable;
+        const int format = formatOf(args, file, problem, &unreadable);
+        if (!problem.isEmpty()) {
+            err << "tessaly-engine: " << problem << Qt::endl;
+            return 64;
+        }
+        const int rc = format < 0 ? int(EngineError::FileNotFound) : engine.LoadFile(file, format);
+        if (rc != 0) {
+            err << (unreadable.isEmpty() ? engine.ErrorText(rc) : unreadable) << Qt::endl;
+            return 1;
+        }
+    }
+    sink.status.clear();
+
+    engine.ContinuityCheck(engine.HasContinuity());
+    engine.IdCheck(engine.HasIdCheck());
+    engine.VerifyPasses(op == QLatin1String("program") && engine.VerifyKind() > 0 ? 1 : 0);
+    engine.TestPasses(op == QLatin1String("test") ? 1 : 0);
+    engine.ResetRunState();
+    int result = 0;
+    if (op == QLatin1String("test") && engine.MainOperationIsTest()) {
+        int entry = 0;
+        result = engine.RunExecuteEntry(entry, true);
+    } else {
+        result = engine.RunOperation(code, true, false);
+    }
+    if (result == 0)
+        result = engine.BroadcastToSites();
+    if (result != 0) {
+        err << engine.ErrorText(result) << Qt::endl;
+        return 1;
+    }
+
+    QJsonArray sites;
+    bool allPassed = true;
+    for (int site = 1; site <= engine.SiteCount(); ++site) {
+        if (!engine.SiteInstalled(site))
+            continue;
+        const int word = engine.QuerySiteStatus(site);
+        const int failCode = word == SiteCode::kSiteStopped ? EngineError::Stopped : word >> 8;
+        const bool passed = word == SiteCode::Passed;
+        allPassed = allPassed && passed;
+        const QString error = passed ? QString() : engine.siteErrorText(site);
+        if (args.flags.contains(QStringLiteral("json"))) {
+            QString module;
+            int moduleStatus = 0;
+            engine.GetSocketModuleId(site, module, moduleStatus);
+            quint32 total = 0, sinceReset = 0, moduleTotal = 0, moduleSinceReset = 0;
+            engine.GetSocketModuleCounters(site, total, sinceReset, moduleTotal, moduleSinceReset);
+            sites.append(QJsonObject{{QStringLiteral("site"), site},
+                                     {QStringLiteral("result"), passed ? 0 : 1},
+                                     {QStringLiteral("failCode"), failCode},
+                                     {QStringLiteral("failText"), passed ? QString() : engine.FailCodeText(failCode)},
+                                     {QStringLiteral("error"), error},
+                                     {QStringLiteral("module"), module},
+                                     {QStringLiteral("insertions"), double(total)}});
+        } else {
+            out << (passed ? QStringLiteral("Site %1: PASS\n").arg(site)
+                           : QStringLiteral("Site %1: FAIL %2 %3\n").arg(site).arg(failCode).arg(error));
+        }
+    }
+    if (args.flags.contains(QStringLiteral("json")))
+        printJson(out,
+                  QJsonDocument(QJsonObject{{QStringLiteral("model"), engine.ProgrammerModel()},
+                                            {QStringLiteral("device"), engine.DeviceName()},
+                                            {QStringLiteral("sites"), sites},
+                                            {QStringLiteral("status"), QJsonArray::fromStringList(sink.status)}}));
+    out.flush();
+    return allPassed ? 0 : 1;
+}
+
+} // namespace
+
 int EngineCli::usage(const QString& problem)
 {
     if (!problem.isEmpty())
@@ -335,6 +544,8 @@ int EngineCli::run(const QStringList& args)
         return runOperation(rest);
     if (command == QLatin1String("job"))
         return jobCommand(rest, m_out, m_err);
+    if (command == QLatin1String("models"))
+        return modelsCommand(rest, m_out, m_err);
     return usage(QStringLiteral("unknown command %1").arg(command));
 }
 
@@ -452,7 +663,8 @@ int EngineCli::runOperation(const QStringList& argList)
     const Arguments args =
         parse(argList,
               {QStringLiteral("device"), QStringLiteral("op"), QStringLiteral("file"), QStringLiteral("format"),
-               QStringLiteral("socket"), QStringLiteral("fault"), QStringLiteral("position"), QStringLiteral("bank")},
+               QStringLiteral("socket"), QStringLiteral("fault"), QStringLiteral("position"), QStringLiteral("bank"),
+               QStringLiteral("model")},
               {QStringLiteral("json")});
     if (!args.problem.isEmpty() || !args.words.isEmpty())
         return usage(args.problem.isEmpty() ? QStringLiteral("unexpected %1").arg(args.words.join(' ')) : args.problem);
@@ -465,6 +677,9 @@ int EngineCli::runOperation(const QStringList& argList)
     const QString op = args.values.value(QStringLiteral("op")).toLower();
     if (!codes.contains(op))
         return usage(QStringLiteral("unknown operation %1").arg(op));
+    if (args.values.contains(QStringLiteral("model")))
+        if (const int rc = runOnModel(args, codes.value(op), m_out, m_err); rc >= 0)
+            return rc;
     bool socketOk = true;
     const int socket = args.values.value(QStringLiteral("socket"), QStringLiteral("1")).toInt(&socketOk);
     if (!socketOk || socket < 1 || socket > 64)

@@ -8,6 +8,9 @@
 //   tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test
 //                      [--file FILE] [--format NAME] [--socket N] [--position N] [--bank N]
 //                      [--fault KIND] [--json]
+//   tessaly-engine models [--json]
+//   tessaly-engine run --model NAME --device NAME --op ... [--file FILE] [--format NAME]
+//                      [--fault SITE:KIND,...] [--json]   (every installed site of a concurrent model)
 //   tessaly-engine job show FILE [--json] | job check FILE
 //   tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT
 
