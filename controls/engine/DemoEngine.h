@@ -4,6 +4,7 @@
 // tests can drive it at instant speed.
 
 #include "DataBuffer.h"
+#include "DataCapture.h"
 #include "DeviceDatabase.h"
 #include "EngineState.h"
 #include "JobFile.h"
@@ -546,4 +547,8 @@ private:
     // Kept for the run of the program only.
     PowerSupplyLevels m_powerSupply;
     SocketModuleCount m_socketModuleCount;
+
+    // Data capture (DemoEngineCapture.cpp): an operation records through its scope.
+    friend class DataCaptureScope;
+    DataCaptureRecorder m_capture;
 };

@@ -1,7 +1,7 @@
-// Members for concurrent sites, handler relays, serialization, data capture,
-// the marker and the job viewer's values. The DEMO port has one site and no
-// handler; these answer as a programmer without those modules does. The
-// Ledgerline jobs themselves are in DemoEngineJobs.cpp.
+// Members for concurrent sites, handler relays, serialization, the marker
+// and the job viewer's values (data capture: DemoEngineCapture.cpp). The DEMO
+// port has one site and no handler; these answer as a programmer without
+// those modules does. The Ledgerline jobs themselves are in DemoEngineJobs.cpp.
 
 #include "DemoEngine.h"
 
@@ -317,41 +317,6 @@ bool DemoEngine::VerifySerialNumber()
 }
 
 void DemoEngine::VerifySerialNumber(bool /*on*/) { }
-
-QString DemoEngine::DataCaptureFileName()
-{
-    return {};
-}
-
-void DemoEngine::DataCaptureFileName(const QString& /*name*/) { }
-
-QString DemoEngine::DataCaptureFilePath()
-{
-    return {};
-}
-
-void DemoEngine::DataCaptureFilePath(const QString& /*path*/) { }
-
-void DemoEngine::StartDataCapture() { }
-
-bool DemoEngine::MatchDataCapture(const QString& /*freshCapture*/)
-{
-    return false;
-}
-
-QString DemoEngine::FindDataCaptureFile(const QString& /*directory*/)
-{
-    return {};
-}
-
-void DemoEngine::StopDataCapture() { }
-
-bool DemoEngine::CompareDataCapture(int /*kind*/, const QString& /*differenceFile*/, const QString& /*recordedFile*/)
-{
-    return false;
-}
-
-void DemoEngine::ShowDataCaptureDifference(int /*kind*/, const QString& /*source*/, const QString& /*destination*/) { }
 
 // The marker settings are kept as the texts the marker takes, with its defaults.
 qint16 DemoEngine::MarkerPackage()

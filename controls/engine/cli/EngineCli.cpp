@@ -119,6 +119,8 @@ void printUsage(QTextStream& stream)
               " [--format NAME] FILE [--json]\n"
               "       tessaly-engine run --device NAME --op program|verify|read|blank|erase|secure|test"
               " [--file FILE] [--format NAME] [--socket N] [--fault KIND] [--json]\n"
+              "       tessaly-engine run ... --capture FILE\n"
+              "       tessaly-engine run --job FILE [--op NAME] [--socket N] [--capture FILE] [--json]\n"
               "       tessaly-engine job show FILE [--json] | job check FILE\n"
               "       tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT\n"
               "       tessaly-engine --help | --version"
@@ -331,6 +333,9 @@ int EngineCli::run(const QStringList& args)
         return devices(rest);
     if (command == QLatin1String("load"))
         return load(rest);
+    if (command == QLatin1String("run") &&
+        (rest.contains(QStringLiteral("--capture")) || rest.contains(QStringLiteral("--job"))))
+        return runRecorded(rest);
     if (command == QLatin1String("run"))
         return runOperation(rest);
     if (command == QLatin1String("job"))
@@ -518,6 +523,7 @@ int EngineCli::runOperation(const QStringList& argList)
     engine.IdCheck(engine.HasIdCheck());
     engine.VerifyPasses(op == QLatin1String("program") && engine.VerifyKind() > 0 ? 1 : 0);
     engine.TestPasses(op == QLatin1String("test") ? 1 : 0);
+    startCapture(engine);
     engine.ResetRunState();
     int code = codes.value(op);
     int result = 0;
