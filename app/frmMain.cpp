@@ -82,6 +82,7 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
     mdiArea->viewport()->installEventFilter(this);
     CreateMenus();
     CreateToolBar();
+    CreateDataCapture();
 
     m_log.setJobStartLines([this] {
         // The job mode and the programming window's device and data-pattern lines.
@@ -389,8 +390,8 @@ void frmMain::SetDataCapturePaths()
 // --- Steps with nothing to do here --------------------------------------------------------
 // Each is called at its place in the start-up or shutdown sequence or in a
 // command. No handler container is hosted, no job is loaded or converted at
-// start, and the master site and the capture files keep the engine's own
-// values, so they do nothing.
+// start, and the master site keeps the engine's own value, so they do nothing.
+// (The data-capture files: frmMainCapture.cpp.)
 
 void frmMain::CreateHandlerContainer() { }           // hidden automated-handler container
 void frmMain::PushHandlerSettings() { }              // handler locations, marker, package
@@ -399,7 +400,6 @@ void frmMain::AutoLoadJobAtStart() { }               // automatic job load and j
 void frmMain::OpenStartupJobFile(const QString&) { } // job named after "-Lgr"
 void frmMain::PushMasterSiteId() { }                 // master site of a concurrent programmer
 void frmMain::JobConversionPrompt() { }              // conversion of older job files
-void frmMain::SetDataCaptureFiles() { }              // data-capture file name and report file
 // Settings steps (ReadMainWindowSettings, RestoreRangeSettings, ApplyOperatorModeRules,
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
 // are in frmMainConfiguration.cpp.

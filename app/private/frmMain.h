@@ -9,9 +9,11 @@
 #include "BufferViewer.h"
 #include "CommonDialog.h"
 #include "ConfigurationHost.h"
+#include "DataCaptureCommands.h"
 #include "EngineNoticeRouter.h"
 #include "MainCommandHost.h"
 #include "MainCommands.h"
+#include "MainCaptureHost.h"
 #include "MainControls.h"
 #include "MainWindowSettings.h"
 #include "NoticeHost.h"
@@ -194,10 +196,10 @@ private:
     void SetHandlerCenterOfRotation(bool on) override;
 
     // Steps of the start-up and shutdown sequences. Those of the handler
-    // container, the jobs at start, the master site and the data-capture
-    // files do nothing: no handler container is hosted, no job is loaded or
-    // converted at start, and the master site and the capture files keep the
-    // engine's own values.
+    // container, the jobs at start and the master site do nothing: no handler
+    // container is hosted, no job is loaded or converted at start, and the
+    // master site keeps the engine's own value. The data-capture files are
+    // set in frmMainCapture.cpp.
     void CreateHandlerContainer();
     void ReadMainWindowSettings();
     void PushHandlerSettings();
@@ -241,4 +243,20 @@ private:
     MainCommands m_commands;
     EngineNoticeRouter m_notices;
     std::unique_ptr<ProgramWindowAdapter> m_programNotices;
+
+    // --- Data capture (frmMainCapture.cpp) ------------------------------------------------
+public:
+    bool IsRec() const override;
+    bool InDataCapture() const;
+    void ToggleDataCapture(bool fromAutoCompare);
+    void SetDataCaptureFileName(const QString& name, bool prompt);
+    void SelectDCReportFile(const QString& strFileName, bool bPrompt);
+    void SetDemoMode(int programmerType);
+    bool AppendDCReport(const QString& text, bool header);
+    DataCaptureCommands& dataCapture() { return *m_dataCapture; }
+
+private:
+    void CreateDataCapture();
+    std::unique_ptr<MainCaptureHost> m_captureHost;
+    std::unique_ptr<DataCaptureCommands> m_dataCapture;
 };
