@@ -3,55 +3,81 @@
 #include <QFile>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
 // Entries between two calls of keepResponsive.
 constexpr int kEntriesPerBreath = 256;
 
+enum class Kind { Other, File, Folder };
+
+// What an entry is, from the listing's own type where it gives one. A link
+// counts as the file it leads to; a link to a directory is never followed,
+// as it may lead back up the tree.
+Kind kindOf(const dirent& entry, const std::string& path)
+{
+    switch (entry.d_type) {
+    case DT_REG: return Kind::File;
+    case DT_DIR: return Kind::Folder;
+    case DT_LNK: {
+        struct stat target { };
+        return ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) ? Kind::File : Kind::Other;
+    }
+    case DT_UNKNOWN: {
+        struct stat self { };
+        if (::lstat(path.c_str(), &self) != 0)
+            return Kind::Other;
+        if (S_ISDIR(self.st_mode))
+            return Kind::Folder;
+        if (S_ISREG(self.st_mode))
+            return Kind::File;
+        struct stat target { };
+        return S_ISLNK(self.st_mode) && ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) ? Kind::File
+                                                                                                      : Kind::Other;
+    }
+    default: return Kind::Other;
+    }
+}
+
 void scan(const QString& directory, QStringList& files, QStringList& directories,
           const std::function<void()>& keepResponsive, int& sinceBreath)
 {
+    std::string prefix = QFile::encodeName(directory).toStdString();
+    if (prefix.empty() || prefix.back() != '/')
+        prefix += '/';
+    // Whole paths: in one directory they sort as their names do.
     std::vector<std::string> plain, folders;
-    std::error_code ec;
-    fs::directory_iterator it(fs::path(QFile::encodeName(directory).toStdString()), ec);
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        const fs::directory_entry& entry = *it;
-        std::error_code typeError;
-        // The type comes with the listing; only links need a look at their target.
-        if (entry.is_symlink(typeError)) {
-            if (entry.is_directory(typeError))
-                continue; // never followed: it may lead back up the tree
-            if (entry.is_regular_file(typeError))
-                plain.push_back(entry.path().filename().native());
-        } else if (entry.is_directory(typeError)) {
-            folders.push_back(entry.path().filename().native());
-        } else if (entry.is_regular_file(typeError)) {
-            plain.push_back(entry.path().filename().native());
+    if (DIR* dir = ::opendir(prefix.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            std::string path = prefix + name;
+            switch (kindOf(*entry, path)) {
+            case Kind::File: plain.push_back(std::move(path)); break;
+            case Kind::Folder: folders.push_back(std::move(path)); break;
+            case Kind::Other: break;
+            }
+            if (keepResponsive && ++sinceBreath >= kEntriesPerBreath) {
+                sinceBreath = 0;
+                keepResponsive();
+            }
         }
-        if (keepResponsive && ++sinceBreath >= kEntriesPerBreath) {
-            sinceBreath = 0;
-            keepResponsive();
-        }
+        ::closedir(dir);
     }
     std::sort(plain.begin(), plain.end());
     std::sort(folders.begin(), folders.end());
 
-    QString prefix = directory;
-    if (!prefix.endsWith(QLatin1Char('/')))
-        prefix += QLatin1Char('/');
-    files.reserve(files.size() + qsizetype(plain.size()));
-    for (const std::string& name : plain)
-        files.append(prefix + QFile::decodeName(QByteArray::fromStdString(name)));
+    for (const std::string& path : plain)
+        files.append(QFile::decodeName(QByteArray::fromRawData(path.data(), qsizetype(path.size()))));
     const qsizetype first = directories.size();
-    for (const std::string& name : folders)
-        directories.append(prefix + QFile::decodeName(QByteArray::fromStdString(name)));
+    for (const std::string& path : folders)
+        directories.append(QFile::decodeName(QByteArray::fromRawData(path.data(), qsizetype(path.size()))));
     const qsizetype last = directories.size();
     for (qsizetype i = first; i < last; ++i) {
         if (keepResponsive) {
