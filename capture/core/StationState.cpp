@@ -11,6 +11,7 @@ StationState StationState::take(ProgrammerEngine& engine, const ProgrammerClass&
     state.programmerType = settings.udtPgmrType;
     state.model = engine.ProgrammerType();
     state.noviceMode = settings.bNoviceMode;
+    state.engineNoviceMode = engine.NoviceMode();
     return state;
 }
 
@@ -22,5 +23,5 @@ void StationState::restore(ProgrammerEngine& engine, ProgrammerClass& settings) 
     if (engine.ProgrammerType() != model)
         engine.SelectProgrammerModel(model);
     engine.ParallelPort(enginePort);
-    engine.NoviceMode(noviceMode);
+    engine.NoviceMode(engineNoviceMode);
 }

@@ -7,11 +7,12 @@ class ProgrammerClass;
 class ProgrammerEngine;
 
 struct StationState {
-    int enginePort = 0;     // engine ParallelPort
-    int storedPort = 0;     // settings udtParallelPort
-    int programmerType = 0; // settings udtPgmrType
-    int model = 0;          // engine ProgrammerType, the selected model
-    bool noviceMode = true; // settings bNoviceMode
+    int enginePort = 0;           // engine ParallelPort
+    int storedPort = 0;           // settings udtParallelPort
+    int programmerType = 0;       // settings udtPgmrType
+    int model = 0;                // engine ProgrammerType, the selected model
+    bool noviceMode = true;       // settings bNoviceMode
+    bool engineNoviceMode = true; // engine NoviceMode
 
     static StationState take(ProgrammerEngine& engine, const ProgrammerClass& settings);
     // Puts the values back into the settings and the engine (the model, the

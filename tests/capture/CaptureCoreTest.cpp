@@ -206,6 +206,7 @@ TEST(StationStateTest, RestoresPortTypeModelAndNoviceMode)
     settings.udtParallelPort = 2;
     settings.udtPgmrType = 13;
     settings.bNoviceMode = true;
+    engine.NoviceMode(true);
     const StationState saved = StationState::take(engine, settings);
 
     // What auto compare leaves behind.
@@ -214,6 +215,7 @@ TEST(StationStateTest, RestoresPortTypeModelAndNoviceMode)
     settings.udtParallelPort = 0;
     settings.udtPgmrType = 0;
     settings.bNoviceMode = false;
+    engine.NoviceMode(false);
     engine.clearCalls();
 
     saved.restore(engine, settings);
