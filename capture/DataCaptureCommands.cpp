@@ -246,6 +246,91 @@ void DataCaptureCommands::SetDemoMode(int programmerType)
 
 // --- Auto compare -----------------------------------------------------------------------------
 
+void DataCaptureCommands::CompareJob(const QString& job, const QStringList& captureDirs, frmDataCapture& viewer,
+                                     CompareSummary& summary)
+{
+    ProgrammerEngine& engine = m_host.engine();
+    const QString& br = CaptureReport::kLineBreak;
+    // Paths keep their case for the files; the texts show them in upper case.
+    const QString P = job.toUpper();
+    statusAndLog(QStringLiteral("Found ") + P);
+    if (QFileInfo(job).isDir())
+        return;
+    statusAndLog(P + QStringLiteral(" is not a directory."));
+    if (!P.endsWith(QLatin1String(".CORVANE"))) {
+        statusAndLog(P + QStringLiteral(" is not a Corvane Ledgerline file."));
+        return;
+    }
+    statusAndLog(P + QStringLiteral(" is a Corvane Ledgerline file."));
+    if (!m_host.LoadJob(job))
+        return;
+    statusAndLog(P + QStringLiteral(" has been loaded."));
+    summary.report += P;
+    summary.log += SessionLog::escapeOutside(P);
+    QFile::remove(engine.DataCaptureFilePath() + QStringLiteral("/DCTest.Dat"));
+    m_host.AddStatusTextLine(QStringLiteral("Search ") + P);
+
+    // The first directory that yields a recorded capture wins.
+    QString recorded;
+    for (const QString& dir : captureDirs) {
+        if (dir.isEmpty() || m_abort || !recorded.isEmpty())
+            break;
+        recorded = engine.FindDataCaptureFile(dir);
+        m_host.DoEvents();
+    }
+    if (m_abort)
+        return;
+    if (recorded.isEmpty()) {
+        statusAndLog(QStringLiteral("Cannot find the responding DC file."));
+        summary.add(QStringLiteral(" does not have a data file. Cannot test.") + br);
+        viewer.AddItem(true, true, true, job, QStringLiteral("N/A"), QStringLiteral("N/A"),
+                       P + QStringLiteral(" does not have a data file. Cannot test."));
+        return;
+    }
+
+    // A fresh capture of one run of the job, in demo mode.
+    SetDemoMode(engine.DemoProgrammerType());
+    m_host.LoadJob(job);
+    const QString fresh = engine.DataCaptureFilePath() + QStringLiteral("/DCTest.Dat");
+    ui.mnuCapture->setChecked(true);
+    ToggleDataCapture(true);
+    SetDataCaptureFileName(fresh, false);
+    statusAndLog(fresh + QStringLiteral(" is set as data capture file."));
+    ui.mnuCapture->setChecked(false);
+    ToggleDataCapture(true);
+    statusAndLog(QStringLiteral("Enable Data Capture."));
+    m_host.PressActionButton();
+    ui.mnuCapture->setChecked(true);
+    ToggleDataCapture(true);
+    statusAndLog(QStringLiteral("Stop the data capture."));
+
+    // The first directory whose recorded capture matches ends the comparison.
+    bool matched = false;
+    for (const QString& dir : captureDirs) {
+        if (dir.isEmpty() || m_abort || matched)
+            break;
+        engine.DataCaptureFilePath(dir);
+        matched = engine.MatchDataCapture(fresh);
+        m_host.DoEvents();
+    }
+    engine.DataCaptureFilePath(m_host.pgmrData().strDataCaptureFilePath);
+    if (matched) {
+        viewer.AddItem(false, false, false, job, recorded, QStringLiteral("N/A"), QStringLiteral("No error found."));
+        statusAndLog(fresh + QStringLiteral(" passed."));
+        summary.add(QStringLiteral(" passed.") + br);
+    } else if (!m_abort) {
+        const QString difference = recorded + QStringLiteral("-Error");
+        bool equal[4] = {true, true, true, true};
+        for (int kind = 1; kind <= 3; ++kind)
+            equal[kind] = engine.CompareDataCapture(kind, difference, recorded);
+        viewer.AddItem(!equal[1], !equal[2], !equal[3], job, recorded, difference, QStringLiteral("Error(s) found."));
+        statusAndLog(fresh + QStringLiteral(" did not pass."));
+        summary.add(QStringLiteral(" did not pass.") + br);
+    }
+    engine.ParallelPort(0);
+    engine.ParallelPort(1);
+}
+
 void DataCaptureCommands::AutoCompare()
 {
     // The buttons are disabled while it runs; the menu entry must not start a second run.
@@ -262,9 +347,7 @@ void DataCaptureCommands::AutoCompare()
     ui.cmdAutoCompare->setEnabled(false);
     setStopTag(kAutoComp);
     m_abort = false;
-    // The summary for the report, and the same for the session log with the
-    // paths made safe for it.
-    QString summary, summaryLog;
+    CompareSummary summary;
     ui.cmdStopDC->setEnabled(true);
     ui.cmdRec->setEnabled(false);
     frmDataCapture viewer(
@@ -292,96 +375,20 @@ void DataCaptureCommands::AutoCompare()
         ScanDirectoryTree(data.strDataCaptureFilePath, noFiles, captureDirs, doEvents);
 
         for (const QString& job : jobFiles) {
-            const QString P = job.toUpper();
-            statusAndLog(QStringLiteral("Found ") + P);
-            if (!QFileInfo(job).isDir()) {
-                statusAndLog(P + QStringLiteral(" is not a directory."));
-                if (!P.endsWith(QLatin1String(".CORVANE"))) {
-                    statusAndLog(P + QStringLiteral(" is not a Corvane Ledgerline file."));
-                } else {
-                    statusAndLog(P + QStringLiteral(" is a Corvane Ledgerline file."));
-                    if (m_host.LoadJob(job)) {
-                        statusAndLog(P + QStringLiteral(" has been loaded."));
-                        summary += P;
-                        summaryLog += SessionLog::escapeOutside(P);
-                        QFile::remove(engine.DataCaptureFilePath() + QStringLiteral("/DCTest.Dat"));
-                        m_host.AddStatusTextLine(QStringLiteral("Search ") + P);
-
-                        QString recorded;
-                        for (const QString& dir : std::as_const(captureDirs)) {
-                            if (dir.isEmpty() || m_abort || !recorded.isEmpty())
-                                break;
-                            recorded = engine.FindDataCaptureFile(dir);
-                            m_host.DoEvents();
-                        }
-                        if (!m_abort && recorded.isEmpty()) {
-                            statusAndLog(QStringLiteral("Cannot find the responding DC file."));
-                            summary += QStringLiteral(" does not have a data file. Cannot test.") + br;
-                            summaryLog += QStringLiteral(" does not have a data file. Cannot test.") + br;
-                            viewer.AddItem(true, true, true, job, QStringLiteral("N/A"), QStringLiteral("N/A"),
-                                           P + QStringLiteral(" does not have a data file. Cannot test."));
-                        } else if (!m_abort) {
-                            SetDemoMode(engine.DemoProgrammerType());
-                            m_host.LoadJob(job);
-                            const QString fresh = engine.DataCaptureFilePath() + QStringLiteral("/DCTest.Dat");
-                            ui.mnuCapture->setChecked(true);
-                            ToggleDataCapture(true);
-                            SetDataCaptureFileName(fresh, false);
-                            statusAndLog(fresh + QStringLiteral(" is set as data capture file."));
-                            ui.mnuCapture->setChecked(false);
-                            ToggleDataCapture(true);
-                            statusAndLog(QStringLiteral("Enable Data Capture."));
-                            m_host.PressActionButton();
-                            ui.mnuCapture->setChecked(true);
-                            ToggleDataCapture(true);
-                            statusAndLog(QStringLiteral("Stop the data capture."));
-
-                            bool matched = false;
-                            for (const QString& dir : std::as_const(captureDirs)) {
-                                if (dir.isEmpty() || m_abort || matched)
-                                    break;
-                                engine.DataCaptureFilePath(dir);
-                                matched = engine.MatchDataCapture(fresh);
-                                m_host.DoEvents();
-                            }
-                            engine.DataCaptureFilePath(data.strDataCaptureFilePath);
-                            if (matched) {
-                                viewer.AddItem(false, false, false, job, recorded, QStringLiteral("N/A"),
-                                               QStringLiteral("No error found."));
-                                statusAndLog(fresh + QStringLiteral(" passed."));
-                                summary += QStringLiteral(" passed.") + br;
-                                summaryLog += QStringLiteral(" passed.") + br;
-                            } else if (!m_abort) {
-                                const QString difference = recorded + QStringLiteral("-Error");
-                                bool equal[4] = {true, true, true, true};
-                                for (int kind = 1; kind <= 3; ++kind)
-                                    equal[kind] = engine.CompareDataCapture(kind, difference, recorded);
-                                viewer.AddItem(!equal[1], !equal[2], !equal[3], job, recorded, difference,
-                                               QStringLiteral("Error(s) found."));
-                                statusAndLog(fresh + QStringLiteral(" did not pass."));
-                                summary += QStringLiteral(" did not pass.") + br;
-                                summaryLog += QStringLiteral(" did not pass.") + br;
-                            }
-                            engine.ParallelPort(0);
-                            engine.ParallelPort(1);
-                        }
-                    }
-                }
-            }
+            CompareJob(job, captureDirs, viewer, summary);
             m_host.DoEvents();
             if (m_abort) {
                 m_abort = false;
                 statusAndLog(QStringLiteral("Data Capture Auto Compare has been aborted."));
-                summary += br + QStringLiteral("The operation has been aborted.");
-                summaryLog += br + QStringLiteral("The operation has been aborted.");
+                summary.add(br + QStringLiteral("The operation has been aborted."));
                 break;
             }
         }
 
         SetDataCaptureFileName(data.strDataCaptureFileName, false);
-        if (!summary.isEmpty()) {
-            AppendDCReport(summary, false);
-            m_host.WriteLogInfo(summaryLog, true);
+        if (!summary.report.isEmpty()) {
+            AppendDCReport(summary.report, false);
+            m_host.WriteLogInfo(summary.log, true);
             viewer.ReportFileName = data.strDataCaptureReportFileName;
             // Shown at its size: its first layout appends the table to the report.
             viewer.Form_Resize();

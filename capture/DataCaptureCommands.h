@@ -12,6 +12,7 @@
 
 class CaptureHost;
 class QAction;
+class frmDataCapture;
 class QToolButton;
 
 struct CaptureControls {
@@ -59,6 +60,19 @@ public:
     bool abortRequested() const { return m_abort; }
 
 private:
+    // The summary of a run for the report, and the same for the session log
+    // with the paths made safe for it.
+    struct CompareSummary {
+        QString report, log;
+        void add(const QString& text)
+        {
+            report += text;
+            log += text;
+        }
+    };
+    // One entry of the job file list: load, search, run, compare, report.
+    void CompareJob(const QString& job, const QStringList& captureDirs, frmDataCapture& viewer,
+                    CompareSummary& summary);
     void setStopTag(const QString& tag);
     // A line for the programming window's status lines and the session log.
     void statusAndLog(const QString& text);
