@@ -83,6 +83,7 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
     CreateMenus();
     CreateToolBar();
     ConnectLedgerlineModeCommands();
+    CreateDataCapture();
 
     m_log.setJobStartLines([this] {
         // The job mode and the programming window's device and data-pattern lines.
@@ -393,15 +394,14 @@ void frmMain::SetDataCapturePaths()
 // --- Steps with nothing to do here --------------------------------------------------------
 // Each is called at its place in the start-up or shutdown sequence or in a
 // command. No handler container is hosted, no job is loaded automatically at
-// start, and the master site and the capture files keep the engine's own
-// values, so they do nothing.
+// start, and the master site keeps the engine's own value, so they do nothing.
+// (The data-capture files: frmMainCapture.cpp.)
 
 void frmMain::CreateHandlerContainer() { } // hidden automated-handler container
 void frmMain::PushHandlerSettings() { }    // handler locations, marker, package
 void frmMain::SetHandlerStateInfo() { }    // handler state in the programming window
 void frmMain::AutoLoadJobAtStart() { }     // automatic job load and job mode
 void frmMain::PushMasterSiteId() { }       // master site of a concurrent programmer
-void frmMain::SetDataCaptureFiles() { }    // data-capture file name and report file
 // Settings steps (ReadMainWindowSettings, RestoreRangeSettings, ApplyOperatorModeRules,
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
 // are in frmMainConfiguration.cpp.

@@ -9,11 +9,13 @@
 #include "BufferViewer.h"
 #include "CommonDialog.h"
 #include "ConfigurationHost.h"
+#include "DataCaptureCommands.h"
 #include "EngineNoticeRouter.h"
 #include "JobConversion.h"
 #include "JobHandler.h"
 #include "MainCommandHost.h"
 #include "MainCommands.h"
+#include "MainCaptureHost.h"
 #include "MainControls.h"
 #include "MainWindowSettings.h"
 #include "NoticeHost.h"
@@ -249,10 +251,10 @@ private:
     void SetHandlerCenterOfRotation(bool on) override;
 
     // Steps of the start-up and shutdown sequences. Those of the handler
-    // container, the automatic job load at start, the master site and the
-    // data-capture files do nothing: no handler container is hosted, no job
-    // is loaded automatically, and the master site and the capture files keep the
-    // engine's own values.
+    // container, the automatic job load at start and the master site do
+    // nothing: no handler container is hosted, no job is loaded automatically,
+    // and the master site keeps the engine's own value. The data-capture files
+    // are set in frmMainCapture.cpp.
     void CreateHandlerContainer();
     void ReadMainWindowSettings();
     void PushHandlerSettings();
@@ -311,4 +313,20 @@ private:
     JobHandler* m_jobHandler = nullptr;
     bool m_silentJobSave = false;
     bool m_jobRefused = false;
+
+    // --- Data capture (frmMainCapture.cpp) ------------------------------------------------
+public:
+    bool IsRec() const override;
+    bool InDataCapture() const;
+    void ToggleDataCapture(bool fromAutoCompare);
+    void SetDataCaptureFileName(const QString& name, bool prompt);
+    void SelectDCReportFile(const QString& strFileName, bool bPrompt);
+    void SetDemoMode(int programmerType);
+    bool AppendDCReport(const QString& text, bool header);
+    DataCaptureCommands& dataCapture() { return *m_dataCapture; }
+
+private:
+    void CreateDataCapture();
+    std::unique_ptr<MainCaptureHost> m_captureHost;
+    std::unique_ptr<DataCaptureCommands> m_dataCapture;
 };

@@ -1205,6 +1205,8 @@ int DemoEngine::RunOperation(int& code, bool concurrent, bool /*concurrentFlag*/
     if (m_running)
         return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
 
+    // While recording, what the operation does goes into the capture.
+    const DataCaptureScope capture(*this, code);
     // The program asks for the next device before every Program after the
     // first of a run; that device is a fresh blank chip.
     announceJob();
@@ -1264,6 +1266,7 @@ int DemoEngine::RunExecuteEntry(int& entry, bool concurrent)
         return setError(EngineError::NoDevice, {});
     if (m_running)
         return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
+    const DataCaptureScope capture(*this, entry, true);
     announceJob();
     prepareChip(false);
     m_running = true;

@@ -4,6 +4,7 @@
 // tests can drive it at instant speed.
 
 #include "DataBuffer.h"
+#include "DataCapture.h"
 #include "DeviceDatabase.h"
 #include "EngineState.h"
 #include "JobFile.h"
@@ -586,4 +587,7 @@ private:
     void serializeAfterProgram(int result);
     SerialNumbers m_serial;
     bool m_serialPending = false;
+    // Data capture (DemoEngineCapture.cpp): an operation records through its scope.
+    friend class DataCaptureScope;
+    DataCaptureRecorder m_capture;
 };

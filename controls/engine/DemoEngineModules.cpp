@@ -1,7 +1,8 @@
-// Members for handler relays, serialization, data capture, the marker and the
-// job viewer's values. The DEMO port has no handler; these answer as a
-// programmer without those modules does. The Ledgerline jobs themselves are in
-// DemoEngineJobs.cpp, the concurrent sites in DemoEngineSites.cpp.
+// Members for handler relays, the marker and the job viewer's values. The DEMO
+// port has no handler; these answer as a programmer without those modules does.
+// The Ledgerline jobs themselves are in DemoEngineJobs.cpp, the concurrent sites
+// in DemoEngineSites.cpp, serialization in DemoEngineSerialization.cpp and data
+// capture in DemoEngineCapture.cpp.
 
 #include "DemoEngine.h"
 
@@ -75,41 +76,6 @@ QVariant DemoEngine::HandlerEngineQueryB(const QVariant& /*value*/)
 }
 
 void DemoEngine::HandlerPassVariant(const QVariant& /*value*/) { }
-
-QString DemoEngine::DataCaptureFileName()
-{
-    return {};
-}
-
-void DemoEngine::DataCaptureFileName(const QString& /*name*/) { }
-
-QString DemoEngine::DataCaptureFilePath()
-{
-    return {};
-}
-
-void DemoEngine::DataCaptureFilePath(const QString& /*path*/) { }
-
-void DemoEngine::StartDataCapture() { }
-
-bool DemoEngine::MatchDataCapture(const QString& /*freshCapture*/)
-{
-    return false;
-}
-
-QString DemoEngine::FindDataCaptureFile(const QString& /*directory*/)
-{
-    return {};
-}
-
-void DemoEngine::StopDataCapture() { }
-
-bool DemoEngine::CompareDataCapture(int /*kind*/, const QString& /*differenceFile*/, const QString& /*recordedFile*/)
-{
-    return false;
-}
-
-void DemoEngine::ShowDataCaptureDifference(int /*kind*/, const QString& /*source*/, const QString& /*destination*/) { }
 
 // The marker settings are kept as the texts the marker takes, with its defaults.
 qint16 DemoEngine::MarkerPackage()

@@ -108,8 +108,10 @@ TEST(MainMenus, CaptionsAccessKeysShortcutsAndVisibilityFollowTheTable)
                      "&View Job||hidden", "View &Note||shown", "(-)"} +
              tasks},
         {control<QMenu>(w, "mnuDataCapture"),
-         {"&File Name||shown", "&Capture||shown", "-", "&Job Path    ||shown", "File &Path    ||shown",
-          "&Auto Compare||shown", "-", "&Report File||shown"}},
+         // Start-up names the capture file (none yet) and the default report file.
+         {"&File Name    ||shown", "&Capture||shown", "-", "&Job Path    ||shown", "File &Path    ||shown",
+          "&Auto Compare||shown", "-",
+          "&Report File    " + TestEnvironment::dataRoot() + "/Corvane/DataCaptureReport.Txt||shown"}},
         {control<QMenu>(w, "mnuHelp"), {"&Tech Support||shown", "-", "&About Ostrand-03...||shown"}},
         {control<QMenu>(w, "mnuPopup"), {"&Copies||shown", "&Ledgerline||shown"}},
     };

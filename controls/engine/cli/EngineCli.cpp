@@ -123,6 +123,8 @@ void printUsage(QTextStream& stream)
               "       tessaly-engine models [--json]\n"
               "       tessaly-engine run --model NAME --device NAME --op OPERATION [--file FILE] [--format NAME]"
               " [--fault SITE:KIND,...] [--json]\n"
+              "       tessaly-engine run ... --capture FILE\n"
+              "       tessaly-engine run --job FILE [--op NAME] [--socket N] [--capture FILE] [--json]\n"
               "       tessaly-engine job show FILE [--json] | job check FILE\n"
               "       tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT\n"
               "       tessaly-engine --help | --version"
@@ -540,6 +542,9 @@ int EngineCli::run(const QStringList& args)
         return devices(rest);
     if (command == QLatin1String("load"))
         return load(rest);
+    if (command == QLatin1String("run") &&
+        (rest.contains(QStringLiteral("--capture")) || rest.contains(QStringLiteral("--job"))))
+        return runRecorded(rest);
     if (command == QLatin1String("run"))
         return runOperation(rest);
     if (command == QLatin1String("job"))
@@ -660,12 +665,11 @@ int EngineCli::load(const QStringList& argList)
 
 int EngineCli::runOperation(const QStringList& argList)
 {
-    const Arguments args =
-        parse(argList,
-              {QStringLiteral("device"), QStringLiteral("op"), QStringLiteral("file"), QStringLiteral("format"),
-               QStringLiteral("socket"), QStringLiteral("fault"), QStringLiteral("position"), QStringLiteral("bank"),
-               QStringLiteral("model")},
-              {QStringLiteral("json")});
+    const Arguments args = parse(argList,
+                                 {QStringLiteral("device"), QStringLiteral("op"), QStringLiteral("file"),
+                                  QStringLiteral("format"), QStringLiteral("socket"), QStringLiteral("fault"),
+                                  QStringLiteral("position"), QStringLiteral("bank"), QStringLiteral("model")},
+                                 {QStringLiteral("json")});
     if (!args.problem.isEmpty() || !args.words.isEmpty())
         return usage(args.problem.isEmpty() ? QStringLiteral("unexpected %1").arg(args.words.join(' ')) : args.problem);
     if (!args.values.contains(QStringLiteral("device")) || !args.values.contains(QStringLiteral("op")))
@@ -747,6 +751,7 @@ int EngineCli::runOperation(const QStringList& argList)
     engine.IdCheck(engine.HasIdCheck());
     engine.VerifyPasses(op == QLatin1String("program") && engine.VerifyKind() > 0 ? 1 : 0);
     engine.TestPasses(op == QLatin1String("test") ? 1 : 0);
+    startCapture(engine);
     engine.ResetRunState();
     int code = codes.value(op);
     int result = 0;

@@ -11,11 +11,15 @@
 //   tessaly-engine models [--json]
 //   tessaly-engine run --model NAME --device NAME --op ... [--file FILE] [--format NAME]
 //                      [--fault SITE:KIND,...] [--json]   (every installed site of a concurrent model)
+//   tessaly-engine run ... --capture FILE      records the run's data capture into FILE
+//   tessaly-engine run --job FILE [--op NAME] [--socket N] [--capture FILE] [--json]
 //   tessaly-engine job show FILE [--json] | job check FILE
 //   tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT
 
 #include <QStringList>
 #include <QTextStream>
+
+class DemoEngine;
 
 class EngineCli {
 public:
@@ -32,6 +36,11 @@ private:
     int load(const QStringList& args);
     int runOperation(const QStringList& args);
     int usage(const QString& problem);
+    // Data capture of a run and runs of stored jobs (EngineCliCapture.cpp).
+    int runRecorded(const QStringList& args);
+    int runJob(const QStringList& args);
+    void startCapture(DemoEngine& engine);
+    QString m_captureFile;
 
     QTextStream& m_out;
     QTextStream& m_err;
