@@ -104,6 +104,7 @@ frmMain::~frmMain()
     CorvaneProgrammer.setNoticeSink(nullptr);
     if (vwBufViewer)
         vwBufViewer->setEventSink(nullptr);
+    setManualHandler(nullptr);
     // A start-up that ended early never handed the programming window to the
     // client area, which would otherwise own it.
     if (frmP && !frmP->parent())
@@ -149,6 +150,7 @@ void frmMain::Form_Load()
                  false);
 
     frmP = new frmProgram(CorvaneProgrammer, *this);
+    frmP->setSiteBoxFactory(m_siteBoxFactory);
     frmP->showDataPatternDialog = DataPatternDialogHook(CorvaneProgrammer, [this] { return ViewBuffer_Click(); });
     m_programNotices = std::make_unique<ProgramWindowAdapter>(*frmP);
     m_notices.setProgramWindow(m_programNotices.get());

@@ -224,11 +224,6 @@ void frmProgram::chooseRun()
         SingleSiteRun();
 }
 
-// A concurrent programmer asked for a quantity other than one (or run by a
-// handler) runs no device from the window: the press ends at once and leaves
-// the counters of the last run as they were.
-void frmProgram::StartConcurrentRun() { }
-
 // --- One device after the other ------------------------------------------------------------------
 
 void frmProgram::ResetCounters()
@@ -333,6 +328,7 @@ void frmProgram::ShowSessionSummary()
 void frmProgram::HideSiteDisplay()
 {
     fraConcurrent->hide();
+    fraConcurrent->lower();
 }
 
 // --- STOP ------------------------------------------------------------------------------------------
@@ -509,5 +505,8 @@ void frmProgram::AskJobID() { }
 // The engine's job-settings export and import take none of the window's settings.
 void frmProgram::LgrExport() { }
 void frmProgram::LgrImport() { }
-// No summary window: ShowSessionSummary redraws the lines after it.
-void frmProgram::ShowJobSummary() { }
+// The main window shows the Job Summary of the run that has just ended.
+void frmProgram::ShowJobSummary()
+{
+    m_host.ShowJobSummary(*this);
+}
