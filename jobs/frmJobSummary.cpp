@@ -103,8 +103,7 @@ frmJobSummary::frmJobSummary(ProgrammerEngine& engine, ProgramHost& host, frmPro
     : frmJobSummary(engine, host, Collect(engine, host, window), parent)
 { }
 
-frmJobSummary::frmJobSummary(ProgrammerEngine& engine, ProgramHost& host, const JobSummaryData& data,
-                             QWidget* parent)
+frmJobSummary::frmJobSummary(ProgrammerEngine& engine, ProgramHost& host, const JobSummaryData& data, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_engine(engine)
     , m_host(host)
@@ -185,9 +184,9 @@ void frmJobSummary::resizeEvent(QResizeEvent* event)
 
 void frmJobSummary::cmdSave_Click()
 {
-    const QString path = Prompter::instance().saveFileName(
-        QStringLiteral("Save Job Summary"), QString(),
-        QStringLiteral("Corvane Job Summary File (*.txt);;All Files (*.*)"));
+    const QString path =
+        Prompter::instance().saveFileName(QStringLiteral("Save Job Summary"), QString(),
+                                          QStringLiteral("Corvane Job Summary File (*.txt);;All Files (*.*)"));
     if (path.isEmpty())
         return;
     JobSummaryLog::appendQuotedReport(path, m_report.plainText());

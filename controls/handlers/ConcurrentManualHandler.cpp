@@ -94,9 +94,9 @@ int ConcurrentManualHandler::runSession(int quantity)
     }
 
     const int target = quantity < 1 ? kUnlimitedDevices : quantity;
-    m_sink->LogTextNotice(QStringLiteral("Manual concurrent session: %1 devices on sites %2")
-                              .arg(quantity < 1 ? QStringLiteral("unlimited") : QString::number(quantity),
-                                   siteList(sites)));
+    m_sink->LogTextNotice(
+        QStringLiteral("Manual concurrent session: %1 devices on sites %2")
+            .arg(quantity < 1 ? QStringLiteral("unlimited") : QString::number(quantity), siteList(sites)));
     m_sink->OperationBeganNotice();
     // The sockets are empty until the operator loads them.
     for (int site : sites) {
@@ -222,11 +222,8 @@ ConcurrentManualHandler::Answer ConcurrentManualHandler::waitForOperator(const Q
 
 void ConcurrentManualHandler::showProgress(const Step& step)
 {
-    lblProgress->setText(step.quantity > 0 ? QStringLiteral("Step %1: %2 of %3 devices passed")
-                                                 .arg(step.number)
-                                                 .arg(step.passed)
-                                                 .arg(step.quantity)
-                                           : QStringLiteral("Step %1: %2 devices passed")
-                                                 .arg(step.number)
-                                                 .arg(step.passed));
+    lblProgress->setText(
+        step.quantity > 0
+            ? QStringLiteral("Step %1: %2 of %3 devices passed").arg(step.number).arg(step.passed).arg(step.quantity)
+            : QStringLiteral("Step %1: %2 devices passed").arg(step.number).arg(step.passed));
 }

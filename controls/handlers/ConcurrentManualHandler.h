@@ -42,10 +42,10 @@ public:
     // One step as the operator sees it.
     struct Step {
         int number = 0;
-        QList<int> load;     // sites to load now
-        int passed = 0;      // devices passed so far
-        int quantity = 0;    // devices to pass (0: no limit)
-        QList<int> failed;   // after the run: sites whose device failed
+        QList<int> load;   // sites to load now
+        int passed = 0;    // devices passed so far
+        int quantity = 0;  // devices to pass (0: no limit)
+        QList<int> failed; // after the run: sites whose device failed
     };
     // The operator's answers: loadSites returns false to stop the session
     // instead of loading; repeatSites names the failed sites to run again

@@ -11,17 +11,36 @@ qint32 RunCounts::*FailureCategory(int failCode)
     if (failCode > 80)
         return &RunCounts::lngNumFailedOther;
     switch (failCode) {
-    case 0: case 1: case 7: case 29: case 62: case 63: case 64:
-    case 72: case 73: case 74: case 75: case 76: case 78:
-        return nullptr;
-    case 4: case 59: case 80: return &RunCounts::lngNumFailedOverCurrent;
-    case 14: case 15: case 16: case 56: return &RunCounts::lngNumFailedContinuity;
+    case 0:
+    case 1:
+    case 7:
+    case 29:
+    case 62:
+    case 63:
+    case 64:
+    case 72:
+    case 73:
+    case 74:
+    case 75:
+    case 76:
+    case 78: return nullptr;
+    case 4:
+    case 59:
+    case 80: return &RunCounts::lngNumFailedOverCurrent;
+    case 14:
+    case 15:
+    case 16:
+    case 56: return &RunCounts::lngNumFailedContinuity;
     case 21: return &RunCounts::lngNumFailedProgramming;
     case 22: return &RunCounts::lngNumFailedErase;
-    case 23: case 24: case 25: return &RunCounts::lngNumFailedBadID;
-    case 26: case 54: return &RunCounts::lngNumFailedNonBlank;
+    case 23:
+    case 24:
+    case 25: return &RunCounts::lngNumFailedBadID;
+    case 26:
+    case 54: return &RunCounts::lngNumFailedNonBlank;
     case 27: return &RunCounts::lngNumFailedSecurity;
-    case 28: case 50: return &RunCounts::lngNumFailedVerify;
+    case 28:
+    case 50: return &RunCounts::lngNumFailedVerify;
     case 37: return &RunCounts::lngNumFailedIllegalBit;
     case 38: return &RunCounts::lngNumFailedFunctionality;
     case 39: return &RunCounts::lngNumFailedAlreadySecured;
