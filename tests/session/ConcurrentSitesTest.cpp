@@ -159,7 +159,7 @@ TEST_F(ConcurrentWindow, WhichPressesBecomeASession)
         int manual;
         int handler;
     } cases[] = {
-        {10, 0, true, 1, 0}, {1, 0, true, 0, 0}, {1, 1, true, 0, 1},
+        {10, 0, true, 1, 0}, {1, 0, true, 0, 0},  {1, 1, true, 0, 1},
         {1, 3, true, 0, 1},  {5, 0, false, 0, 0}, {2, 7, true, 1, 0}, // a stored type beyond 3 reads as none
     };
     for (const Case& c : cases) {
