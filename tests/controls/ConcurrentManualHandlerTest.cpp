@@ -107,14 +107,31 @@ TEST_F(Handler, ASessionRunsStepsUntilTheQuantityHasPassed)
     EXPECT_FALSE(handler.sessionRunning());
 
     const QStringList expected = {
-        "began",      "finished 1", "finished 2", "finished 3",   // the sockets start empty
-        "ready 1",    "ready 2",    "ready 3",    "init",        "broadcast",
-        "query 1",    "status 1 0 0",
-        "query 2",    "status 2 1 28",
-        "query 3",    "status 3 0 0",
-        "finished 1", "finished 2", "finished 3",
+        "began",
+        "finished 1",
+        "finished 2",
+        "finished 3", // the sockets start empty
+        "ready 1",
+        "ready 2",
+        "ready 3",
+        "init",
+        "broadcast",
+        "query 1",
+        "status 1 0 0",
+        "query 2",
+        "status 2 1 28",
+        "query 3",
+        "status 3 0 0",
+        "finished 1",
+        "finished 2",
+        "finished 3",
         // One more device: a site that did not just fail is loaded.
-        "ready 1",    "init",       "broadcast",  "query 1",     "status 1 0 0", "finished 1",
+        "ready 1",
+        "init",
+        "broadcast",
+        "query 1",
+        "status 1 0 0",
+        "finished 1",
     };
     EXPECT_EQ(sink.events, expected);
     EXPECT_EQ(loads, (QList<QList<int>>{{1, 2, 3}, {1}}));
@@ -187,7 +204,8 @@ TEST_F(Handler, TheGuideWaitsForTheOperatorsButtons)
             return;
         ++presses;
         EXPECT_TRUE(handler.isVisible());
-        EXPECT_TRUE(handler.lblInstruction->text().contains("sites 1, 2")) << handler.lblInstruction->text().toStdString();
+        EXPECT_TRUE(handler.lblInstruction->text().contains("sites 1, 2"))
+            << handler.lblInstruction->text().toStdString();
         (presses == 1 ? handler.cmdStart : handler.cmdStop)->click();
         QTimer::singleShot(0, press);
     };

@@ -23,12 +23,9 @@ TEST(SiteBoxWidget, EachCallShowsItsStateAndCountsTheSite)
         int state;
         QString word;
     } steps[] = {
-        {[](SiteBox& b) { b.ShowStateReady(); }, 1, "Ready"},
-        {[](SiteBox& b) { b.ShowStateBusy(); }, 2, "Busy"},
-        {[](SiteBox& b) { b.ShowPassed(); }, 3, "Passed"},
-        {[](SiteBox& b) { b.ShowFailed(); }, 4, "Failed"},
-        {[](SiteBox& b) { b.ShowStateFour(); }, 5, "Standby"},
-        {[](SiteBox& b) { b.ShowPassed(); }, 3, "Passed"},
+        {[](SiteBox& b) { b.ShowStateReady(); }, 1, "Ready"},  {[](SiteBox& b) { b.ShowStateBusy(); }, 2, "Busy"},
+        {[](SiteBox& b) { b.ShowPassed(); }, 3, "Passed"},     {[](SiteBox& b) { b.ShowFailed(); }, 4, "Failed"},
+        {[](SiteBox& b) { b.ShowStateFour(); }, 5, "Standby"}, {[](SiteBox& b) { b.ShowPassed(); }, 3, "Passed"},
     };
     for (const Step& s : steps) {
         s.call(*box);
@@ -58,8 +55,8 @@ TEST(SiteBoxWidget, PlacedInTwipsAndShownInTheColourOfItsResult)
     SiteBoxWidget box(&frame);
     box.SiteNumber(12);
     box.Move(150, 300, 1500, 1200);
-    EXPECT_EQ(box.geometry(), QRect(Twips::toPixels(150), Twips::toPixels(300), Twips::toPixels(1500),
-                                    Twips::toPixels(1200)));
+    EXPECT_EQ(box.geometry(),
+              QRect(Twips::toPixels(150), Twips::toPixels(300), Twips::toPixels(1500), Twips::toPixels(1200)));
     EXPECT_EQ(box.Left(), 150);
     EXPECT_EQ(box.Height(), 1200);
     EXPECT_TRUE(box.isHidden());

@@ -29,9 +29,7 @@ struct Bridge : testing::Test {
     QStringList log;
     ManualHandlerBridge bridge{engine,
                                {[this] { return enabled; }, [this] { return &form; },
-                                [this](const QString& text, bool stamp) {
-                                    log << (stamp ? "stamped " : "") + text;
-                                }}};
+                                [this](const QString& text, bool stamp) { log << (stamp ? "stamped " : "") + text; }}};
 
     void SetUp() override
     {
