@@ -136,9 +136,8 @@ TEST(JobSummaryReport, YieldIsRoundedBeforeItIsSplit)
     const struct {
         qint64 passed, failed;
         const char* text;
-    } cases[] = {{6, 1, "85.71%"},   {1, 0, "100.00%"},      {0, 0, "N/A"},   {0, 5, "0.00%"},
-                 {136, 67, "67.00%"}, {19999, 1, "100.00%"}, {1, 2, "33.33%"}, {2, 1, "66.67%"},
-                 {1, 7, "12.50%"}};
+    } cases[] = {{6, 1, "85.71%"},      {1, 0, "100.00%"}, {0, 0, "N/A"},    {0, 5, "0.00%"}, {136, 67, "67.00%"},
+                 {19999, 1, "100.00%"}, {1, 2, "33.33%"},  {2, 1, "66.67%"}, {1, 7, "12.50%"}};
     for (const auto& c : cases)
         EXPECT_EQ(JobSummaryReport::FormatYield(c.passed, c.failed), c.text) << c.passed << "/" << c.failed;
 }
@@ -196,7 +195,8 @@ TEST(JobSummaryReport, RunLogHeaderAndRecordHaveOneFieldPerColumn)
     d.user = "mira";
     const QString line = JobSummaryReport(d).logLine();
     EXPECT_EQ(line.count(','), columns);
-    EXPECT_TRUE(line.startsWith("mira,Concurrent handler,Mon Jan 05 13:45:07 2026,10,0,0,1,0,0,0,0,0,0,0,2,0,76.92%,,"));
+    EXPECT_TRUE(
+        line.startsWith("mira,Concurrent handler,Mon Jan 05 13:45:07 2026,10,0,0,1,0,0,0,0,0,0,0,2,0,76.92%,,"));
     EXPECT_TRUE(line.endsWith("\r\n"));
 
     for (const auto& [type, text] : std::vector<std::pair<int, QString>>{
