@@ -101,12 +101,19 @@ struct Station {
         program->DeviceButton->click();
     }
 
+    // A pattern that programs every cell of a 27C256 to 0, so that a stuck bit shows wherever it is.
     void loadDataFile()
     {
         const QString path = TestEnvironment::tempRoot() + "/pattern.hex";
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(":0400000012345678E8\n:00000001FF\n");
+        for (int address = 0; address < 0x8000; address += 32) {
+            const int sum = 32 + (address >> 8) + (address & 0xFF);
+            const QString record = QString(":20%1").arg(address, 4, 16, QLatin1Char('0')) + "00" + QString(64, '0') +
+                QString("%1\n").arg((0x100 - sum % 0x100) % 0x100, 2, 16, QLatin1Char('0'));
+            file.write(record.toUpper().toLatin1());
+        }
+        file.write(":00000001FF\n");
         file.close();
         ASSERT_EQ(engine.LoadFile(path, engine.DetectFileType(path)), 0);
     }
