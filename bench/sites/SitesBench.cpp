@@ -157,8 +157,8 @@ void BM_SessionOfThousandDevices(benchmark::State& state)
 
 // 64 widgets in an 8 x 8 grid of a shown window; each round changes them all
 // and repaints the window at once.
-template <typename Widget, typename Change>
-void repaintRounds(benchmark::State& state, double& mean, Change change)
+template <typename Widget, typename Prepare, typename Change>
+void repaintRounds(benchmark::State& state, double& mean, Prepare prepare, Change change)
 {
     QWidget frame;
     frame.resize(960, 640);
@@ -166,10 +166,12 @@ void repaintRounds(benchmark::State& state, double& mean, Change change)
     std::vector<Widget*> widgets;
     for (int i = 0; i < kBoxes; ++i) {
         auto* w = new Widget(&frame);
+        prepare(*w, i);
         grid->addWidget(w, i / 8, i % 8);
         widgets.push_back(w);
     }
     frame.show();
+    QApplication::processEvents();
     int runs = 0;
     int round = 0;
     for (auto _ : state) {
@@ -188,19 +190,21 @@ void repaintRounds(benchmark::State& state, double& mean, Change change)
 
 void BM_BareLabels(benchmark::State& state)
 {
-    repaintRounds<QLabel>(state, g_labelSeconds, [](QLabel& label, int i, int round) {
-        label.setText(QStringLiteral("%1 %2").arg(i + 1).arg(round % 2 ? QStringLiteral("Passed")
-                                                                       : QStringLiteral("Busy")));
-    });
+    repaintRounds<QLabel>(
+        state, g_labelSeconds, [](QLabel&, int) {},
+        [](QLabel& label, int i, int round) {
+            label.setText(
+                QStringLiteral("%1 %2").arg(i + 1).arg(round % 2 ? QStringLiteral("Passed") : QStringLiteral("Busy")));
+        });
 }
 
 void BM_SiteBoxes(benchmark::State& state)
 {
-    repaintRounds<SiteBoxWidget>(state, g_boxSeconds, [](SiteBoxWidget& box, int i, int round) {
-        if (round == 0) {
-            box.SiteNumber(i + 1);
-            box.Visible(true);
-        }
+    const auto prepare = [](SiteBoxWidget& box, int i) {
+        box.SiteNumber(i + 1);
+        box.Visible(true);
+    };
+    repaintRounds<SiteBoxWidget>(state, g_boxSeconds, prepare, [](SiteBoxWidget& box, int, int round) {
         if (round % 2) {
             box.ResultText(QStringLiteral("Program OK"));
             box.ShowPassed();
