@@ -78,28 +78,39 @@ void SiteBoxWidget::paintEvent(QPaintEvent*)
         return;
     painter.setPen(look.text);
 
-    // The site number, large, with the state beside it.
+    // The site number, large, with the state beside it (or under it in a narrow box).
+    const int scale = qMin(inner.height(), inner.width());
     QFont numberFont = font();
     numberFont.setBold(true);
-    numberFont.setPixelSize(qBound(9, inner.height() / 3, 28));
+    numberFont.setPixelSize(qBound(9, scale / 3, 28));
     painter.setFont(numberFont);
+    const QString number = QString::number(SiteNumber());
     const int numberHeight = painter.fontMetrics().height();
+    const int numberWidth = painter.fontMetrics().horizontalAdvance(number);
     painter.drawText(QRect(inner.left(), inner.top(), inner.width(), numberHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::number(SiteNumber()));
+                     number);
 
     QFont textFont = font();
-    textFont.setPixelSize(qBound(8, inner.height() / 6, 14));
+    textFont.setPixelSize(qBound(8, scale / 6, 14));
     painter.setFont(textFont);
-    const int lineHeight = painter.fontMetrics().height();
-    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), numberHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     stateText(DisplayState()));
-
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int lineHeight = metrics.height();
+    const QString state = stateText(DisplayState());
     int y = inner.top() + numberHeight;
+    if (numberWidth + 4 + metrics.horizontalAdvance(state) <= inner.width()) {
+        painter.drawText(QRect(inner.left(), inner.top(), inner.width(), numberHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, state);
+    } else if (!state.isEmpty() && y + lineHeight <= inner.bottom() + 1) {
+        painter.drawText(QRect(inner.left(), y, inner.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(state, Qt::ElideRight, inner.width()));
+        y += lineHeight;
+    }
+
     for (const QString& text : {ResultText(), FailText()}) {
         if (text.isEmpty() || y + lineHeight > inner.bottom() + 1)
             continue;
         painter.drawText(QRect(inner.left(), y, inner.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+                         metrics.elidedText(text, Qt::ElideRight, inner.width()));
         y += lineHeight;
     }
 }
