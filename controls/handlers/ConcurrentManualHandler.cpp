@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +76,12 @@ void ConcurrentManualHandler::StopManualSession()
     m_stop = true;
     if (m_wait)
         m_wait->exit(int(Answer::Stop));
+}
+
+void ConcurrentManualHandler::closeEvent(QCloseEvent* event)
+{
+    StopManualSession();
+    QWidget::closeEvent(event);
 }
 
 int ConcurrentManualHandler::runSession(int quantity)

@@ -68,6 +68,10 @@ public:
     QPushButton* cmdRepeat = nullptr;
     QPushButton* cmdStop = nullptr;
 
+protected:
+    // Closing the guide during a session stops it, as its Stop button does.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     enum class Answer { Stop, Go, Repeat };
     int runSession(int quantity);

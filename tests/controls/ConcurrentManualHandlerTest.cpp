@@ -206,7 +206,10 @@ TEST_F(Handler, TheGuideWaitsForTheOperatorsButtons)
         EXPECT_TRUE(handler.isVisible());
         EXPECT_TRUE(handler.lblInstruction->text().contains("sites 1, 2"))
             << handler.lblInstruction->text().toStdString();
-        (presses == 1 ? handler.cmdStart : handler.cmdStop)->click();
+        if (presses == 1)
+            handler.cmdStart->click();
+        else
+            handler.close(); // closing the guide stops the session
         QTimer::singleShot(0, press);
     };
     QTimer::singleShot(0, press);
