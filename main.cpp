@@ -1,9 +1,12 @@
 // Tessaly: the operator's program for device programmers. This is the one
 // place that picks the engine (the demo engine, a simulated programmer) and
-// the controls hosted with it (our buffer viewer).
+// the controls hosted with it (our buffer viewer, manual concurrent handler
+// and site boxes).
 
+#include "ConcurrentManualHandler.h"
 #include "DemoEngine.h"
 #include "Entry.h"
+#include "SiteBoxWidget.h"
 #include "vwBufViewer.h"
 
 #include <QApplication>
@@ -22,5 +25,11 @@ int main(int argc, char* argv[])
             return {};
         return {engine.buffer().data(), engine.buffer().size()};
     });
-    return RunTessaly(engine, QApplication::arguments().mid(1), &viewer);
+    ConcurrentManualHandler manualHandler;
+    SiteBoxWidgetFactory siteBoxes;
+    HostedControls controls;
+    controls.viewer = &viewer;
+    controls.manualHandler = &manualHandler;
+    controls.siteBoxes = &siteBoxes;
+    return RunTessaly(engine, QApplication::arguments().mid(1), controls);
 }

@@ -19,6 +19,13 @@
 
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer)
 {
+    HostedControls controls;
+    controls.viewer = viewer;
+    return RunTessaly(engine, arguments, controls);
+}
+
+int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, const HostedControls& controls)
+{
     installWidgetServices();
     InstanceLock instance;
     if (!instance.acquire()) {
@@ -37,7 +44,9 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferVie
 
     frmSplash splash;
     frmMain main(engine, startup, &splash);
-    main.setBufferViewer(viewer);
+    main.setBufferViewer(controls.viewer);
+    main.setManualHandler(controls.manualHandler);
+    main.setSiteBoxFactory(controls.siteBoxes);
     splash.show();
     splash.repaint();
     QApplication::processEvents();

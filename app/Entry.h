@@ -5,8 +5,19 @@
 #include <QStringList>
 
 class BufferViewer;
+class ManualHandlerControl;
 class ProgrammerEngine;
+class SiteBoxFactory;
+
+// The outside controls the main window hosts besides the engine (nullptr: none).
+struct HostedControls {
+    BufferViewer* viewer = nullptr;
+    ManualHandlerControl* manualHandler = nullptr;
+    SiteBoxFactory* siteBoxes = nullptr;
+};
 
 // Runs the program on engine with the given arguments (without the program
 // name), hosting viewer as the buffer viewer; returns the process exit code.
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer = nullptr);
+// The same, hosting the given controls.
+int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, const HostedControls& controls);

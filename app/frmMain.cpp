@@ -106,6 +106,7 @@ frmMain::~frmMain()
     CorvaneProgrammer.setNoticeSink(nullptr);
     if (vwBufViewer)
         vwBufViewer->setEventSink(nullptr);
+    setManualHandler(nullptr);
     // A start-up that ended early never handed the programming window to the
     // client area, which would otherwise own it.
     if (frmP && !frmP->parent())
@@ -151,6 +152,7 @@ void frmMain::Form_Load()
                  false);
 
     frmP = new frmProgram(CorvaneProgrammer, *this);
+    frmP->setSiteBoxFactory(m_siteBoxFactory);
     frmP->showDataPatternDialog = DataPatternDialogHook(CorvaneProgrammer, [this] { return ViewBuffer_Click(); });
     frmP->showDeviceConfigureDialog = [this](frmProgram& program) { ShowDeviceConfigure(program); };
     m_programNotices = std::make_unique<ProgramWindowAdapter>(*frmP);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class ProgrammerClass;
+class frmProgram;
 class SettingsStore;
 
 class ProgramHost {
@@ -57,4 +58,16 @@ public:
     virtual bool HeronSessionRunning() { return false; }
     virtual void AbortHandlerSession() { }
     virtual void StopManualSession() { }
+
+    // Concurrent sessions. The manual handler runs a whole session for the
+    // quantity and returns when it has ended (0 = success); without its
+    // control there is no session, which fails. The automated handler's
+    // session and its own counts (handler types 1 to 3).
+    virtual int RunManualSession(int /*quantity*/) { return -1; }
+    virtual int RunHandlerSession(int /*quantity*/) { return 0; }
+    virtual int HandlerPassedCount() { return 0; }
+    virtual int HandlerFailedCount() { return 0; }
+    virtual int HandlerRemainingCount() { return 0; }
+    // Shows the Job Summary of the run that has just ended, modally.
+    virtual void ShowJobSummary(frmProgram&) { }
 };

@@ -224,11 +224,6 @@ void frmProgram::chooseRun()
         SingleSiteRun();
 }
 
-// A concurrent programmer asked for a quantity other than one (or run by a
-// handler) runs no device from the window: the press ends at once and leaves
-// the counters of the last run as they were.
-void frmProgram::StartConcurrentRun() { }
-
 // --- One device after the other ------------------------------------------------------------------
 
 void frmProgram::ResetCounters()
@@ -333,6 +328,7 @@ void frmProgram::ShowSessionSummary()
 void frmProgram::HideSiteDisplay()
 {
     fraConcurrent->hide();
+    fraConcurrent->lower();
 }
 
 // --- STOP ------------------------------------------------------------------------------------------
@@ -505,5 +501,8 @@ bool frmProgram::Form_Unload()
 // --- Job steps -------------------------------------------------------------------------------------------
 // AskJobID, LgrExport and LgrImport are in JobSettings.cpp.
 
-// No summary window: ShowSessionSummary redraws the lines after it.
-void frmProgram::ShowJobSummary() { }
+// The main window shows the Job Summary of the run that has just ended.
+void frmProgram::ShowJobSummary()
+{
+    m_host.ShowJobSummary(*this);
+}

@@ -60,7 +60,7 @@ frmProgram::frmProgram(ProgrammerEngine& engine, ProgramHost& host, QWidget* par
     // The window fills its own background, so a changed status line or bar
     // does not send the repaint through the frame of the window around it.
     setAutoFillBackground(true);
-    m_siteBoxes.push_back(std::make_unique<SiteBox>(1));
+    m_siteBoxes.push_back(std::make_unique<PlainSiteBox>(1));
     CreateControls();
 }
 

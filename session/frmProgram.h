@@ -11,6 +11,7 @@
 #include "DeviceRun.h"
 #include "OperationPanel.h"
 #include "SiteBox.h"
+#include "SiteCounts.h"
 #include "WindowCaption.h"
 
 #include <QDateTime>
@@ -33,6 +34,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
+class SiteBoxFactory;
 
 // The counters of the current run (RunCounts) are the window's own members.
 class frmProgram : public QWidget, public RunCounts {
@@ -154,8 +156,8 @@ public:
     // The job steps of a run and of the engine's job-settings notices
     // (JobSettings.cpp): AskJobID asks for the run's job id when the setting
     // asks for one, LgrExport and LgrImport hand the tabs' set-up to and from
-    // the job being saved or loaded. ShowJobSummary shows nothing (after a run
-    // of several devices the window redraws its lines and no more).
+    // the job being saved or loaded. ShowJobSummary has the main window show
+    // the Job Summary of the run that has just ended.
     void AskJobID();
     void LgrExport();
     void LgrImport();
@@ -168,6 +170,44 @@ public:
     void ApplyOperatorModeControls();
     void ApplySupervisorModeControls();
 
+    // --- Concurrent sessions and the site display (ConcurrentSites.cpp) -----------------
+    // Where the site boxes come from (nullptr: plain boxes); replaces the boxes there are.
+    void setSiteBoxFactory(SiteBoxFactory* factory);
+    // A session the handler began (or ended) on its own.
+    void HandlerSessionStarted();
+    void HandlerSessionStopped();
+    // Builds the site display for the engine's sites.
+    void ConcurrentOperationBegan();
+    // Prepares and starts the operation on the engine; 0 = success.
+    int PerformInitConcurrentOperation();
+    // Engine pass-throughs for the handlers; sites count from 1.
+    int BroadcastCommand();
+    int RepeatCommandOnSite(int nSite);
+    int SetSiteReady(int nSite);
+    int SetSiteFinished(int nSite);
+    int GetSiteStatus(int nSite);
+    // Shows a site's result and counts it (site 0 is the master site).
+    void SetSiteStatus(int nSite, int nStatusCode, int nFailCode);
+    void UpdateConcurrentStatus();
+    int GetSiteCount() const { return siteBoxCount(); }
+    // Places the boxes, module frames and counter labels in fraConcurrent.
+    void LayoutSiteDisplay();
+    // The group lines as laid out (in twips); the first always exists.
+    const std::vector<SiteCounts::Line>& linGrp() const { return m_groupLines; }
+    QLabel* lblPassed = nullptr;
+    QLabel* lblFailed = nullptr;
+    QLabel* lblRemaining = nullptr;
+    // Set by the automated handler's job-time notices.
+    QDateTime dtmJobEnd;
+
+private:
+    void ensureSiteDisplay();
+    SiteBoxFactory* m_siteBoxFactory = nullptr;
+    std::vector<SiteCounts::Line> m_groupLines;
+    QWidget* m_groupLinePainter = nullptr;
+    int m_sitesPerModule = 1;
+
+public:
     bool bSpecialConcurrent = false;
     bool blnRunningConcurrent = false;
     bool mbActionClicked = false;

@@ -118,4 +118,5 @@ void frmProgram::Form_Resize()
     place(btnStop, 2220, buttonTop, 1620, 420);
 
     place(fraConcurrent, kBarsLeft, barsTop, opWidth - kBarsLeft - 180, opHeight - barsTop - 120);
+    LayoutSiteDisplay();
 }

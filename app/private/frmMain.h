@@ -18,10 +18,12 @@
 #include "MainCaptureHost.h"
 #include "MainControls.h"
 #include "MainWindowSettings.h"
+#include "ManualHandlerBridge.h"
 #include "NoticeHost.h"
 #include "ProgramHost.h"
 #include "SessionLog.h"
 #include "SettingsStore.h"
+#include "SocketModuleLocation.h"
 
 #include <QMainWindow>
 
@@ -36,6 +38,7 @@ class frmExtraProgress;
 class frmLedgerlineSupervisor;
 class frmProgram;
 class frmSplash;
+class SiteBoxFactory;
 class ProgramWindowAdapter;
 struct StartupValues;
 
@@ -220,6 +223,24 @@ public:
     QMdiArea* mdiArea = nullptr;
     QLineEdit* txtNumCopies = nullptr;
 
+    // --- Concurrent sessions and the job summary (frmMainSites.cpp) -------------------
+    // The manual concurrent handler control and the site control's factory
+    // that main.cpp picks (nullptr: none hosted; plain site boxes).
+    ManualHandlerControl* ConcurrentManualHandler = nullptr;
+    void setManualHandler(ManualHandlerControl* control);
+    void setSiteBoxFactory(SiteBoxFactory* factory);
+    int RunManualSession(int quantity) override;
+    void StopManualSession() override;
+    void ShowJobSummary(frmProgram& window) override;
+    void SocketModuleLocation() override;
+
+private:
+    std::unique_ptr<ManualHandlerBridge> m_manualHandlerEvents;
+    SiteBoxFactory* m_siteBoxFactory = nullptr;
+    // Keeps the socket modules seen lately across the caption refreshes.
+    std::unique_ptr<::SocketModuleLocation> m_socketModules;
+
+public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

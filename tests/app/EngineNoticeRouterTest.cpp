@@ -61,7 +61,7 @@ public:
     QStringList calls, statusLines, optionStates;
     QList<QList<int>> progress;
     QList<int> completed;
-    std::vector<SiteBox> sites;
+    std::vector<PlainSiteBox> sites;
     bool stopClicked = false;
     int passed = 0, failed = 0, remaining = 0;
 };

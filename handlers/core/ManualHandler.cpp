@@ -1,0 +1,5 @@
+#include "ManualHandler.h"
+
+// Out of line, so that the interfaces' tables live in this library.
+ManualHandlerEvents::~ManualHandlerEvents() = default;
+ManualHandlerControl::~ManualHandlerControl() = default;
