@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -86,10 +87,14 @@ struct Station {
         out.close();
         ASSERT_EQ(engine.LoadFile(file, 0), 0);
     }
+    // Loads a job as Load Job does, accepting its setup verification.
     void loadJob(const QString& path)
     {
-        data->strJobName = path;
-        ASSERT_EQ(engine.LoadJobFile(path), 0);
+        testModalRunner().queue([](QDialog& d) {
+            ASSERT_EQ(d.objectName(), "frmLgrReport");
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        ASSERT_TRUE(main.LoadJob(path));
     }
     // Records one Program run of the job into capture, with the record button.
     void record(const QString& job, const QString& capture)
@@ -164,6 +169,7 @@ TEST(CaptureScenario, AutoCompareFindsTheChangedJob)
     s.data->bNoviceMode = true;
     s.engine.NoviceMode(true);
     testPrompter().reset();
+    testModalRunner().reset();
 
     ViewerRows viewer;
     s.button("cmdAutoCompare")->click();
