@@ -365,25 +365,17 @@ void frmMain::mnuSaveJobAs_Click()
         const QString previousDir = data.strJobDir;
         data.strJobName = *chosen;
         data.strJobDir = JobFileNames::JobDirOf(*chosen);
-        {
-            frmLedgerlineNote note(data, GetSoftwareVersion(), m_startup.UserName, this);
-            note.lgrType = 1;
-            if (data.strJobNote.isEmpty())
-                note.ShowSave();
-            else
-                note.ShowSaveAs();
-            if (note.bCancel) {
-                // Nothing was written: the job stays the one it was.
-                data.strJobName = previousName;
-                data.strJobDir = previousDir;
-            } else {
-                if (!data.strJobDir.isEmpty() && !QDir(data.strJobDir).exists())
-                    MakeDirectoryPath(data.strJobDir);
-                BeginJobFrame();
-                CorvaneProgrammer.JobFileState(3);
-                CorvaneProgrammer.SaveJobFile(data.strJobName);
-                EndJobFrame(false);
-            }
+        if (!AskNewJobNote(1, data.strJobNote)) {
+            // Nothing was written: the job stays the one it was.
+            data.strJobName = previousName;
+            data.strJobDir = previousDir;
+        } else {
+            if (!data.strJobDir.isEmpty() && !QDir(data.strJobDir).exists())
+                MakeDirectoryPath(data.strJobDir);
+            BeginJobFrame();
+            CorvaneProgrammer.JobFileState(3);
+            CorvaneProgrammer.SaveJobFile(data.strJobName);
+            EndJobFrame(false);
         }
         if (CorvaneProgrammer.BufferSize() != 0)
             handler.UpdateSkuaMarker();
@@ -555,13 +547,7 @@ void frmMain::SaveLgrAutoFile(const QString& lpszFileName, int& plRtn)
             return;
         }
     }
-    frmLedgerlineNote note(data, GetSoftwareVersion(), m_startup.UserName, this);
-    note.lgrType = 2;
-    if (data.strLgrAutoNote.isEmpty())
-        note.ShowSave();
-    else
-        note.ShowSaveAs();
-    if (note.bCancel) {
+    if (!AskNewJobNote(2, data.strLgrAutoNote)) {
         plRtn = -1; // nothing was saved
         return;
     }
@@ -654,13 +640,7 @@ void frmMain::SaveLgrInlineFile(const QString& lpszJobName, int& lpRtn)
         return;
     ProgrammerClass& data = *m_pgmrData;
     data.lgrType = 3;
-    frmLedgerlineNote note(data, GetSoftwareVersion(), m_startup.UserName, this);
-    note.lgrType = 3;
-    if (data.strLgrInlineNote.isEmpty())
-        note.ShowSave();
-    else
-        note.ShowSaveAs();
-    if (note.bCancel) {
+    if (!AskNewJobNote(3, data.strLgrInlineNote)) {
         lpRtn = -1; // nothing was saved
         return;
     }
@@ -672,4 +652,17 @@ void frmMain::SaveLgrInlineFile(const QString& lpszJobName, int& lpRtn)
     }
     lpRtn = result;
     EndJobFrame(false);
+}
+
+bool frmMain::AskNewJobNote(int kind, const QString& history)
+{
+    // A first note is entered on its own; once the kind has a history the
+    // operator may also remove it.
+    frmLedgerlineNote note(*m_pgmrData, GetSoftwareVersion(), m_startup.UserName, this);
+    note.lgrType = kind;
+    if (history.isEmpty())
+        note.ShowSave();
+    else
+        note.ShowSaveAs();
+    return !note.bCancel;
 }

@@ -304,6 +304,8 @@ private:
     void ConnectJobCommands();
     void BeginJobFrame();
     void EndJobFrame(bool readBack);
+    // The note dialog for a new save of a job of that kind; false when cancelled.
+    bool AskNewJobNote(int kind, const QString& history);
     void SetSetModePositions();
     void SilentJobReSave();
     bool AutoHandlerConfigured() const;

@@ -5,10 +5,10 @@
 // for the processor time used, which other work on the machine does not change.
 
 #include "DirectoryScan.h"
+#include "Stopwatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -23,38 +23,6 @@ namespace {
 
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 100;
-
-struct Seconds {
-    double wall = 0;
-    double cpu = 0;
-    Seconds& operator+=(const Seconds& o)
-    {
-        wall += o.wall;
-        cpu += o.cpu;
-        return *this;
-    }
-};
-
-double cpuNow()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + ts.tv_nsec / 1e9;
-}
-
-class Stopwatch {
-public:
-    Stopwatch()
-        : m_cpu(cpuNow())
-    {
-        m_wall.start();
-    }
-    Seconds elapsed() const { return {m_wall.nsecsElapsed() / 1e9, cpuNow() - m_cpu}; }
-
-private:
-    QElapsedTimer m_wall;
-    double m_cpu;
-};
 
 // Ten groups of ten folders, a hundred job files in each folder.
 bool makeTree(const QString& root)

@@ -5,9 +5,9 @@
 // (user and system) used, which other work on the machine does not change.
 
 #include "SessionLog.h"
+#include "Stopwatch.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,38 +22,6 @@ namespace {
 
 constexpr int kDevices = 1000;
 constexpr int kLinesPerDevice = 5;
-
-struct Seconds {
-    double wall = 0;
-    double cpu = 0;
-    Seconds& operator+=(const Seconds& o)
-    {
-        wall += o.wall;
-        cpu += o.cpu;
-        return *this;
-    }
-};
-
-double cpuNow()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + ts.tv_nsec / 1e9;
-}
-
-class Stopwatch {
-public:
-    Stopwatch()
-        : m_cpu(cpuNow())
-    {
-        m_wall.start();
-    }
-    Seconds elapsed() const { return {m_wall.nsecsElapsed() / 1e9, cpuNow() - m_cpu}; }
-
-private:
-    QElapsedTimer m_wall;
-    double m_cpu;
-};
 
 QString lineText(int device, int line)
 {

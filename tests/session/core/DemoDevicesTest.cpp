@@ -3,36 +3,12 @@
 
 #include "DemoEngine.h"
 #include "OptionCodes.h"
-#include "PanelFixture.h"
+#include "DemoPanelFixture.h"
 #include "TestEnvironment.h"
 
 namespace {
 
-struct DemoFixture : testing::Test {
-    DemoEngine engine;
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<ProgrammerClass> data;
-    std::unique_ptr<OperationPanel> panel;
-
-    void SetUp() override
-    {
-        engine.ApplicationPath(TestEnvironment::algorithmFolder());
-        ASSERT_EQ(engine.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
-        store = std::make_unique<SettingsStore>();
-        data = std::make_unique<ProgrammerClass>(engine, *store);
-        panel = std::make_unique<OperationPanel>(engine, *data);
-    }
-
-    void select(const QString& device)
-    {
-        QString name = device;
-        ASSERT_EQ(engine.SelectDeviceByName(name), 0) << device.toStdString();
-        panel->setFirstBuildPending(true);
-        panel->BuildTabs();
-        panel->udtAction = OpNone;
-        panel->DisableCheckboxesAsNecessary();
-    }
-
+struct DemoFixture : DemoPanelFixture<> {
     // One line per tab: caption, key, run code, then per visible row
     // "<row>:<check>:<selected text>:<item count>", and the run code.
     QStringList describe()

@@ -3,6 +3,7 @@
 // (the first value written for a key stays).
 
 #include "DemoEngine.h"
+#include "DemoPanelFixture.h"
 #include "JobSettingsTransfer.h"
 #include "OperationPanel.h"
 #include "ProgrammerClass.h"
@@ -43,31 +44,7 @@ public:
     bool ShowMessages() override { return showMessages; }
 };
 
-struct TransferFixture : testing::Test {
-    KeyEngine engine;
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<ProgrammerClass> data;
-    std::unique_ptr<OperationPanel> panel;
-
-    void SetUp() override
-    {
-        engine.ApplicationPath(TestEnvironment::algorithmFolder());
-        ASSERT_EQ(engine.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
-        store = std::make_unique<SettingsStore>();
-        data = std::make_unique<ProgrammerClass>(engine, *store);
-        panel = std::make_unique<OperationPanel>(engine, *data);
-    }
-
-    void select(const QString& device)
-    {
-        QString name = device;
-        ASSERT_EQ(engine.SelectDeviceByName(name), 0);
-        panel->setFirstBuildPending(true);
-        panel->BuildTabs();
-        panel->udtAction = OpNone;
-        panel->DisableCheckboxesAsNecessary();
-    }
-
+struct TransferFixture : DemoPanelFixture<KeyEngine> {
     int tabNamed(const QString& caption) const
     {
         for (int p = 1; p <= panel->tabs().count(); ++p)
