@@ -4,13 +4,15 @@
 //   the same 1,000 engine calls made directly with no notice receiver;
 // - 32,000 lines added to the status list, against the same lines added to a
 //   bare QComboBox.
-// The ratio counters are the program's mean time / the baseline's mean time;
-// the engine writes every chip to disk, so the run also reports processor time,
-// which the disk's mood does not change.
+// The 1,000-device pair runs five times each; the summary gives the median of
+// the five ratios (program run i / engine calls i) and their spread, for the
+// time that passed and for the processor time, which the disk and other work
+// on the machine change least.
 
 #include "DemoEngine.h"
 #include "Prompter.h"
 #include "StartupValues.h"
+#include "Stopwatch.h"
 #include "WidgetServices.h"
 #include "frmMain.h"
 #include "frmProgram.h"
@@ -26,8 +28,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -65,19 +68,32 @@ struct Program {
     }
 };
 
-// Mean seconds per iteration of each benchmark, wall clock and processor.
-double g_runSeconds = 0, g_engineSeconds = 0, g_statusSeconds = 0, g_comboSeconds = 0;
-double g_runCpu = 0, g_engineCpu = 0;
+constexpr int kRounds = 5;
 
-double cpuSeconds()
-{
-    return double(std::clock()) / CLOCKS_PER_SEC;
-}
+// Seconds of each round of the device pair; mean seconds of the status pair.
+std::vector<Seconds> g_engineRounds, g_runRounds;
+double g_statusSeconds = 0, g_comboSeconds = 0;
 
 void addSample(double& mean, int& count, double seconds)
 {
     mean = (mean * count + seconds) / (count + 1);
     ++count;
+}
+
+struct RatioSpread {
+    double median = 0, low = 0, high = 0;
+};
+
+RatioSpread ratios(double Seconds::*field)
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < std::min(g_runRounds.size(), g_engineRounds.size()); ++i)
+        if (g_engineRounds[i].*field > 0)
+            r.push_back(g_runRounds[i].*field / (g_engineRounds[i].*field));
+    if (r.empty())
+        return {};
+    std::sort(r.begin(), r.end());
+    return {r[r.size() / 2], r.front(), r.back()};
 }
 
 void BM_EngineCallsAlone(benchmark::State& state)
@@ -87,11 +103,8 @@ void BM_EngineCallsAlone(benchmark::State& state)
     p.main->frmP->SetOperationOptions();
     const int operationCode = p.main->frmP->OperationCode();
     p.engine.setNoticeSink(nullptr);
-    int runs = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const double cpu = cpuSeconds();
+        const Stopwatch watch;
         p.engine.ResetRunState();
         for (int d = 0; d < kDevices; ++d) {
             p.engine.DataPosition(0);
@@ -101,10 +114,9 @@ void BM_EngineCallsAlone(benchmark::State& state)
                 state.SkipWithError("the engine failed a device");
         }
         p.engine.ConcludeRun();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        g_engineCpu = (g_engineCpu * runs + cpuSeconds() - cpu) / (runs + 1);
-        addSample(g_engineSeconds, runs, seconds);
-        state.SetIterationTime(seconds);
+        const Seconds round = watch.elapsed();
+        g_engineRounds.push_back(round);
+        state.SetIterationTime(round.wall);
     }
 }
 
@@ -112,23 +124,17 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
 {
     Program p;
     p.main->txtNumCopies->setText(QString::number(kDevices));
-    int runs = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const double cpu = cpuSeconds();
+        const Stopwatch watch;
         p.main->frmP->btnAction->click();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        g_runCpu = (g_runCpu * runs + cpuSeconds() - cpu) / (runs + 1);
-        addSample(g_runSeconds, runs, seconds);
-        state.SetIterationTime(seconds);
+        const Seconds round = watch.elapsed();
+        g_runRounds.push_back(round);
+        state.SetIterationTime(round.wall);
         if (p.main->frmP->lngNumPassed != kDevices)
             state.SkipWithError("not every device passed");
     }
-    if (g_engineSeconds > 0 && g_engineCpu > 0) {
-        state.counters["ratio"] = g_runSeconds / g_engineSeconds;
-        state.counters["cpu_ratio"] = g_runCpu / g_engineCpu;
-    }
+    state.counters["ratio"] = ratios(&Seconds::wall).median;
+    state.counters["cpu_ratio"] = ratios(&Seconds::cpu).median;
 }
 
 void BM_BareComboBoxLines(benchmark::State& state)
@@ -166,8 +172,8 @@ void BM_StatusListLines(benchmark::State& state)
         state.counters["ratio"] = g_statusSeconds / g_comboSeconds;
 }
 
-BENCHMARK(BM_EngineCallsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ProgramRunOfThousandDevices)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EngineCallsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+BENCHMARK(BM_ProgramRunOfThousandDevices)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 BENCHMARK(BM_BareComboBoxLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StatusListLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -194,12 +200,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_engineSeconds > 0 && g_comboSeconds > 0)
-        std::printf("1,000 devices: run %.1f ms, engine calls alone %.1f ms (ratio %.3f); processor time %.1f ms "
-                    "against %.1f ms (ratio %.3f); 32,000 status lines: %.1f ms, bare QComboBox %.1f ms (ratio %.2f)\n",
-                    g_runSeconds * 1e3, g_engineSeconds * 1e3, g_runSeconds / g_engineSeconds, g_runCpu * 1e3,
-                    g_engineCpu * 1e3, g_runCpu / g_engineCpu, g_statusSeconds * 1e3, g_comboSeconds * 1e3,
-                    g_statusSeconds / g_comboSeconds);
+    if (!g_runRounds.empty() && !g_engineRounds.empty()) {
+        const RatioSpread wall = ratios(&Seconds::wall), cpu = ratios(&Seconds::cpu);
+        std::printf("1,000 devices, %d rounds: program run / engine calls alone, median %.3f (%.3f to %.3f); "
+                    "processor time median %.3f (%.3f to %.3f)\n",
+                    kRounds, wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high);
+    }
+    if (g_comboSeconds > 0)
+        std::printf("32,000 status lines: %.1f ms, bare QComboBox %.1f ms (ratio %.2f)\n", g_statusSeconds * 1e3,
+                    g_comboSeconds * 1e3, g_statusSeconds / g_comboSeconds);
     Prompter::install(nullptr);
     return 0;
 }

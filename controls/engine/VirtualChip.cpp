@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -107,9 +109,12 @@ bool SocketStore::load(const QString& path, VirtualChip& chip)
 
 bool SocketStore::save(const QString& path, const VirtualChip& chip)
 {
+    // The chip is written beside its file and renamed over it, so a crash
+    // never leaves half a chip. Unlike a job file it is not forced to the disk
+    // first: that would cost a disk flush for every programmed device.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return false;
     QByteArray header = kMagic.toByteArray();
     header += "device=" + chip.device.toUtf8() + '\n';
@@ -119,7 +124,12 @@ bool SocketStore::save(const QString& path, const VirtualChip& chip)
     header += "encrypted=" + QByteArray(chip.encrypted ? "1" : "0") + '\n';
     header += "program-cycles=" + QByteArray::number(chip.programCycles) + '\n';
     header += "size=" + QByteArray::number(static_cast<qint64>(chip.data.size())) + "\n\n";
-    file.write(header);
-    file.write(reinterpret_cast<const char*>(chip.data.data()), static_cast<qint64>(chip.data.size()));
-    return file.commit();
+    const qint64 size = static_cast<qint64>(chip.data.size());
+    if (file.write(header) != header.size() ||
+        file.write(reinterpret_cast<const char*>(chip.data.data()), size) != size || !file.flush())
+        return false; // the temporary file removes itself
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false); // it is the chip's file now
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "EngineCli.h"
 #include "FileFormats.h"
 #include "TestEnvironment.h"
+#include "VirtualChip.h"
 
 #include <QDir>
 #include <QFile>
@@ -378,4 +379,36 @@ TEST(DataFileSafety, OurIntelAndMotorolaReadersAgreeWithLibsrecord)
             EXPECT_EQ(ours.segments[i].bytes, library.segments[i].bytes);
         }
     }
+}
+
+// A chip is replaced in one step: the new content or the old, never a mix,
+// and nothing is left beside it, also when the new one cannot be written.
+TEST(ChipStore, ASaveReplacesTheChipInOneStepAndLeavesNothingBeside)
+{
+    const QString folder = temp(QStringLiteral("chips"));
+    QDir(folder).removeRecursively();
+    const QString path = folder + QStringLiteral("/socket-0-0.chip");
+    VirtualChip first;
+    first.device = QStringLiteral("27C256");
+    first.data.assign(32768, 0x11);
+    ASSERT_TRUE(SocketStore::save(path, first));
+    VirtualChip second = first;
+    second.data.assign(32768, 0x22);
+    second.fault = ChipFault::StuckBit;
+    ASSERT_TRUE(SocketStore::save(path, second));
+
+    VirtualChip read;
+    ASSERT_TRUE(SocketStore::load(path, read));
+    EXPECT_EQ(read.data, second.data);
+    EXPECT_EQ(read.fault, ChipFault::StuckBit);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("socket-0-0.chip")});
+
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(SocketStore::save(path, first));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(SocketStore::load(path, read));
+    EXPECT_EQ(read.data, second.data);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
