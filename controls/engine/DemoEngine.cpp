@@ -1255,6 +1255,7 @@ RunContext DemoEngine::runContext()
     context.vectors = &m_vectors;
     context.stop = &m_stopRequested;
     context.showMessages = m_showMessages;
+    addSerialCheck(context);
     return context;
 }
 

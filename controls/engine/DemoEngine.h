@@ -585,6 +585,12 @@ private:
     // device's number is logged and counted.
     int serializeBeforeProgram();
     void serializeAfterProgram(int result);
+    // With Verify Serial Number on, the Program checks the number it wrote on the chip.
+    void addSerialCheck(RunContext& context);
+    // A job's serialization, in its [Serialization] section; a job without one has none.
+    void captureSerialization(JobDocument& doc) const;
+    int checkJobSerialization(const JobDocument& doc, const QString& fileName, QString& error) const;
+    void applyJobSerialization(const JobDocument& doc);
     SerialNumbers m_serial;
     bool m_serialPending = false;
     // Data capture (DemoEngineCapture.cpp): an operation records through its scope.

@@ -203,6 +203,8 @@ void DemoEngine::captureManualJob(JobDocument& doc)
     doc.set(kOptions, QStringLiteral("SecurityOption"), number(o.securityOption));
     doc.set(kOptions, QStringLiteral("OptionString"), o.extraOptionString);
 
+    captureSerialization(doc);
+
     doc.set(kMarker, QStringLiteral("Package"), number(m_markerPackage));
     for (int id : kMarkerValueIds)
         doc.set(kMarker, QStringLiteral("Value%1").arg(id), markerValue(id));
@@ -285,7 +287,7 @@ int DemoEngine::checkManualJob(const JobDocument& doc, const QString& fileName, 
         error = QStringLiteral("%1 is damaged: its loaded ranges lie outside the buffer.").arg(fileName);
         return JobResult::Damaged;
     }
-    return 0;
+    return checkJobSerialization(doc, fileName, error);
 }
 
 void DemoEngine::applyManualJob(const JobDocument& doc)
@@ -349,6 +351,7 @@ void DemoEngine::applyManualJob(const JobDocument& doc)
     o.verifySecure = int(f.integer(kOptions, QStringLiteral("VerifySecure"), 0));
     o.securityOption = int(f.integer(kOptions, QStringLiteral("SecurityOption"), 0));
     o.extraOptionString = doc.value(kOptions, QStringLiteral("OptionString"));
+    applyJobSerialization(doc);
 
     // Older jobs hold no marker settings; the marker keeps its own then.
     if (doc.has(kMarker, QStringLiteral("Package"))) {

@@ -23,12 +23,11 @@ qint64 toNumber(const QVariant& value, qint64 otherwise)
     return ok ? n : otherwise;
 }
 
-} // namespace
-
-int DemoEngine::SetSerialization(int type, int sizeIndex, const QString& dataFile, const QString& bufferAddressText,
-                                 int skipIndex, int byteOrderIndex, bool verify, const QString& logFile,
-                                 bool retryFailed, int radix, const QString& firstSerial, const QString& lastSerial,
-                                 const QString& program, int compatibilityIndex)
+// The settings the dialog hands over, each list index as the engine keeps it.
+SerialSettings serialSettings(int type, int sizeIndex, const QString& dataFile, int skipIndex, int byteOrderIndex,
+                              bool verify, const QString& logFile, bool retryFailed, int radix,
+                              const QString& firstSerial, const QString& lastSerial, const QString& program,
+                              int compatibilityIndex)
 {
     SerialSettings s;
     s.type = type;
@@ -44,6 +43,46 @@ int DemoEngine::SetSerialization(int type, int sizeIndex, const QString& dataFil
     s.lastSerial = lastSerial;
     s.program = program;
     s.compatibilityIndex = compatibilityIndex == 1 ? 1 : 0;
+    return s;
+}
+
+// --- A job's [Serialization] section ---------------------------------------------------------
+
+const QString kJobSection = QStringLiteral("Serialization");
+
+// The settings a job keeps and the buffer address as SetSerialization takes
+// it (in the radix); false with bad naming the first entry that is not a number.
+bool jobSerialSettings(const JobDocument& doc, SerialSettings& s, QString& addressText, QString& bad)
+{
+    const auto integer = [&](const char* key, qint64 fallback) {
+        const QString name = QLatin1String(key);
+        if (!doc.has(kJobSection, name))
+            return fallback;
+        bool ok = false;
+        const qint64 v = doc.value(kJobSection, name).toLongLong(&ok);
+        if (!ok && bad.isEmpty())
+            bad = QStringLiteral("[%1] %2").arg(kJobSection, name);
+        return ok ? v : fallback;
+    };
+    const auto text = [&](const char* key) { return doc.value(kJobSection, QLatin1String(key)); };
+    s = serialSettings(int(integer("Type", -1)), int(integer("SizeIndex", 0)), text("DataFile"),
+                       int(integer("SkipIndex", 0)), int(integer("ByteOrderIndex", 0)), integer("Verify", 0) != 0,
+                       text("LogFile"), integer("RetryFailed", 0) != 0, int(integer("Radix", 0)), text("FirstSerial"),
+                       text("LastSerial"), text("Program"), int(integer("CompatibilityIndex", 0)));
+    const qint64 address = integer("BufferAddress", 0);
+    addressText = address < 0 ? QString::number(address) : QString::number(address, s.radix == 1 ? 16 : 10);
+    return bad.isEmpty();
+}
+
+} // namespace
+
+int DemoEngine::SetSerialization(int type, int sizeIndex, const QString& dataFile, const QString& bufferAddressText,
+                                 int skipIndex, int byteOrderIndex, bool verify, const QString& logFile,
+                                 bool retryFailed, int radix, const QString& firstSerial, const QString& lastSerial,
+                                 const QString& program, int compatibilityIndex)
+{
+    const SerialSettings s = serialSettings(type, sizeIndex, dataFile, skipIndex, byteOrderIndex, verify, logFile,
+                                            retryFailed, radix, firstSerial, lastSerial, program, compatibilityIndex);
     QString error;
     if (const int rc = m_serial.configure(s, bufferAddressText, error)) {
         // The program shows its own box for a refused hand-over; the reason goes to the log.
@@ -247,6 +286,77 @@ void DemoEngine::serializeAfterProgram(int result)
         return;
     if (!m_serial.deviceDone(m_device->name, result == 0))
         warn(QStringLiteral("The serialization log file %1 could not be written.").arg(m_serial.logFilePath()));
+}
+
+void DemoEngine::addSerialCheck(RunContext& context)
+{
+    if (!m_serialPending || !m_serial.settings().verify)
+        return;
+    QString error;
+    context.serialBytes = m_serial.bytesOf(m_serial.next(), error);
+    context.serialAddress = m_serial.settings().bufferAddress;
+}
+
+// --- Serialization kept in a job ------------------------------------------------------------------
+
+void DemoEngine::captureSerialization(JobDocument& doc) const
+{
+    // A job without serialization gets no section, so that jobs saved before
+    // serialization was kept keep their content (and their CRC) when saved again.
+    if (!m_serial.configured())
+        return;
+    const SerialSettings& s = m_serial.settings();
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    doc.set(kJobSection, QStringLiteral("Type"), QString::number(s.type));
+    doc.set(kJobSection, QStringLiteral("SizeIndex"), QString::number(s.sizeIndex));
+    doc.set(kJobSection, QStringLiteral("DataFile"), s.dataFile);
+    doc.set(kJobSection, QStringLiteral("BufferAddress"), QString::number(s.bufferAddress));
+    doc.set(kJobSection, QStringLiteral("SkipIndex"), QString::number(s.skipIndex));
+    doc.set(kJobSection, QStringLiteral("ByteOrderIndex"), QString::number(s.byteOrderIndex));
+    doc.set(kJobSection, QStringLiteral("Verify"), flag(s.verify));
+    doc.set(kJobSection, QStringLiteral("LogFile"), s.logFile);
+    doc.set(kJobSection, QStringLiteral("RetryFailed"), flag(s.retryFailed));
+    doc.set(kJobSection, QStringLiteral("Radix"), QString::number(s.radix));
+    doc.set(kJobSection, QStringLiteral("FirstSerial"), s.firstSerial);
+    doc.set(kJobSection, QStringLiteral("LastSerial"), s.lastSerial);
+    doc.set(kJobSection, QStringLiteral("Program"), s.program);
+    doc.set(kJobSection, QStringLiteral("CompatibilityIndex"), QString::number(s.compatibilityIndex));
+}
+
+int DemoEngine::checkJobSerialization(const JobDocument& doc, const QString& fileName, QString& error) const
+{
+    if (!doc.has(kJobSection, QStringLiteral("Type")))
+        return 0;
+    SerialSettings s;
+    QString addressText, bad;
+    if (!jobSerialSettings(doc, s, addressText, bad)) {
+        error = QStringLiteral("%1 is damaged: %2 is not a number.").arg(fileName, bad);
+        return JobResult::Damaged;
+    }
+    SerialNumbers probe;
+    QString why;
+    if (s.type != -1 && probe.configure(s, addressText, why) != 0) {
+        error = QStringLiteral("%1 holds serialization settings that cannot be used: %2").arg(fileName, why);
+        return JobResult::Damaged;
+    }
+    return 0;
+}
+
+void DemoEngine::applyJobSerialization(const JobDocument& doc)
+{
+    SerialSettings s;
+    QString addressText, bad, error;
+    // Checked before: a job without the section (or with type -1) has none.
+    if (!doc.has(kJobSection, QStringLiteral("Type")) || !jobSerialSettings(doc, s, addressText, bad) || s.type < 0 ||
+        m_serial.configure(s, addressText, error) != 0) {
+        ClearSerialization();
+        return;
+    }
+    // The count is not the job's: the series carries on where it stopped.
+    m_serial.resumeSeries();
+    status(m_serial.isSimple()
+               ? QStringLiteral("Simple serialization: next serial number %1").arg(m_serial.textOf(m_serial.next()))
+               : QStringLiteral("Complex serialization settings kept"));
 }
 
 // --- The serialization of the current job, as the job viewer lists it ------------------------

@@ -379,6 +379,57 @@ int OperationRunner::verify(int stepCode, bool compareOnly)
     return 0;
 }
 
+qint64 OperationRunner::deviceAddress(qint64 bufferAddress) const
+{
+    // The inverse of bufferAddress(): -1 when the buffer address belongs to
+    // another chip of the set or lies outside the range an operation covers.
+    const DeviceSettings& s = *m_ctx.settings;
+    const qint64 unit = m_device.unitBytes();
+    const qint64 width = m_device.hasSets ? qMax(1, s.setWidth) : 1;
+    const qint64 bank = m_device.hasSets ? qBound(0, s.bankNumber, qMax(1, s.setBanks) - 1) : 0;
+    const qint64 relative = bufferAddress - s.bufferOffset - bank * m_device.size * width;
+    if (relative < 0)
+        return -1;
+    const qint64 word = relative / (unit * width);
+    qint64 within = relative % (unit * width) % unit;
+    if (unit == 2 && m_device.hasByteOrder && s.bigEndian == 1)
+        within = 1 - within;
+    const qint64 address = word * unit + within;
+    qint64 first = 0, last = 0;
+    range(first, last);
+    return address >= first && address <= last && this->bufferAddress(address) == bufferAddress ? address : -1;
+}
+
+int OperationRunner::verifySerialNumber()
+{
+    const QByteArray& expected = m_ctx.serialBytes;
+    if (expected.isEmpty())
+        return 0;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const qint64 at = m_ctx.serialAddress + i;
+        const qint64 address = deviceAddress(at);
+        if (address < 0)
+            return fail(EngineError::VerifyFailed,
+                        QStringLiteral("Serial number verify failed: buffer address %1 is not programmed into "
+                                       "the device.")
+                            .arg(hex(at, 6)));
+        const quint8 want = m_device.fuseMap ? (expected[i] ? 1 : 0) : quint8(expected[i]);
+        if (chipByte(address) != want) {
+            QByteArray onChip;
+            for (qsizetype j = 0; j < expected.size(); ++j) {
+                const qint64 a = deviceAddress(m_ctx.serialAddress + j);
+                onChip.append(char(a < 0 ? 0xFF : chipByte(a)));
+            }
+            return fail(EngineError::VerifyFailed,
+                        QStringLiteral("Serial number verify failed at address %1: wrote %2, device holds %3.")
+                            .arg(hex(address, 6), QString::fromLatin1(expected.toHex().toUpper()),
+                                 QString::fromLatin1(onChip.toHex().toUpper())));
+        }
+    }
+    status(QStringLiteral("Serial number verified"));
+    return 0;
+}
+
 int OperationRunner::read(int stepCode)
 {
     const VirtualChip& chip = *m_ctx.chip;
@@ -557,6 +608,8 @@ int OperationRunner::run(int code)
         for (int pass = 1; pass <= verifyPasses; ++pass)
             if (int rc = verify(pass == 1 ? Step::Verify : Step::VerifySecondPass, false))
                 return rc;
+        if (int rc = verifySerialNumber())
+            return rc;
         if (o.cryptOption[1])
             if (int rc = encrypt(Step::Encrypt))
                 return rc;

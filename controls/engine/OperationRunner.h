@@ -24,6 +24,10 @@ struct RunContext {
     const QStringList* vectors = nullptr; // test vectors of the loaded fuse file
     const bool* stop = nullptr;
     bool showMessages = true;
+    // The serial number written into the buffer for this device, checked on
+    // the chip after programming when not empty.
+    QByteArray serialBytes;
+    qint64 serialAddress = 0; // its buffer address
 };
 
 class OperationRunner {
@@ -67,6 +71,8 @@ private:
     int sum(int stepCode);
     int encrypt(int stepCode);
     int testVectors(int stepCode, int pass);
+    int verifySerialNumber();
+    qint64 deviceAddress(qint64 bufferAddress) const;
     int checkedPrologue(int idStep);
 
     RunContext m_ctx;

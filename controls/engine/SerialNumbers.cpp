@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 
 #include <algorithm>
@@ -70,13 +71,26 @@ int SerialNumbers::configure(const SerialSettings& settings, const QString& buff
     // serial number (when given) starts the count.
     const qint64 kept = nextInDataFile(s.dataFile);
     const qint64 first = numberIn(s.firstSerial, s.radix);
-    m_next = kept >= 0 ? kept : (first >= 0 ? first : 1);
+    m_start = first >= 0 ? first : 1;
+    m_next = kept >= 0 ? kept : m_start;
     return 0;
+}
+
+void SerialNumbers::resumeSeries()
+{
+    if (!configured() || dataFileKeepsCount())
+        return; // the data file's number was taken by configure
+    QSettings counters(counterFilePath(), QSettings::IniFormat);
+    bool ok = false;
+    const qint64 kept = counters.value(seriesKey()).toLongLong(&ok);
+    if (ok && kept >= 0)
+        m_next = kept;
 }
 
 void SerialNumbers::clear()
 {
     m_settings = SerialSettings();
+    m_start = 1;
     m_next = 1;
     m_used = 0;
 }
@@ -157,13 +171,37 @@ bool SerialNumbers::deviceDone(const QString& device, bool passed)
     return logged;
 }
 
-void SerialNumbers::storeNext() const
+QString SerialNumbers::counterFilePath()
+{
+    return Paths::dataRoot() + QStringLiteral("/DemoEngine/serial-counters.ini");
+}
+
+bool SerialNumbers::dataFileKeepsCount() const
 {
     // Only a data file of our own (or none yet) keeps the number: a file that
     // holds something else is never overwritten.
     const QString path = m_settings.dataFile;
-    if (path.isEmpty() || (QFileInfo::exists(path) && nextInDataFile(path) < 0))
+    return !path.isEmpty() && (!QFileInfo::exists(path) || nextInDataFile(path) >= 0);
+}
+
+QString SerialNumbers::seriesKey() const
+{
+    return QStringLiteral("%1/%2")
+        .arg(m_settings.radix == 1 ? QStringLiteral("Hexadecimal") : QStringLiteral("Decimal"))
+        .arg(m_start);
+}
+
+void SerialNumbers::storeNext() const
+{
+    if (!configured())
         return;
+    if (!dataFileKeepsCount()) {
+        QSettings counters(counterFilePath(), QSettings::IniFormat);
+        counters.setValue(seriesKey(), m_next);
+        counters.sync();
+        return;
+    }
+    const QString path = m_settings.dataFile;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))

@@ -7,6 +7,12 @@
 // Complex serialization asks an outside serialization program for the
 // numbers; the settings are kept and reported, but the DEMO programmer starts
 // no program and refuses to run with them.
+//
+// The count lives in one place that outlasts the engine: the data file's
+// "NextSerialNumber=" line when a data file is named (and holds nothing
+// else), otherwise the engine's own counter file, one count per series (the
+// radix and the first serial number). A job keeps the settings, never the
+// count, so a job loaded again carries on where its series stopped.
 
 #include <QByteArray>
 #include <QString>
@@ -39,6 +45,9 @@ public:
     int configure(const SerialSettings& settings, const QString& bufferAddressText, QString& error);
     void clear();
     void setVerify(bool on) { m_settings.verify = on; }
+    // Carries on the count of a series configured again (a job loaded): the
+    // number its data file or the engine's counter keeps, else the first.
+    void resumeSeries();
 
     const SerialSettings& settings() const { return m_settings; }
     bool configured() const { return m_settings.type >= 0; }
@@ -66,10 +75,16 @@ public:
     bool appendLog(const QString& line) const;
     QString logFilePath() const;
 
+    // The engine's own counter file, for series without a data file of their own.
+    static QString counterFilePath();
+
 private:
     void storeNext() const;
+    bool dataFileKeepsCount() const;
+    QString seriesKey() const;
 
     SerialSettings m_settings;
+    qint64 m_start = 1; // the first number of the series
     qint64 m_next = 1;
     int m_used = 0;
 };

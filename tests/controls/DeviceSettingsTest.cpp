@@ -2,12 +2,14 @@
 // byte order, sets as tessaly-engine reads them back) and its serialization.
 
 #include "EngineTestSupport.h"
+#include "JobFile.h"
 #include "SerialNumbers.h"
 
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -291,4 +293,184 @@ TEST_F(Serialization, WithoutALogFileTheEngineKeepsItsOwn)
     ASSERT_EQ(set(0, 1, "0", 0, 1, 0, "3"), 0);
     programNext();
     EXPECT_EQ(logLines(TestEnvironment::dataRoot() + QStringLiteral("/DemoEngine/serial.log")).size(), 1);
+}
+
+TEST_F(Serialization, VerifySerialNumberFailsADeviceWhoseChipDoesNotHoldItsNumber)
+{
+    // The ordinary verify is off: only the serial number's own check can see
+    // the stuck bit, which a 32 KiB chip has a third of the way in (2AAA).
+    f.engine->VerifyPasses(0);
+    const struct {
+        bool verify;
+        ChipFault chip;
+        const char* address;
+        int result;
+    } cases[] = {
+        {true, ChipFault::None, "2AAA", 0},
+        {true, ChipFault::StuckBit, "2AAA", 28},
+        {false, ChipFault::StuckBit, "2AAA", 0}, // kept, but not checked
+        {true, ChipFault::StuckBit, "0100", 0},  // the stuck bit lies outside the number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("verify %1, %2 at %3")
+                         .arg(c.verify)
+                         .arg(chipFaultName(c.chip), QLatin1String(c.address))
+                         .toStdString());
+        ASSERT_EQ(set(0, 2, QLatin1String(c.address), 0, 1, 1, "1000"), 0);
+        f.engine->VerifySerialNumber(c.verify);
+        f.engine->ResetRunState();
+        f.engine->putChipInSocket({}, c.chip);
+        programNext(c.result);
+        const QString last = logLines(logFile).value(logLines(logFile).size() - 1);
+        EXPECT_TRUE(last.endsWith(c.result ? "  1000  AT28C256  FAILED" : "  1000  AT28C256  PASSED"))
+            << last.toStdString();
+        if (c.result)
+            EXPECT_EQ(f.engine->ErrorText(c.result),
+                      "Serial number verify failed at address 002AAA: wrote 1000, device holds 1100.");
+    }
+
+    // A number that does not reach the chip (outside the range) fails too.
+    f.engine->ResetRunState();
+    f.engine->putChipInSocket({}, ChipFault::None);
+    f.engine->RangeStart(0);
+    f.engine->RangeStop(0x1FFF);
+    ASSERT_EQ(set(0, 2, "2AAA", 0, 1, 1, "1000"), 0);
+    programNext(28);
+    EXPECT_EQ(f.engine->ErrorText(28),
+              "Serial number verify failed: buffer address 002AAA is not programmed into the device.");
+}
+
+TEST(SerialNumberVerify, FindsTheNumberThroughByteOrderAndBufferOffset)
+{
+    // On a 16-bit device with swapped byte order and a buffer offset, buffer
+    // address 101 is device address F0: the check must look where Program wrote.
+    EngineFixture f;
+    f.select(QStringLiteral("M27C1024"));
+    ASSERT_EQ(f.engine->LoadFile(f.writeFile(QStringLiteral("p.bin"), QByteArray(f.engine->DeviceSize(), '\x10')), 0),
+              0);
+    f.engine->BigEndian(1);
+    f.engine->BufferOffset(0x10);
+    ASSERT_EQ(f.engine->SetSerialization(0, 2, {}, "101", 0, 1, true, {}, false, 1, "ABCD", {}, {}, 0), 0);
+    f.engine->VerifySerialNumber(true);
+    ASSERT_EQ(run(f, 4), 0) << f.engine->ErrorText(28).toStdString();
+    const QByteArray chip = chipBytes(f.engine->chipInSocket());
+    EXPECT_EQ(chip.mid(0xF0, 4), QByteArray::fromHex("AB1010CD"));
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(Serialization, AJobKeepsTheSettingsAndItsNumbersCarryOnAfterARestart)
+{
+    // Where the count lives: the engine's own counter, or the data file.
+    const struct {
+        int binary;
+        const char* dataFile;
+        const char* first;
+    } cases[] = {{0, "", "0100"}, {1, "serial.dat", "0200"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.binary ? "binary job, data file" : "text job, engine's counter");
+        const QString dataFile =
+            *c.dataFile ? TestEnvironment::tempRoot() + QLatin1Char('/') + QLatin1String(c.dataFile) : QString();
+        const QString first = QLatin1String(c.first);
+        ASSERT_EQ(f.engine->SetSerialization(0, 2, dataFile, "1F0", 1, 0, true, logFile, true, 1, first, "0FFF", "", 1),
+                  0);
+        programNext();
+        const QString job = TestEnvironment::tempRoot() + QStringLiteral("/serial%1.corvane").arg(c.binary);
+        f.engine->JobFileBinary(c.binary);
+        ASSERT_EQ(f.engine->SaveJobFile(job), 0);
+        programNext(); // after the save: the job must not give this number again
+        const QByteArray saved = fileBytes(job);
+
+        f.restart();
+        f.select(QStringLiteral("27C64"));
+        ASSERT_EQ(f.engine->LoadJobFile(job), 0);
+        EXPECT_EQ(f.engine->DeviceName(), "AT28C256");
+        EXPECT_EQ(f.engine->SerializationType(), 0);
+        EXPECT_EQ(f.engine->SerialNumberSizeIndex(), 2);
+        EXPECT_EQ(f.engine->SerialDataFile(), dataFile);
+        EXPECT_EQ(f.engine->SerialBufferAddress(), "496");
+        EXPECT_EQ(f.engine->SerialBytesToSkip(), 1);
+        EXPECT_EQ(f.engine->SerialByteOrder(), 0);
+        EXPECT_TRUE(f.engine->VerifySerialNumber());
+        EXPECT_EQ(f.engine->SerialLogFile(), logFile);
+        EXPECT_TRUE(f.engine->SerialRetryFailed());
+        EXPECT_EQ(f.engine->SerialRadix(), 1);
+        EXPECT_EQ(f.engine->FirstSerialNumber(), first);
+        EXPECT_EQ(f.engine->LastSerialNumber(), "0FFF");
+        EXPECT_EQ(f.engine->SerialCompatMode(), 1);
+
+        const int next = first.toInt(nullptr, 16) + 4; // every other number, two given
+        EXPECT_EQ(f.engine->SerializationValue({}).toLongLong(), next);
+        f.engine->ResetRunState();
+        EXPECT_EQ(programNext().mid(0x1F0, 2), QByteArray(1, char(next & 0xFF)) + char(next >> 8));
+        EXPECT_EQ(fileBytes(job), saved) << "the count is not kept in the job";
+
+        const QJsonObject shown = cli({"job", "show", job, "--json"}).json().object();
+        EXPECT_EQ(shown["serialization"]["method"].toString(), "Simple");
+        EXPECT_EQ(shown["serialization"]["FirstSerial"].toString(), first);
+        EXPECT_EQ(shown["serialization"]["BufferAddress"].toString(), "496");
+    }
+}
+
+TEST_F(Serialization, AJobWithoutSerializationLoadsWithNone)
+{
+    const QString plain = TestEnvironment::tempRoot() + QStringLiteral("/plain.corvane");
+    ASSERT_EQ(f.engine->SaveJobFile(plain), 0);
+    // Jobs without serialization keep their content (and CRC) as before.
+    EXPECT_FALSE(fileBytes(plain).contains("[Serialization]"));
+    EXPECT_EQ(cli({"job", "show", plain, "--json"}).json()["serialization"]["method"].toString(), "None");
+
+    const struct {
+        QString job;
+        int result;
+    } cases[] = {{plain, 0}, {QStringLiteral(TESSALY_TEST_DATA_DIR "/job-version1.corvane"), JobResult::OlderVersion}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.job.toStdString());
+        ASSERT_EQ(set(0, 2, "0", 0, 1, 0, "7"), 0);
+        EXPECT_EQ(f.engine->LoadJobFile(c.job), c.result);
+        EXPECT_EQ(f.engine->SerializationMethod(), "None");
+        QVariant type;
+        EXPECT_EQ(f.engine->SerializationConfigured(type), 0);
+    }
+}
+
+TEST_F(Serialization, AJobWithSerializationSettingsThatCannotWorkIsRefused)
+{
+    ASSERT_EQ(set(0, 2, "10", 0, 1, 0, "5"), 0);
+    const QString good = TestEnvironment::tempRoot() + QStringLiteral("/good.corvane");
+    ASSERT_EQ(f.engine->SaveJobFile(good), 0);
+    JobDocument doc;
+    ASSERT_TRUE(JobFile::read(good, doc).ok());
+
+    const struct {
+        const char* key;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"SizeIndex", "two", "bad.corvane is damaged: [Serialization] SizeIndex is not a number."},
+        {"SizeIndex", "0",
+         "bad.corvane holds serialization settings that cannot be used: Simple serialization "
+         "needs a serial number size of 1 to 6 bytes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        JobDocument bad = doc;
+        bad.set("Serialization", QLatin1String(c.key), QLatin1String(c.value));
+        const QString path = TestEnvironment::tempRoot() + QStringLiteral("/bad.corvane");
+        QString error;
+        ASSERT_TRUE(JobFile::write(path, bad, false, error)) << error.toStdString();
+        ASSERT_EQ(set(0, 1, "20", 0, 1, 0, "9"), 0);
+        EXPECT_EQ(f.engine->LoadJobFile(path), JobResult::Damaged);
+        EXPECT_EQ(f.engine->ErrorText(JobResult::Damaged), c.error);
+        EXPECT_EQ(f.engine->FirstSerialNumber(), "9") << "the serialization is as it was";
+        EXPECT_EQ(f.engine->SerialBufferAddress(), "20");
+    }
 }

@@ -396,3 +396,36 @@ TEST(Sites, SlowEventsDuringAPacedStepDoNotStallIt)
     EXPECT_EQ(f.words(), (QList<int>{0, 0}));
     EXPECT_LT(timer.elapsed(), 20000);
 }
+
+TEST(Sites, SimpleSerializationGivesEachSitesChipItsOwnNumberAndChecksIt)
+{
+    SitesFixture f(kCx4);
+    // The ordinary verify is off; the stuck bit of site 3's chip (at AAA, a
+    // third into a 27C64) lies under the serial number's first byte.
+    f.engine->VerifyPasses(0);
+    const QString log = TestEnvironment::tempRoot() + QStringLiteral("/sites-serial.log");
+    ASSERT_EQ(f.engine->SetSerialization(1, 2, {}, "AAA", 0, 1, true, log, false, 1, "0A00", {}, {}, 0), 0);
+    f.engine->VerifySerialNumber(true);
+    f.engine->putChipInSite(3, QString(), ChipFault::StuckBit);
+    f.startAndBroadcast(4);
+
+    EXPECT_EQ(f.words(), (QList<int>{0, 0, failed(28), 0}));
+    EXPECT_TRUE(f.engine->siteErrorText(3).startsWith("Serial number verify failed at address 000AAA"))
+        << f.engine->siteErrorText(3).toStdString();
+    for (int site = 1; site <= 4; ++site) {
+        const VirtualChip chip = f.engine->chipInSite(site);
+        EXPECT_EQ(chip.data[0xAAA], site == 3 ? 0x0B : 0x0A) << site;
+        EXPECT_EQ(chip.data[0xAAB], site - 1) << site;
+        EXPECT_EQ(chip.data[0xAAC], 0) << "the rest is the pattern";
+    }
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    for (int site = 1; site <= 4; ++site)
+        EXPECT_TRUE(lines[site - 1].endsWith(QStringLiteral("  0A0%1  27C64  %2")
+                                                 .arg(site - 1)
+                                                 .arg(site == 3 ? QStringLiteral("FAILED") : QStringLiteral("PASSED"))))
+            << lines[site - 1].toStdString();
+    EXPECT_EQ(f.engine->SerializationValue({}).toLongLong(), 0x0A04);
+}

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -275,6 +276,75 @@ TEST(DeviceConfigScenario, SimpleSerializationGivesFiveDevicesConsecutiveNumbers
     EXPECT_EQ(again->Buffer_Address->text(), "256");
     EXPECT_EQ(again->SerialNumSizeCombo->currentIndex(), 2);
     again->Cancel->click();
+}
+
+TEST(DeviceConfigScenario, AJobWithSimpleSerializationCarriesOnItsNumbersAfterARestart)
+{
+    const QString job = TestEnvironment::tempRoot() + QStringLiteral("/serial.corvane");
+    QByteArray saved;
+    {
+        Bench b(QStringLiteral("AT28C256"));
+        b.loadPattern(32768, 6);
+        b.main.findChild<QAction*>(QStringLiteral("mnuSerialization"))->trigger();
+        auto* dialog = b.main.findChild<SerializationFrm*>(QStringLiteral("SerializationFrm"));
+        ASSERT_NE(dialog, nullptr);
+        dialog->optSimple->setChecked(true);
+        dialog->SerialNumSizeCombo->setCurrentIndex(2);
+        dialog->ByteOrderCombo->setCurrentIndex(1); // forward: highest byte first
+        dialog->Buffer_Address->setText("256");
+        dialog->OK->click();
+
+        testPrompter().queueAnswer(PromptAnswer::Yes); // the verify-checksum reminder
+        testPrompter().queueFileName(job);
+        testModalRunner().queue([](QDialog& d) {
+            ASSERT_EQ(d.objectName(), "frmLedgerlineNote");
+            d.findChild<QPlainTextEdit*>("txtNote")->setPlainText("serialized");
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        b.main.findChild<QAction*>(QStringLiteral("mnuSaveJobAs"))->trigger();
+        ASSERT_TRUE(QFile::exists(job));
+        saved = [&] {
+            QFile file(job);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        // Two devices after the save take 0001 and 0002.
+        b.programDevices(2);
+        EXPECT_EQ(b.program->lngNumPassed, 2);
+        EXPECT_TRUE(b.main.close());
+    }
+
+    // The next day: another device first, then the job from the menu.
+    Bench b(QStringLiteral("27C256"));
+    testPrompter().reset();
+    testPrompter().queueFileName(job);
+    testModalRunner().queue([](QDialog& d) {
+        ASSERT_EQ(d.objectName(), "frmLgrReport");
+        d.findChild<QPushButton*>("cmdOK")->click();
+    });
+    b.main.findChild<QAction*>(QStringLiteral("mnuLoadJob"))->trigger();
+    ASSERT_EQ(b.engine.DeviceName(), "AT28C256");
+    EXPECT_EQ(b.engine.SerializationMethod(), "Simple");
+
+    ChipCollector collector(b.engine);
+    b.programDevices(2);
+    EXPECT_EQ(b.program->lngNumPassed, 2);
+    collector.chips << b.engine.chipInSocket();
+    ASSERT_EQ(collector.chips.size(), 2);
+    EXPECT_EQ(bytesOf(collector.chips[0], 256, 2), QByteArray::fromHex("0003"));
+    EXPECT_EQ(bytesOf(collector.chips[1], 256, 2), QByteArray::fromHex("0004"));
+    EXPECT_EQ(readBack(QStringLiteral("AT28C256")).mid(256, 2), QByteArray::fromHex("0004"));
+
+    QFile log(TestEnvironment::dataRoot() + QStringLiteral("/DemoEngine/serial.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << "no number given twice";
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(lines[n].endsWith(QStringLiteral("  000%1  AT28C256  PASSED").arg(n + 1)))
+            << lines[n].toStdString();
+    QFile file(job);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "the job keeps the settings, not the count";
 }
 
 TEST(DeviceConfigScenario, WithoutSerializationForTheDeviceTheMenuItemDoesNothing)

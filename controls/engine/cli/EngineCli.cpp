@@ -171,6 +171,16 @@ QJsonObject jobSummary(const JobDocument& doc)
                                 {QStringLiteral("key"), k.key},
                                 {QStringLiteral("kind"), k.kind},
                                 {QStringLiteral("value"), k.value}});
+    // The serialization settings as the job keeps them, with the method they give.
+    QJsonObject serialization;
+    for (const JobEntry& e : doc.entries)
+        if (e.section == QLatin1String("Serialization"))
+            serialization.insert(e.key, e.value);
+    const int serialType = serialization.value(QStringLiteral("Type")).toString(QStringLiteral("-1")).toInt();
+    serialization.insert(QStringLiteral("method"),
+                         serialType == 0 || serialType == 1       ? QStringLiteral("Simple")
+                             : serialType == 2 || serialType == 3 ? QStringLiteral("Complex")
+                                                                  : QStringLiteral("None"));
     return QJsonObject{{QStringLiteral("kind"), info("CorvaneType")},
                        {QStringLiteral("version"), doc.version},
                        {QStringLiteral("encoding"), doc.binary ? QStringLiteral("binary") : QStringLiteral("text")},
@@ -185,6 +195,7 @@ QJsonObject jobSummary(const JobDocument& doc)
                        {QStringLiteral("checksum"),
                         double(doc.value(QStringLiteral("Buffer"), QStringLiteral("Checksum")).toUInt(nullptr, 16))},
                        {QStringLiteral("note"), info("Note")},
+                       {QStringLiteral("serialization"), serialization},
                        {QStringLiteral("keys"), keys}};
 }
 
