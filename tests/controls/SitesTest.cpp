@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -381,6 +382,61 @@ TEST(Sites, CommandLineListsModelsAndRunsEverySite)
     // A single-site model runs as before.
     run = cli({"run", "--model", "RX-210", "--device", "27C64", "--op", "blank", "--json"});
     EXPECT_EQ(run.json().object()["result"].toInt(), 0);
+}
+
+// The sites of a broadcast read one after another into the one buffer; the
+// file gets the master site's data (the first installed site's when the
+// master's module slot is empty), and nothing when that site's read failed.
+TEST(Sites, CommandLineReadSavesTheMasterSitesData)
+{
+    const QString zeros = TestEnvironment::tempRoot() + QStringLiteral("/zeros.bin");
+    QFile file(zeros);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, '\0'));
+    file.close();
+    const struct {
+        int model;
+        const char* name;
+        int master;
+        const char* stuck; // sites whose programmed chip keeps a bit set
+        int readSite;
+    } cases[] = {{kCx4, "CX-4", 2, "1:stuck-bit,3:stuck-bit,4:stuck-bit", 2},
+                 {kCx16E, "CX-16E", 5, "2:stuck-bit,16:stuck-bit", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            EngineFixture f;
+            f.engine->MasterSiteId(c.master);
+            f.engine->SelectProgrammerModel(c.model);
+        }
+        EXPECT_EQ(
+            cli({"run", "--model", c.name, "--device", "27C64", "--op", "program", "--file", zeros, "--fault", c.stuck})
+                .rc,
+            1);
+        const QString out = TestEnvironment::tempRoot() + QStringLiteral("/read-%1.bin").arg(c.model);
+        CliRun run = cli({"run", "--model", c.name, "--device", "27C64", "--op", "read", "--file", out, "--json"});
+        EXPECT_EQ(run.rc, 0) << run.err.toStdString();
+        const QJsonObject saved = run.json().object()["file"].toObject();
+        EXPECT_EQ(saved["site"].toInt(), c.readSite);
+        EXPECT_EQ(saved["result"].toInt(), 0);
+        QFile readBack(out);
+        ASSERT_TRUE(readBack.open(QIODevice::ReadOnly));
+        EXPECT_EQ(readBack.readAll(), QByteArray(8192, '\0'));
+    }
+
+    // The read site's socket is empty: no file, and the run fails.
+    const QString out = TestEnvironment::tempRoot() + QStringLiteral("/none.hex");
+    CliRun run =
+        cli({"run", "--model", "CX-16E", "--device", "27C64", "--op", "read", "--file", out, "--fault", "1:missing"});
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_TRUE(run.out.contains(QLatin1String("Site 1: read data not saved"))) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+    // A file that cannot be written fails the run after every site has read.
+    const QString unwritable = TestEnvironment::tempRoot() + QStringLiteral("/no-such-folder/read.bin");
+    run = cli({"run", "--model", "CX-4", "--device", "27C64", "--op", "read", "--file", unwritable, "--json"});
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_EQ(run.json().object()["file"].toObject()["result"].toInt(), 91);
+    EXPECT_EQ(run.json().object()["sites"].toArray().size(), 4);
 }
 
 // Writing the sites' chips runs among the window's events; a step whose time

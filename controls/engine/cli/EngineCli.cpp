@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -123,6 +124,8 @@ void printUsage(QTextStream& stream)
               "       tessaly-engine models [--json]\n"
               "       tessaly-engine run --model NAME --device NAME --op OPERATION [--file FILE] [--format NAME]"
               " [--fault SITE:KIND,...] [--json]\n"
+              "         (--op read --file FILE: the master site's data, or the first installed site's"
+              " when the master's slot is empty)\n"
               "       tessaly-engine run ... --capture FILE\n"
               "       tessaly-engine run --job FILE [--op NAME] [--socket N] [--capture FILE] [--json]\n"
               "       tessaly-engine job show FILE [--json] | job check FILE\n"
@@ -402,13 +405,59 @@ bool parseSiteFaults(const QString& text, int siteCount, QList<QPair<int, ChipFa
     return true;
 }
 
+// The format a read is saved in: --format, else the file's suffix (Intel HEX,
+// Motorola S-records, JEDEC, anything else binary).
+int saveFormatOf(const Arguments& args, const QString& file, QString& problem)
+{
+    if (args.values.contains(QStringLiteral("format")))
+        return formatOf(args, file, problem);
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("hex"))
+        return FileFormats::IntelHex;
+    if (suffix == QLatin1String("s19") || suffix == QLatin1String("srec") || suffix == QLatin1String("mot"))
+        return FileFormats::Motorola;
+    return suffix == QLatin1String("jed") ? int(FileFormats::Jedec) : int(FileFormats::Binary);
+}
+
+// The sites of a broadcast read one after another into the one buffer; this
+// keeps what the buffer held when the chosen site's read had passed.
+class SiteReadSink : public CliSink {
+public:
+    SiteReadSink(QTextStream& err, DemoEngine& engine)
+        : CliSink(err)
+        , m_engine(engine)
+    { }
+    int site = 0;
+    std::optional<DataBuffer> data;
+    void SiteStatus(int reported, QVariant& value) override
+    {
+        if (site != 0 && reported == site && value.toInt() == SiteCode::Passed)
+            data = m_engine.buffer();
+    }
+
+private:
+    DemoEngine& m_engine;
+};
+
+// The site whose read a single file receives: the master site, or the first
+// installed one when the master's module slot is empty.
+int readSiteOf(DemoEngine& engine)
+{
+    if (engine.SiteInstalled(engine.MasterSiteId()))
+        return engine.MasterSiteId();
+    for (int site = 1; site <= engine.SiteCount(); ++site)
+        if (engine.SiteInstalled(site))
+            return site;
+    return 0;
+}
+
 // The operation on every installed site of a concurrent model, as a session
 // starts it: the operation for the sites, then one broadcast. Returns -1 when
 // the model has one site (the ordinary run takes over).
 int runOnModel(const Arguments& args, int code, QTextStream& out, QTextStream& err)
 {
-    CliSink sink(err);
     DemoEngine engine;
+    SiteReadSink sink(err, engine);
     engine.ApplicationPath(QCoreApplication::applicationDirPath());
     const QString modelName = args.values.value(QStringLiteral("model"));
     const int model = modelCode(engine, modelName);
@@ -449,7 +498,16 @@ int runOnModel(const Arguments& args, int code, QTextStream& out, QTextStream& e
         engine.putChipInSite(site, name, fault);
     const QString op = args.values.value(QStringLiteral("op")).toLower();
     const QString file = args.values.value(QStringLiteral("file"));
-    if (!file.isEmpty() && op != QLatin1String("read")) {
+    const bool saveRead = !file.isEmpty() && op == QLatin1String("read");
+    const int saveFormat = saveRead ? saveFormatOf(args, file, problem) : -1;
+    if (!problem.isEmpty()) {
+        err << "tessaly-engine: " << problem << Qt::endl;
+        printUsage(err);
+        return 64;
+    }
+    if (saveRead)
+        sink.site = readSiteOf(engine);
+    if (!file.isEmpty() && !saveRead) {
         QString unreadable;
         const int format = formatOf(args, file, problem, &unreadable);
         if (!problem.isEmpty()) {
@@ -511,12 +569,37 @@ int runOnModel(const Arguments& args, int code, QTextStream& out, QTextStream& e
                            : QStringLiteral("Site %1: FAIL %2 %3\n").arg(site).arg(failCode).arg(error));
         }
     }
-    if (args.flags.contains(QStringLiteral("json")))
-        printJson(out,
-                  QJsonDocument(QJsonObject{{QStringLiteral("model"), engine.ProgrammerModel()},
-                                            {QStringLiteral("device"), engine.DeviceName()},
-                                            {QStringLiteral("sites"), sites},
-                                            {QStringLiteral("status"), QJsonArray::fromStringList(sink.status)}}));
+    // A read's file receives one site's data, as a single socket's read does;
+    // when that site failed, nothing is written.
+    QJsonObject saved;
+    if (saveRead) {
+        int rc = EngineError::NotSupported;
+        QString error = QStringLiteral("the site's read failed");
+        if (sink.data) {
+            engine.buffer() = *sink.data;
+            rc = engine.SaveFile(file, saveFormat);
+            error = rc == 0 ? QString() : engine.ErrorText(rc);
+        }
+        allPassed = allPassed && rc == 0;
+        saved = QJsonObject{{QStringLiteral("site"), sink.site},
+                            {QStringLiteral("path"), file},
+                            {QStringLiteral("result"), rc},
+                            {QStringLiteral("error"), error}};
+        if (!args.flags.contains(QStringLiteral("json")))
+            out << (rc == 0 ? QStringLiteral("Site %1: read data saved to %2\n").arg(sink.site).arg(file)
+                            : QStringLiteral("Site %1: read data not saved: %2\n").arg(sink.site).arg(error));
+        if (sink.data && rc != 0)
+            err << error << Qt::endl;
+    }
+    if (args.flags.contains(QStringLiteral("json"))) {
+        QJsonObject result{{QStringLiteral("model"), engine.ProgrammerModel()},
+                           {QStringLiteral("device"), engine.DeviceName()},
+                           {QStringLiteral("sites"), sites},
+                           {QStringLiteral("status"), QJsonArray::fromStringList(sink.status)}};
+        if (saveRead)
+            result.insert(QStringLiteral("file"), saved);
+        printJson(out, QJsonDocument(result));
+    }
     out.flush();
     return allPassed ? 0 : 1;
 }
@@ -774,17 +857,9 @@ int EngineCli::runOperation(const QStringList& argList)
     }
     if (result == 0 && op == QLatin1String("read") && !file.isEmpty()) {
         QString problem;
-        int format = args.values.contains(QStringLiteral("format")) ? formatOf(args, file, problem) : -1;
+        const int format = saveFormatOf(args, file, problem);
         if (!problem.isEmpty())
             return usage(problem);
-        if (format < 0) {
-            const QString suffix = QFileInfo(file).suffix().toLower();
-            format = suffix == QLatin1String("hex") ? int(FileFormats::IntelHex)
-                : (suffix == QLatin1String("s19") || suffix == QLatin1String("srec") || suffix == QLatin1String("mot"))
-                ? int(FileFormats::Motorola)
-                : suffix == QLatin1String("jed") ? int(FileFormats::Jedec)
-                                                 : int(FileFormats::Binary);
-        }
         result = engine.SaveFile(file, format);
         // The read passed, but the run did not: its verdict is the failed save.
         if (result != 0) {
