@@ -249,8 +249,10 @@ DataCaptureScope::DataCaptureScope(DemoEngine& engine, int code, bool executeEnt
                           : QString());
 
     const DeviceInfo& device = *engine.m_device;
-    if (newRun && code == 4 && !executeEntry) {
-        // A new device for the run, unless the operator put a faulty one in.
+    if (newRun && (code == 4 || code == 1 || code == 3) && !executeEntry) {
+        // A new device for a run that programs, blank checks or erases it, so
+        // that every recorded run of a job starts alike; unless the operator
+        // put a faulty one in.
         VirtualChip chip;
         const QString slot = engine.chipSlotKey();
         if (!SocketStore::load(slot, chip) || chip.fault == ChipFault::None) {
