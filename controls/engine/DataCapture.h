@@ -129,9 +129,9 @@ class CaptureSink;
 // at its first operation, writes the algorithm data at once and the buffer
 // and communication data as the steps complete (its sink sits between the
 // engine and the program's sink for the operation), and the result at the
-// end. A run recorded from its first Program starts on a new blank device,
-// as an audited run would, so that the socket's history does not enter the
-// capture. Does nothing while the engine is not recording.
+// end. A run recorded from its first Program, Blank or Erase starts on a new
+// blank device, as an audited run would, so that the socket's history does
+// not enter the capture. Does nothing while the engine is not recording.
 class DataCaptureScope {
 public:
     DataCaptureScope(DemoEngine& engine, int code, bool executeEntry = false);
