@@ -124,22 +124,42 @@ private:
 
 class DemoEngine;
 class CaptureSink;
+class EngineNoticeSink;
 
 // One operation of the demo engine while recording: opens the run's capture
 // at its first operation, writes the algorithm data at once and the buffer
 // and communication data as the steps complete (its sink sits between the
 // engine and the program's sink for the operation), and the result at the
-// end. A run recorded from its first Program starts on a new blank device,
-// as an audited run would, so that the socket's history does not enter the
-// capture. Does nothing while the engine is not recording.
+// end. A run recorded from its first Program, Blank or Erase starts on a new
+// blank device, as an audited run would, so that the socket's history does
+// not enter the capture. Does nothing while the engine is not recording.
 class DataCaptureScope {
 public:
     DataCaptureScope(DemoEngine& engine, int code, bool executeEntry = false);
+    // The master site's operation on a concurrent programmer, newRun for the
+    // first one of the run: nothing is put into the engine; the site's run
+    // takes sink(next) as its sink and gives its result to finish.
+    struct Site { };
+    DataCaptureScope(DemoEngine& engine, int code, bool executeEntry, bool newRun, Site);
     ~DataCaptureScope();
     DataCaptureScope(const DataCaptureScope&) = delete;
     DataCaptureScope& operator=(const DataCaptureScope&) = delete;
 
+    // Whether the run starts on a new blank device (see above).
+    bool newDevice() const { return m_newDevice; }
+    // The recording sink in front of next; next itself while not recording.
+    EngineNoticeSink* sink(EngineNoticeSink* next);
+    void finish(int result);
+
 private:
+    bool begin(int code, bool executeEntry, bool newRun);
+
     DemoEngine& m_engine;
     CaptureSink* m_sink = nullptr;
+    bool m_installed = false; // m_sink is the engine's sink for the operation
+    bool m_recording = false;
+    bool m_newDevice = false;
+    bool m_finished = false;
+    int m_code = 0;
+    bool m_executeEntry = false;
 };

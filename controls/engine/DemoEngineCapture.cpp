@@ -239,18 +239,10 @@ private:
 DataCaptureScope::DataCaptureScope(DemoEngine& engine, int code, bool executeEntry)
     : m_engine(engine)
 {
-    DataCaptureRecorder& recorder = engine.m_capture;
-    if (!recorder.recording() || !engine.m_device)
+    if (!begin(code, executeEntry, !engine.m_jobAnnounced))
         return;
-    const bool newRun = !engine.m_jobAnnounced;
-    if (newRun || !recorder.isOpen())
-        recorder.open(engine.m_manualReady && !engine.m_jobPath.isEmpty()
-                          ? QFileInfo(engine.m_jobPath).absoluteFilePath()
-                          : QString());
-
     const DeviceInfo& device = *engine.m_device;
-    if (newRun && code == 4 && !executeEntry) {
-        // A new device for the run, unless the operator put a faulty one in.
+    if (m_newDevice) {
         VirtualChip chip;
         const QString slot = engine.chipSlotKey();
         if (!SocketStore::load(slot, chip) || chip.fault == ChipFault::None) {
@@ -261,7 +253,35 @@ DataCaptureScope::DataCaptureScope(DemoEngine& engine, int code, bool executeEnt
             engine.m_chipLoaded = false;
         }
     }
+    engine.m_sink = sink(engine.m_sink);
+    m_installed = true;
+}
 
+DataCaptureScope::DataCaptureScope(DemoEngine& engine, int code, bool executeEntry, bool newRun, Site)
+    : m_engine(engine)
+{
+    begin(code, executeEntry, newRun);
+}
+
+bool DataCaptureScope::begin(int code, bool executeEntry, bool newRun)
+{
+    DemoEngine& engine = m_engine;
+    DataCaptureRecorder& recorder = engine.m_capture;
+    if (!recorder.recording() || !engine.m_device)
+        return false;
+    m_recording = true;
+    m_code = code;
+    m_executeEntry = executeEntry;
+    if (newRun || !recorder.isOpen())
+        recorder.open(engine.m_manualReady && !engine.m_jobPath.isEmpty()
+                          ? QFileInfo(engine.m_jobPath).absoluteFilePath()
+                          : QString());
+    // A new device for a run that programs, blank checks or erases it, so
+    // that every recorded run of a job starts alike; unless the operator put
+    // a faulty one in (the caller looks at the chip).
+    m_newDevice = newRun && (code == 4 || code == 1 || code == 3) && !executeEntry;
+
+    const DeviceInfo& device = *engine.m_device;
     const OperationOptions& o = engine.m_options;
     const DeviceSettings& s = engine.m_settings;
     recorder.append(QStringLiteral("ALGO Device ") + CaptureFile::escape(device.name));
@@ -301,16 +321,32 @@ DataCaptureScope::DataCaptureScope(DemoEngine& engine, int code, bool executeEnt
                         .arg(s.bankNumber)
                         .arg(s.eraseByRange));
 
-    m_sink = new CaptureSink(engine.m_sink, recorder, engine.runContext(), code, executeEntry);
-    engine.m_sink = m_sink;
+    return true;
+}
+
+EngineNoticeSink* DataCaptureScope::sink(EngineNoticeSink* next)
+{
+    if (!m_recording)
+        return next;
+    delete m_sink;
+    m_sink = new CaptureSink(next, m_engine.m_capture, m_engine.runContext(), m_code, m_executeEntry);
+    return m_sink;
+}
+
+void DataCaptureScope::finish(int result)
+{
+    if (m_sink && !m_finished)
+        m_sink->finish(result);
+    m_finished = true;
 }
 
 DataCaptureScope::~DataCaptureScope()
 {
     if (m_sink) {
-        // The operation's result is set by the time its scope ends.
-        m_sink->finish(m_engine.m_lastError);
-        m_engine.m_sink = m_sink->next();
+        // A single-site operation's result is set by the time its scope ends.
+        finish(m_engine.m_lastError);
+        if (m_installed)
+            m_engine.m_sink = m_sink->next();
         delete m_sink;
     }
     if (m_engine.m_capture.takeFailure())

@@ -193,7 +193,13 @@ int DemoEngine::runOnSite(int site, bool lead, QString& errorText)
 {
     SiteState& state = m_sites.state(site);
     const bool program = !m_siteOperation.executeEntry && m_siteOperation.code == 4;
-    prepareSiteChip(site, program && state.ranInRun);
+    // While recording, the run of the site a single operation works on goes
+    // into the capture, as a single socket's run does.
+    std::optional<DataCaptureScope> capture;
+    if (site == siteForSingleRun())
+        capture.emplace(*this, m_siteOperation.code, m_siteOperation.executeEntry, !state.ranInRun,
+                        DataCaptureScope::Site{});
+    prepareSiteChip(site, (program && state.ranInRun) || (capture && capture->newDevice()));
     state.ranInRun = true;
     VirtualChip& chip = m_sites.chip(site);
     // Every device the site works on went into its socket once.
@@ -216,6 +222,8 @@ int DemoEngine::runOnSite(int site, bool lead, QString& errorText)
         SiteNoticeSink siteSink(m_sink, site, lead);
         RunContext context = runContext();
         context.sink = m_sink ? &siteSink : nullptr;
+        if (capture)
+            context.sink = capture->sink(context.sink);
         context.chip = &chip;
         context.showMessages = false;
         std::optional<StepPacer::InstantScope> alongside;
@@ -233,6 +241,8 @@ int DemoEngine::runOnSite(int site, bool lead, QString& errorText)
             m_currentFileType = 0;
     }
 
+    if (capture)
+        capture->finish(result);
     if (result == EngineError::Stopped) {
         state.stopped = true;
         state.resultText.clear();

@@ -8,6 +8,7 @@ namespace {
 
 const QString kJobInfo = QStringLiteral("JobInfo");
 const QString kActiveTab = QStringLiteral("ActiveTab");
+const QString kOperation = QStringLiteral("Operation");
 constexpr int kText = 2;
 constexpr int kNoteText = 4;
 
@@ -47,6 +48,17 @@ QString JobTabName(const QString& caption)
         if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
             name += c;
     return name;
+}
+
+QString JobOperation(const OperationPanel& panel)
+{
+    if (panel.udtAction == OpNone)
+        return QString();
+    // Another algorithm in the Program row runs as an execute entry.
+    const OptionRow& row2 = panel.rows[2];
+    if (panel.udtAction == OpProgram && row2.hasSelection() && row2.code() != 8)
+        return QLatin1Char('E') + QString::number(row2.code() & 0xFF);
+    return QString::number(panel.OperationCode());
 }
 
 bool ContainsViewableCharacters(const QString& text)
@@ -102,6 +114,18 @@ void JobSettingsTransfer::LgrExport()
         }
     }
     m_panel.SelectTab(remembered);
+
+    // How a run of the job goes, so that the job alone says it: the action
+    // button's operation on the active tab, and the options its rows push
+    // (the engine stores the options it holds once the keys are written).
+    const QString operation = JobOperation(m_panel);
+    if (!operation.isEmpty())
+        write(kJobInfo, kOperation, kText, operation);
+    m_panel.SetOperationOptions();
+    if (isExtraOperation(m_panel.udtAction)) {
+        QString options = m_panel.BuildExtraOptionString();
+        m_engine.SetOperationOptionString(options);
+    }
 }
 
 void JobSettingsTransfer::LgrImport()

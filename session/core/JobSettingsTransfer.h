@@ -13,6 +13,11 @@ class ProgrammerEngine;
 // letters ("&Program" -> "Program").
 QString JobTabName(const QString& caption);
 
+// What the action button runs on the panel's active tab, as a job stores it:
+// the operation code ("4", "9", ...), "E" and the number of an execute entry
+// ("E2"), or empty without an operation.
+QString JobOperation(const OperationPanel& panel);
+
 // The text has a character that shows (not blank, not a control character).
 bool ContainsViewableCharacters(const QString& text);
 
@@ -22,7 +27,9 @@ public:
 
     // ExportJobSettings: writes every tab's rows, then placeholders for the
     // standard operations the device lacks (the engine keeps the first value
-    // written for a key).
+    // written for a key); then the active tab's operation ([JobInfo]
+    // Operation, see JobOperation) and its options pushed into the engine, so
+    // the options the job stores are those its run uses.
     void LgrExport();
     // ImportJobSettings: applies the stored rows tab by tab, reports options
     // the lists no longer hold (in operator mode the first one ends the

@@ -113,6 +113,38 @@ TEST(DataCaptureTest, RecordsOneCapturePerRun)
     EXPECT_EQ(captures[1].lines, c.lines) << "the same job run twice records the same data";
 }
 
+// A concurrent programmer records the run of the site a single operation
+// works on (its master site), one capture per run, with the data a single
+// socket records for the job: also when another site shows the progress.
+TEST(DataCaptureTest, ConcurrentProgrammerRecordsItsMasterSite)
+{
+    CaptureFixture f;
+    const QString job = makeJob(QStringLiteral("sites"), 7);
+    const QString single = tempPath(QStringLiteral("sites/single.dat"));
+    const QString concurrent = tempPath(QStringLiteral("sites/concurrent.dat"));
+    QDir().mkpath(tempPath(QStringLiteral("sites")));
+    ASSERT_EQ(f.record(job, single), 0);
+    const QList<CaptureRecord> expected = CaptureFile::read(single);
+    ASSERT_EQ(expected.size(), 1);
+
+    f.engine->SelectProgrammerModel(7); // CX-4
+    f.engine->MasterSiteId(2);
+    f.engine->DataCaptureFileName(concurrent);
+    f.engine->StartDataCapture();
+    ASSERT_EQ(f.runJob(job), 0); // a single operation, on the master site
+    f.engine->ResetRunState();   // a session: the operation for the sites, then a broadcast led by site 1
+    int code = 4;
+    ASSERT_EQ(f.engine->RunOperation(code, true, false), 0);
+    ASSERT_EQ(f.engine->BroadcastToSites(), 0);
+    f.engine->ConcludeRun();
+    f.engine->StopDataCapture();
+
+    const QList<CaptureRecord> captures = CaptureFile::read(concurrent);
+    ASSERT_EQ(captures.size(), 2);
+    for (const CaptureRecord& c : captures)
+        EXPECT_EQ(c.lines, expected[0].lines);
+}
+
 // A failing step is recorded as incomplete, followed by the engine's result.
 TEST(DataCaptureTest, FailedRunRecordsItsIncompleteStepAndResult)
 {

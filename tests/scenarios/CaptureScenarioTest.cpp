@@ -5,6 +5,7 @@
 
 #include "DataCaptureCommands.h"
 #include "DemoEngine.h"
+#include "EngineCli.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
@@ -20,8 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextStream>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -47,6 +50,17 @@ QString readText(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// tessaly-engine's command line, in process; true when it exits with 0.
+bool engineCli(const QStringList& args)
+{
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int rc = EngineCli(outStream, errStream).run(args);
+    errStream.flush();
+    EXPECT_EQ(rc, 0) << args.join(' ').toStdString() << ": " << err.toStdString();
+    return rc == 0;
 }
 
 struct Station {
@@ -86,6 +100,20 @@ struct Station {
         out.write(pattern(32768, seed));
         out.close();
         ASSERT_EQ(engine.LoadFile(file, 0), 0);
+    }
+    // The programming window's device, the buffer holding pattern(seed) and
+    // the tab shown, stored as a job at path as they are.
+    void saveOnTab(const QString& path, const QString& tab, int seed)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        program->SelectDevice(QStringLiteral("27C256"));
+        setPattern(seed);
+        QTabBar* tabs = program->tabOperation;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i).remove(QLatin1Char('&')) == tab)
+                tabs->setCurrentIndex(i);
+        ASSERT_EQ(tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&')), tab);
+        ASSERT_EQ(engine.SaveJobFile(path), 0);
     }
     // Loads a job as Load Job does, accepting its setup verification.
     void loadJob(const QString& path)
@@ -268,4 +296,46 @@ TEST(CaptureScenario, TreeLinkingToItsParentAndAJobWithoutCapture)
               QStringList({"Yes", "Yes", "Yes", a, a.toUpper() + " does not have a data file. Cannot test."}));
     EXPECT_TRUE(readText(report).contains(a.toUpper() + " does not have a data file. Cannot test.\r\n"));
     EXPECT_EQ(TestEnvironment::logLines().filter("Cannot find the responding DC file.").size(), 1);
+}
+
+// Captures recorded from a script with "run --job" are those the program
+// records for the same jobs: each job runs its own operation with the
+// options of its tab. A job whose data pattern changed since shows only its
+// buffer difference.
+TEST(CaptureScenario, ScriptedCapturesMatchTheProgramsRunsOfTheSameJobs)
+{
+    Station s;
+    const QString jobs = root(QStringLiteral("scripted/jobs")), captures = root(QStringLiteral("scripted/captures"));
+    const QString programJob = jobs + QStringLiteral("/program.corvane");
+    const QString blankJob = jobs + QStringLiteral("/blank.corvane");
+    // The engine holds options of its own before each save; the job stores those of the tab.
+    s.engine.ContinuityCheck(false);
+    s.engine.VerifyPasses(0);
+    s.saveOnTab(programJob, QStringLiteral("Program"), 1);
+    s.engine.BlankCheckStep(false);
+    s.saveOnTab(blankJob, QStringLiteral("Blank"), 2);
+    QDir().mkpath(captures);
+    for (const QString& job : {programJob, blankJob})
+        ASSERT_TRUE(engineCli({"run", "--job", job, "--capture", captures + "/" + QFileInfo(job).baseName() + ".dat"}));
+    EXPECT_TRUE(
+        readText(captures + QStringLiteral("/blank.dat")).contains(QStringLiteral("\nALGO Operation 1 Blank\n")));
+
+    // The program job's data pattern changes.
+    s.loadJob(programJob);
+    s.setPattern(9);
+    ASSERT_EQ(s.engine.SaveJobFile(programJob), 0);
+
+    s.configure(jobs, captures, root(QStringLiteral("scripted/report.txt")));
+    testPrompter().reset();
+    testModalRunner().reset();
+    ViewerRows viewer;
+    s.button("cmdAutoCompare")->click();
+
+    ASSERT_EQ(viewer.rows->size(), 2);
+    QMap<QString, QStringList> byJob;
+    for (const QStringList& row : *viewer.rows)
+        byJob.insert(row[3], row);
+    EXPECT_EQ(byJob.value(blankJob), QStringList({"No", "No", "No", blankJob, "No error found."}));
+    EXPECT_EQ(byJob.value(programJob), QStringList({"No", "Yes", "No", programJob, "Error(s) found."}))
+        << readText(captures + QStringLiteral("/program.dat-Error")).toStdString();
 }

@@ -13,6 +13,7 @@
 //                      [--fault SITE:KIND,...] [--json]   (every installed site of a concurrent model)
 //   tessaly-engine run ... --capture FILE      records the run's data capture into FILE
 //   tessaly-engine run --job FILE [--op NAME] [--socket N] [--capture FILE] [--json]
+//                      (without --op, the operation the job was saved with)
 //   tessaly-engine job show FILE [--json] | job check FILE
 //   tessaly-engine job make --device NAME --file DATA [--format NAME] [--note TEXT] [--binary] OUT
 

@@ -1,7 +1,8 @@
 // tessaly-engine's data capture: "run ... --capture FILE" records the data
 // capture of that run into FILE, and "run --job FILE" runs a stored job with
-// the device, settings, options and buffer the job holds, so that audits of
-// job files can be prepared from scripts.
+// the device, settings, options, buffer and operation the job holds, so that
+// audits of job files can be prepared from scripts: the capture is the one
+// the program records when it runs the same job.
 
 #include "EngineCli.h"
 
@@ -61,7 +62,7 @@ int EngineCli::runRecorded(const QStringList& argList)
 
 int EngineCli::runJob(const QStringList& argList)
 {
-    QString job, op = QStringLiteral("program"), socketText = QStringLiteral("1");
+    QString job, op, socketText = QStringLiteral("1");
     bool json = false;
     for (qsizetype i = 0; i < argList.size(); ++i) {
         const QString& a = argList[i];
@@ -85,7 +86,7 @@ int EngineCli::runJob(const QStringList& argList)
                                       {QStringLiteral("erase"), 3},   {QStringLiteral("secure"), 6},
                                       {QStringLiteral("test"), 8}};
     op = op.toLower();
-    if (!codes.contains(op))
+    if (!op.isEmpty() && !codes.contains(op))
         return usage(QStringLiteral("unknown operation %1").arg(op));
     bool socketOk = false;
     const int socket = socketText.toInt(&socketOk);
@@ -110,16 +111,29 @@ int EngineCli::runJob(const QStringList& argList)
     }
     sink.status.clear();
 
+    // Without --op the job's own operation runs, as the program's action
+    // button ran it when the job was saved: an operation code, or "E" and an
+    // execute entry. A job that does not say (one made by "job make") programs.
+    int code = 4, entry = -1;
+    if (op.isEmpty()) {
+        int size = 0;
+        QString stored;
+        engine.ReadJobValue(QStringLiteral("JobInfo"), QStringLiteral("Operation"), 2, QString(), size, stored);
+        bool ok = false;
+        const int number = stored.startsWith(QLatin1Char('E')) ? stored.mid(1).toInt(&ok) : stored.toInt(&ok);
+        if (ok && number >= 0 && stored.startsWith(QLatin1Char('E')))
+            entry = number;
+        else if (ok && number >= 0)
+            code = number;
+    } else if (op == QLatin1String("test") && engine.MainOperationIsTest()) {
+        entry = 0;
+    } else {
+        code = codes.value(op);
+    }
+
     startCapture(engine);
     engine.ResetRunState();
-    int result = 0;
-    if (op == QLatin1String("test") && engine.MainOperationIsTest()) {
-        int entry = 0;
-        result = engine.RunExecuteEntry(entry, false);
-    } else {
-        int code = codes.value(op);
-        result = engine.RunOperation(code, false, false);
-    }
+    const int result = entry >= 0 ? engine.RunExecuteEntry(entry, false) : engine.RunOperation(code, false, false);
     engine.ConcludeRun();
     engine.StopDataCapture();
 

@@ -94,6 +94,32 @@ TEST_F(TransferFixture, ExportWritesEveryTabThenPlaceholdersForTheStandardTabsTh
         }
 }
 
+// The job says what its run does: the active tab's operation, and the
+// options that tab pushes, whatever the engine held before the save.
+TEST_F(TransferFixture, ExportStoresTheActiveTabsOperationAndPushesItsOptions)
+{
+    select("27C256");
+    const struct {
+        const char* tab;
+        const char* operation;
+        int verifyPasses;
+        bool blankCheck;
+    } cases[] = {
+        {"&Program", "4", 2, true}, {"&Verify", "9", 2, false}, {"&Blank", "1", 0, true}, {"&Read", "5", 0, false}};
+    for (const auto& c : cases) {
+        engine.keys.clear();
+        engine.VerifyPasses(0);
+        engine.BlankCheckStep(false);
+        engine.ContinuityCheck(false);
+        panel->SelectTab(tabNamed(c.tab));
+        exportJob();
+        EXPECT_EQ(engine.keys.value("JobInfo/Operation"), c.operation) << c.tab;
+        EXPECT_EQ(engine.VerifyPasses(), c.verifyPasses) << c.tab;
+        EXPECT_EQ(engine.BlankCheckStep(), c.blankCheck) << c.tab;
+        EXPECT_TRUE(engine.ContinuityCheck()) << c.tab << ": its Continuity & ID row is on";
+    }
+}
+
 TEST_F(TransferFixture, ImportBringsBackRowsAndTheActiveTabAndMatchesSecureEntries)
 {
     select("ATmega328P");
