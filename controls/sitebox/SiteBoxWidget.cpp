@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -64,53 +65,97 @@ void SiteBoxWidget::changed()
     update();
 }
 
+void SiteBoxWidget::resizeEvent(QResizeEvent* event)
+{
+    m_fontsValid = false;
+    QWidget::resizeEvent(event);
+}
+
+void SiteBoxWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_fontsValid = false;
+    QWidget::changeEvent(event);
+}
+
+void SiteBoxWidget::prepareFonts()
+{
+    m_fontsValid = true;
+    const QRect inner = rect().adjusted(4, 2, -4, -2);
+    const int scale = qMax(0, qMin(inner.height(), inner.width()));
+    m_numberFont = font();
+    m_numberFont.setBold(true);
+    m_numberFont.setPixelSize(qBound(9, scale / 3, 28));
+    m_numberMetrics.emplace(m_numberFont);
+    m_textFont = font();
+    m_textFont.setPixelSize(qBound(8, scale / 6, 14));
+    m_textMetrics.emplace(m_textFont);
+    m_numberTexts.clear();
+    m_texts.clear();
+}
+
+void SiteBoxWidget::drawCached(QPainter& painter, QPoint topLeft, const QString& text, bool large)
+{
+    QHash<QString, QStaticText>& cache = large ? m_numberTexts : m_texts;
+    auto it = cache.find(text);
+    if (it == cache.end()) {
+        if (cache.size() >= 16)
+            cache.clear(); // a box sees a handful of texts; this only bounds odd ones
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.prepare(QTransform(), large ? m_numberFont : m_textFont);
+        it = cache.insert(text, laidOut);
+    }
+    painter.drawStaticText(topLeft, *it);
+}
+
 void SiteBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const StateLook look = lookOf(DisplayState());
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(rect(), look.fill);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(frame);
+    // The frame as two fills: cheaper than stroking a rectangle.
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), look.fill);
 
     const QRect inner = rect().adjusted(4, 2, -4, -2);
     if (inner.width() <= 0 || inner.height() <= 0)
         return;
+    if (!m_fontsValid)
+        prepareFonts();
     painter.setPen(look.text);
 
     // The site number, large, with the state beside it (or under it in a narrow box).
-    const int scale = qMin(inner.height(), inner.width());
-    QFont numberFont = font();
-    numberFont.setBold(true);
-    numberFont.setPixelSize(qBound(9, scale / 3, 28));
-    painter.setFont(numberFont);
+    const QFontMetrics& numberMetrics = *m_numberMetrics;
+    const int numberHeight = numberMetrics.height();
     const QString number = QString::number(SiteNumber());
-    const int numberHeight = painter.fontMetrics().height();
-    const int numberWidth = painter.fontMetrics().horizontalAdvance(number);
-    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), numberHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     number);
+    painter.setFont(m_numberFont);
+    drawCached(painter, inner.topLeft(), number, true);
 
-    QFont textFont = font();
-    textFont.setPixelSize(qBound(8, scale / 6, 14));
-    painter.setFont(textFont);
-    const QFontMetrics metrics = painter.fontMetrics();
+    const QFontMetrics& metrics = *m_textMetrics;
     const int lineHeight = metrics.height();
+    // Texts that do not fit end in an ellipsis.
+    const auto fitted = [&](const QString& text) {
+        return metrics.horizontalAdvance(text) <= inner.width()
+            ? text
+            : metrics.elidedText(text, Qt::ElideRight, inner.width());
+    };
+    painter.setFont(m_textFont);
     const QString state = stateText(DisplayState());
+    const int stateWidth = metrics.horizontalAdvance(state);
     int y = inner.top() + numberHeight;
-    if (numberWidth + 4 + metrics.horizontalAdvance(state) <= inner.width()) {
-        painter.drawText(QRect(inner.left(), inner.top(), inner.width(), numberHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, state);
+    if (numberMetrics.horizontalAdvance(number) + 4 + stateWidth <= inner.width()) {
+        const int top = inner.top() + (numberHeight - lineHeight) / 2;
+        drawCached(painter, QPoint(inner.right() + 1 - stateWidth, top), state, false);
     } else if (!state.isEmpty() && y + lineHeight <= inner.bottom() + 1) {
-        painter.drawText(QRect(inner.left(), y, inner.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(state, Qt::ElideRight, inner.width()));
+        drawCached(painter, QPoint(inner.left(), y), fitted(state), false);
         y += lineHeight;
     }
 
     for (const QString& text : {ResultText(), FailText()}) {
         if (text.isEmpty() || y + lineHeight > inner.bottom() + 1)
             continue;
-        painter.drawText(QRect(inner.left(), y, inner.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(text, Qt::ElideRight, inner.width()));
+        drawCached(painter, QPoint(inner.left(), y), fitted(text), false);
         y += lineHeight;
     }
 }

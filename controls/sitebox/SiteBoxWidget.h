@@ -8,7 +8,15 @@
 #include "SiteBox.h"
 #include "SiteBoxFactory.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
+
+#include <optional>
+
+class QPainter;
 
 class SiteBoxWidget : public QWidget, public PlainSiteBox {
 public:
@@ -24,6 +32,23 @@ public:
 protected:
     void changed() override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The two fonts and their measures follow the box's size and font only,
+    // so a repaint during a session measures nothing but its texts.
+    void prepareFonts();
+    bool m_fontsValid = false;
+    QFont m_numberFont;
+    QFont m_textFont;
+    std::optional<QFontMetrics> m_numberMetrics;
+    std::optional<QFontMetrics> m_textMetrics;
+    // The few texts a box shows over and over ("Busy", "Passed", "Program OK",
+    // its number), laid out once for each font.
+    void drawCached(QPainter& painter, QPoint topLeft, const QString& text, bool large);
+    QHash<QString, QStaticText> m_numberTexts;
+    QHash<QString, QStaticText> m_texts;
 };
 
 // Hands the programming window SiteBoxWidget boxes.
