@@ -9,6 +9,7 @@
 // time that passed and for the processor time, which the disk and other work
 // on the machine change least.
 
+#include "ClosingRunner.h"
 #include "DemoEngine.h"
 #include "Prompter.h"
 #include "StartupValues.h"
@@ -196,6 +197,8 @@ int main(int argc, char** argv)
     installWidgetServices();
     OkPrompter prompter;
     Prompter::install(&prompter);
+    ClosingRunner runner;
+    ModalRunner::install(&runner);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -209,6 +212,7 @@ int main(int argc, char** argv)
     if (g_comboSeconds > 0)
         std::printf("32,000 status lines: %.1f ms, bare QComboBox %.1f ms (ratio %.2f)\n", g_statusSeconds * 1e3,
                     g_comboSeconds * 1e3, g_statusSeconds / g_comboSeconds);
+    ModalRunner::install(nullptr);
     Prompter::install(nullptr);
     return 0;
 }

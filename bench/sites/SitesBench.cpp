@@ -14,6 +14,7 @@
 // that both sides of each pair meet the same load on a shared machine.
 
 #include "ConcurrentManualHandler.h"
+#include "ClosingRunner.h"
 #include "DemoEngine.h"
 #include "ModalRunner.h"
 #include "Prompter.h"
@@ -48,11 +49,6 @@ constexpr int kBoxes = 64;
 constexpr int kRepaints = 100;
 
 // The Job Summary at the end of the session closes at once.
-class ClosingRunner : public ModalRunner {
-public:
-    int run(QDialog&) override { return QDialog::Accepted; }
-};
-
 bool selectModel(ProgrammerEngine& engine, const QString& name)
 {
     for (int code = 0; code < 64; ++code)
