@@ -395,14 +395,13 @@ void frmMain::SetDataCapturePaths()
 
 // --- Steps with nothing to do here --------------------------------------------------------
 // Each is called at its place in the start-up or shutdown sequence or in a
-// command. No handler container is hosted, no job is loaded automatically at
-// start, and the master site keeps the engine's own value, so they do nothing.
+// command. No handler container is hosted, and the settings object gives the
+// engine its master site when it loads, so they do nothing.
 // (The data-capture files: frmMainCapture.cpp.)
 
 void frmMain::CreateHandlerContainer() { } // hidden automated-handler container
 void frmMain::PushHandlerSettings() { }    // handler locations, marker, package
 void frmMain::SetHandlerStateInfo() { }    // handler state in the programming window
-void frmMain::AutoLoadJobAtStart() { }     // automatic job load and job mode
 void frmMain::PushMasterSiteId() { }       // master site of a concurrent programmer
 // Settings steps (ReadMainWindowSettings, RestoreRangeSettings, ApplyOperatorModeRules,
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)

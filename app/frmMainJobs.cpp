@@ -394,6 +394,21 @@ void frmMain::mnuViewNote_Click()
     note.ShowNote();
 }
 
+// --- Jobs at start ----------------------------------------------------------------------------------------
+
+void frmMain::AutoLoadJobAtStart()
+{
+    if (!m_pgmrData || !frmP || !m_pgmrData->bAutoLoadJob || !m_pgmrData->bOperatorMode)
+        return;
+    const QString name = m_pgmrData->strJobName;
+    if (name.isEmpty()) {
+        frmP->AddStatusTextLine(QStringLiteral("No job file was selected in previous launches! Cannot load any job!"));
+        return;
+    }
+    CorvaneProgrammer.LoadJobFile(name);
+    frmP->AddStatusTextLine(QStringLiteral("Job ") + name + QStringLiteral(" loaded."));
+}
+
 // --- The job named on the command line ----------------------------------------------------------------------
 
 void frmMain::OpenStartupJobFile(const QString& path)

@@ -196,6 +196,9 @@ public:
     void SaveLgrInlineFile(const QString& lpszJobName, int& lpRtn);
     // Older job files met by the last loads: tells, backs up, clears the flags.
     bool LgrConversionPrompt();
+    // At start, in operator mode with the automatic load on: the last job, loaded
+    // by the engine directly (the settings object starts with it off).
+    void AutoLoadJobAtStart();
     // The job setup verification; true when accepted (always, without showing,
     // while the engine's messages are off).
     bool ShowJobReport(int kind, bool bShowCorvaneJobPage, bool bJobError);
@@ -272,17 +275,15 @@ private:
     void SetHandlerCenterOfRotation(bool on) override;
 
     // Steps of the start-up and shutdown sequences. Those of the handler
-    // container, the automatic job load at start and the master site do
-    // nothing: no handler container is hosted, no job is loaded automatically,
-    // and the master site keeps the engine's own value. The data-capture files
-    // are set in frmMainCapture.cpp.
+    // container and the master site do nothing: no handler container is
+    // hosted, and the settings object gives the engine its master site. The
+    // data-capture files are set in frmMainCapture.cpp.
     void CreateHandlerContainer();
     void ReadMainWindowSettings();
     void PushHandlerSettings();
     void RestoreRangeSettings();
     void SetHandlerStateInfo() override;
     void ApplyOperatorModeRules();
-    void AutoLoadJobAtStart();
     void PushEngineUserSettings();
     void OpenStartupJobFile(const QString& path);
     void PushMasterSiteId();

@@ -316,3 +316,30 @@ TEST(JobProcedures, SaveJobAsAsksBeforeReplacingAFile)
         EXPECT_EQ(m.data().strJobName, answer == PromptAnswer::Yes ? existing : QString());
     }
 }
+
+TEST(JobProcedures, TheLastJobLoadsAtStartOnlyInOperatorModeWithTheAutomaticLoadOn)
+{
+    struct Case {
+        bool autoLoad, operatorMode;
+        QString jobName;
+        bool loads;
+        QString status; // the last status line, empty when none is added
+    };
+    const Case cases[] = {
+        {true, true, "/jobs/pump.corvane", true, "Job /jobs/pump.corvane loaded."},
+        {true, true, "", false, "No job file was selected in previous launches! Cannot load any job!"},
+        {true, false, "/jobs/pump.corvane", false, ""},
+        {false, true, "/jobs/pump.corvane", false, ""},
+    };
+    for (const Case& c : cases) {
+        Main m;
+        m.data().bAutoLoadJob = c.autoLoad;
+        m.data().bOperatorMode = c.operatorMode;
+        m.data().strJobName = c.jobName;
+        QComboBox* status = m.main->frmP->cboStatus;
+        const int linesBefore = status->count();
+        m.main->AutoLoadJobAtStart();
+        EXPECT_EQ(m.engine.callNames().count("LoadJobFile"), c.loads ? 1 : 0) << c.jobName.toStdString();
+        EXPECT_EQ(status->count() > linesBefore ? status->itemText(status->count() - 1) : QString(), c.status);
+    }
+}
