@@ -80,13 +80,7 @@ void BM_ScanJobTree10000Files(benchmark::State& state)
             state.SkipWithError("the scan and the listing disagree");
         state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["scan_s"] = scan.wall / n;
-    state.counters["listing_s"] = listing.wall / n;
-    state.counters["ratio"] = scan.wall / listing.wall;
-    state.counters["scan_cpu_s"] = scan.cpu / n;
-    state.counters["listing_cpu_s"] = listing.cpu / n;
-    state.counters["cpu_ratio"] = scan.cpu / listing.cpu;
+    setPairCounters(state, "scan", scan, "listing", listing);
     state.SetItemsProcessed(int64_t(state.iterations()) * kFolders * kFilesPerFolder);
 }
 

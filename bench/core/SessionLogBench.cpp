@@ -72,13 +72,7 @@ void BM_SessionLog1000Devices(benchmark::State& state)
         QFile::remove(dir.filePath(QStringLiteral("baseline.log")));
         state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["log_s"] = logSeconds.wall / n;
-    state.counters["open_write_close_s"] = baselineSeconds.wall / n;
-    state.counters["ratio"] = logSeconds.wall / baselineSeconds.wall;
-    state.counters["log_cpu_s"] = logSeconds.cpu / n;
-    state.counters["open_write_close_cpu_s"] = baselineSeconds.cpu / n;
-    state.counters["cpu_ratio"] = logSeconds.cpu / baselineSeconds.cpu;
+    setPairCounters(state, "log", logSeconds, "open_write_close", baselineSeconds);
     state.SetItemsProcessed(int64_t(state.iterations()) * kDevices * kLinesPerDevice);
 }
 

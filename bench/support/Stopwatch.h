@@ -5,6 +5,10 @@
 
 #include <QElapsedTimer>
 
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 #include <ctime>
 
 struct Seconds {
@@ -38,3 +42,17 @@ private:
     QElapsedTimer m_wall;
     double m_cpu;
 };
+
+// Per-iteration seconds of a measured side and its baseline, and their ratios,
+// for the time that passed and for the processor time.
+inline void setPairCounters(benchmark::State& state, const std::string& name, const Seconds& measured,
+                            const std::string& baseline, const Seconds& base)
+{
+    const double n = double(state.iterations());
+    state.counters[name + "_s"] = measured.wall / n;
+    state.counters[baseline + "_s"] = base.wall / n;
+    state.counters["ratio"] = measured.wall / base.wall;
+    state.counters[name + "_cpu_s"] = measured.cpu / n;
+    state.counters[baseline + "_cpu_s"] = base.cpu / n;
+    state.counters["cpu_ratio"] = measured.cpu / base.cpu;
+}

@@ -1,5 +1,7 @@
 #include "EngineCli.h"
 
+#include "CliSink.h"
+
 #include "DemoEngine.h"
 #include "FileFormats.h"
 #include "NullNoticeSink.h"
@@ -49,21 +51,6 @@ Arguments parse(const QStringList& args, const QStringList& withValue, const QSt
     }
     return parsed;
 }
-
-class CliSink : public NullNoticeSink {
-public:
-    explicit CliSink(QTextStream& err)
-        : m_err(err)
-    { }
-    void StatusMessage(const QString& text) override { status << text; }
-    void WarningMessage(const QString& text) override { m_err << "warning: " << text << Qt::endl; }
-    void ErrorMessage(const QString& text) override { m_err << "error: " << text << Qt::endl; }
-    void LogMessage(const QString& text) override { m_err << text << Qt::endl; }
-    QStringList status;
-
-private:
-    QTextStream& m_err;
-};
 
 struct Session {
     std::unique_ptr<DemoEngine> engine;

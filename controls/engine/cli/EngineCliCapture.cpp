@@ -6,6 +6,8 @@
 
 #include "EngineCli.h"
 
+#include "CliSink.h"
+
 #include "DemoEngine.h"
 #include "NullNoticeSink.h"
 
@@ -15,25 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
-
-// Keeps the status lines; warnings and errors go to the error stream.
-class JobRunSink : public NullNoticeSink {
-public:
-    explicit JobRunSink(QTextStream& err)
-        : m_err(err)
-    { }
-    void StatusMessage(const QString& text) override { status << text; }
-    void WarningMessage(const QString& text) override { m_err << "warning: " << text << Qt::endl; }
-    void ErrorMessage(const QString& text) override { m_err << "error: " << text << Qt::endl; }
-    void LogMessage(const QString& text) override { m_err << text << Qt::endl; }
-    QStringList status;
-
-private:
-    QTextStream& m_err;
-};
-
-} // namespace
+namespace { } // namespace
 
 void EngineCli::startCapture(DemoEngine& engine)
 {
@@ -93,7 +77,7 @@ int EngineCli::runJob(const QStringList& argList)
     if (!socketOk || socket < 1 || socket > 64)
         return usage(QStringLiteral("--socket must be 1..64"));
 
-    JobRunSink sink(m_err);
+    CliSink sink(m_err);
     DemoEngine engine;
     engine.setSocket(socket);
     engine.ApplicationPath(QCoreApplication::applicationDirPath());
