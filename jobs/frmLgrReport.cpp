@@ -149,7 +149,9 @@ void frmLgrReport::fitColumns()
     for (QTableWidget* g : {mfgLgrReport, mfgLgrAutoReport, mfgLgrInlineReport}) {
         const int first = Twips::toPixels(2000);
         g->setColumnWidth(0, first);
-        g->setColumnWidth(1, qMax(0, g->viewport()->width() - first));
+        // The value column takes the rest, also once the grid is laid out
+        // (the dialog's own resize comes before its grids have their size).
+        g->horizontalHeader()->setStretchLastSection(true);
     }
 }
 
