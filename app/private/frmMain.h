@@ -12,6 +12,7 @@
 #include "DataCaptureCommands.h"
 #include "EngineNoticeRouter.h"
 #include "JobConversion.h"
+#include "HandlerMarker.h"
 #include "JobHandler.h"
 #include "MainCommandHost.h"
 #include "MainCommands.h"
@@ -209,6 +210,32 @@ public:
     void setJobHandler(JobHandler* handler) { m_jobHandler = handler; }
     JobHandler& jobHandler() { return m_jobHandler ? *m_jobHandler : m_noJobHandler; }
     JobConversionState lgrConversion;
+
+    // --- Device marker (frmMainMarker.cpp) ----------------------------------------------------
+    // Tools, Device Marker, and the toolbar button: the marker data in the engine.
+    void EditDeviceMarker();
+    // The engine's marker data to the automated handler (its request), and
+    // the second half of that transfer.
+    void RequestUpdateMarkerSettings();
+    void UpdateMarkerDefaults();
+    // Called after the marker data may have changed.
+    void UpdateSkuaMarker(bool bPromptMsg);
+    // The hosted automated-handler control as the marker sees it (nullptr: none).
+    HandlerMarkerTarget* markerTarget();
+
+    // --- Label printing (frmMainLabels.cpp) --------------------------------------------------
+    // The automated handler's label requests, carried out in the label editor.
+    void InitLabelerPrint(const QString& strLabelFileName);
+    void SetLabelerText(const QString& strLabelText);
+    QString GetLabelText();
+    void MoveLabelText(int pDirection);
+    void OpenLabelFile(const QString& fName);
+    void PrintLabel();
+    void SaveLabelFile();
+    void ExitPrintApp();
+    // The hosted automated-handler control's choice of editor version (true:
+    // 3.1; no control: true).
+    bool labelEditorVersion3();
 
     // --- Device configuration and serialization (frmMainDevice.cpp) ------------------------
     // The engine's operation range.
