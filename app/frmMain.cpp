@@ -407,10 +407,16 @@ void frmMain::PushMasterSiteId() { }       // master site of a concurrent progra
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
 // are in frmMainConfiguration.cpp.
 void frmMain::UnloadHandlerContainer() { } // hidden automated-handler container
-HandlerMarkerTarget* frmMain::markerTarget() { return nullptr; } // the hosted handler control
-bool frmMain::labelEditorVersion3() { return true; }
-void frmMain::SetHandlerQuantity(int) { }  // the handler's Quantity follows the box
-void frmMain::CloseAutoHandler() { }       // Default Configure closes the handler
+HandlerMarkerTarget* frmMain::markerTarget()
+{
+    return nullptr;
+} // the hosted handler control
+bool frmMain::labelEditorVersion3()
+{
+    return true;
+}
+void frmMain::SetHandlerQuantity(int) { } // the handler's Quantity follows the box
+void frmMain::CloseAutoHandler() { }      // Default Configure closes the handler
 void frmMain::CloseInlineHandler() { }
 void frmMain::SetHandlerCenterOfRotation(bool) { } // Optimization reaches the handler
 

@@ -5,7 +5,10 @@
 
 void frmMain::InitLabelerPrint(const QString&) { }
 void frmMain::SetLabelerText(const QString&) { }
-QString frmMain::GetLabelText() { return {}; }
+QString frmMain::GetLabelText()
+{
+    return {};
+}
 void frmMain::MoveLabelText(int) { }
 void frmMain::OpenLabelFile(const QString&) { }
 void frmMain::PrintLabel() { }
