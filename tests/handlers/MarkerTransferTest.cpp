@@ -42,7 +42,10 @@ public:
     bool erase = false;
 
 private:
-    void put(const QString& member, double v) { log << QString("handler %1=%2").arg(member).arg(QString::number(v, 'g', QLocale::FloatingPointShortest)); }
+    void put(const QString& member, double v)
+    {
+        log << QString("handler %1=%2").arg(member).arg(QString::number(v, 'g', QLocale::FloatingPointShortest));
+    }
 };
 
 struct Transfer : testing::Test {
@@ -55,8 +58,8 @@ struct Transfer : testing::Test {
             // A setter call carries its value last; a getter has none but the line.
             const bool indexed = dispIdName(c.id).startsWith("MarkerLine");
             if (c.args.size() == (indexed ? 2 : 1))
-                handler.log << dispIdName(c.id) + (indexed ? QString("[%1]").arg(c.args[0].toInt()) : QString()) +
-                        "=" + c.args.last().toString();
+                handler.log << dispIdName(c.id) + (indexed ? QString("[%1]").arg(c.args[0].toInt()) : QString()) + "=" +
+                        c.args.last().toString();
         };
     }
 
@@ -85,15 +88,30 @@ TEST_F(Transfer, EmptySettingsGetTheirDefaultsInTheEngineBeforeTheHandlerGetsThe
     QStringList expected = {"MarkerValue87=0", "MarkerValue88=0", "handler 24=0", "handler 23=0"};
     for (int line = 0; line < 3; ++line) {
         const QString i = QString::number(line);
-        expected << "MarkerLineValue291[" + i + "]=0" << "MarkerLineValue289[" + i + "]=0"
-                 << "MarkerLineValue290[" + i + "]=0" << "MarkerLineValue292[" + i + "]=0"
-                 << "handler 72(" + i + ")=0 int" << "handler 71(" + i + ")=0" << "handler 74(" + i + ")=0"
+        expected << "MarkerLineValue291[" + i + "]=0"
+                 << "MarkerLineValue289[" + i + "]=0"
+                 << "MarkerLineValue290[" + i + "]=0"
+                 << "MarkerLineValue292[" + i + "]=0"
+                 << "handler 72(" + i + ")=0 int"
+                 << "handler 71(" + i + ")=0"
+                 << "handler 74(" + i + ")=0"
                  << "handler 73(" + i + ")=0";
     }
-    expected << "MarkerEditFlag=N" << "MarkerValue123=4" << "MarkerValue124=15" << "MarkerValue125=0.0"
-             << "MarkerValue129=0.0" << "MarkerValue126=0.001" << "MarkerValue127=0.001" << "MarkerValue128=0"
-             << "handler erase=0" << "handler 30=15" << "handler 29=4" << "handler 31=0" << "handler 32=0"
-             << "handler 33=0.001" << "handler 34=0.001";
+    expected << "MarkerEditFlag=N"
+             << "MarkerValue123=4"
+             << "MarkerValue124=15"
+             << "MarkerValue125=0.0"
+             << "MarkerValue129=0.0"
+             << "MarkerValue126=0.001"
+             << "MarkerValue127=0.001"
+             << "MarkerValue128=0"
+             << "handler erase=0"
+             << "handler 30=15"
+             << "handler 29=4"
+             << "handler 31=0"
+             << "handler 32=0"
+             << "handler 33=0.001"
+             << "handler 34=0.001";
     EXPECT_EQ(handler.log, expected);
 }
 
@@ -117,11 +135,11 @@ TEST_F(Transfer, SetValuesPassUnchangedAndTheEngineIsNotWritten)
     }
     handler.log.clear();
     run();
-    EXPECT_EQ(handed(), (QStringList{"24=12.5",        "23=-3",          "72(0)=0 int",   "71(0)=0.5", "74(0)=10",
-                                     "73(0)=3.75",     "72(1)=90 int",   "71(1)=1.5",     "74(1)=11",  "73(1)=3.75",
-                                     "72(2)=180 int",  "71(2)=2.5",      "74(2)=12",      "73(2)=3.75", "erase=1",
-                                     "30=20",          "29=5",           "31=1.25",       "32=2.5",    "33=0.002",
-                                     "34=0.003"}));
+    EXPECT_EQ(
+        handed(),
+        (QStringList{"24=12.5",   "23=-3",    "72(0)=0 int", "71(0)=0.5",     "74(0)=10",  "73(0)=3.75", "72(1)=90 int",
+                     "71(1)=1.5", "74(1)=11", "73(1)=3.75",  "72(2)=180 int", "71(2)=2.5", "74(2)=12",   "73(2)=3.75",
+                     "erase=1",   "30=20",    "29=5",        "31=1.25",       "32=2.5",    "33=0.002",   "34=0.003"}));
     EXPECT_EQ(handed().size(), handler.log.size()) << "the engine was written";
 }
 
@@ -144,7 +162,7 @@ TEST_F(Transfer, TextsThatAreNoNumbersAreSkipped)
         const char* number;  // what SkuaMarkerValue24 gets (nullptr: not called)
         const char* integer; // what SkuaMarkerLineValue72(0) gets as line value 291
     } cases[] = {
-        {"2.5", "2.5", "2"},        // halves go to the even integer
+        {"2.5", "2.5", "2"}, // halves go to the even integer
         {"3.5", "3.5", "4"},
         {"-12.6", "-12.6", "-13"},
         {" 7 ", "7", "7"},
