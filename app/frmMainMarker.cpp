@@ -3,9 +3,23 @@
 
 #include "frmMain.h"
 
+#include "DeviceMarkerDialog.h"
 #include "MarkerTransfer.h"
 
-void frmMain::EditDeviceMarker() { }
+#include <QAction>
+#include <QToolButton>
+
+void frmMain::ConnectMarkerCommands()
+{
+    connect(m_ui.mnuDeviceMarker, &QAction::triggered, this, &frmMain::EditDeviceMarker);
+    connect(m_ui.cmdDeviceMarker, &QToolButton::clicked, this, &frmMain::EditDeviceMarker);
+}
+
+void frmMain::EditDeviceMarker()
+{
+    if (EditMarkerData(CorvaneProgrammer, this))
+        UpdateSkuaMarker(true);
+}
 
 void frmMain::RequestUpdateMarkerSettings()
 {
