@@ -131,8 +131,9 @@ TEST_F(Marker, OkWritesPackageLinesAndEraseFlag)
         },
         &written);
     EXPECT_TRUE(written);
-    EXPECT_EQ(writes, (QStringList{"MarkerPackage(1)", "MarkerLineText(0, SN 0042)", "MarkerLineText(1,   spaced  )",
-                                   "MarkerLineText(2, )", "MarkerEditFlag(Y)"}));
+    EXPECT_EQ(writes,
+              (QStringList{"MarkerPackage(1)", "MarkerLineText(0, SN 0042)", "MarkerLineText(1,   spaced  )",
+                           "MarkerLineText(2, )", "MarkerEditFlag(Y)"}));
 
     engine.MarkerEditFlag("Y");
     EXPECT_TRUE(edit([](frmDeviceMarker& d) {
@@ -164,8 +165,9 @@ TEST_F(Marker, AnUnlistedPackageIsKeptWhenNothingIsSelected)
         d.txtText[1]->setText("new");
         d.cmdOK->click();
     });
-    EXPECT_EQ(writes, (QStringList{"MarkerLineText(0, LOT 7)", "MarkerLineText(1, new)", "MarkerLineText(2, ACME)",
-                                   "MarkerEditFlag(N)"}));
+    EXPECT_EQ(writes,
+              (QStringList{"MarkerLineText(0, LOT 7)", "MarkerLineText(1, new)", "MarkerLineText(2, ACME)",
+                           "MarkerEditFlag(N)"}));
     EXPECT_EQ(engine.MarkerPackage(), 3);
 }
 
@@ -180,12 +182,8 @@ TEST_F(Marker, ALineLongerThanTwentyCharactersKeepsTheDialogOpen)
         QString lines[3];
         int refused; // -1: accepted
     } cases[] = {
-        {{twenty, twenty, twenty}, -1},
-        {{wide, "", ""}, -1},
-        {{twentyOne, twentyOne, ""}, 0},
-        {{twenty, twentyOne, ""}, 1},
-        {{"", "", twentyOne}, 2},
-        {{"", "", wide + "!"}, 2},
+        {{twenty, twenty, twenty}, -1}, {{wide, "", ""}, -1},     {{twentyOne, twentyOne, ""}, 0},
+        {{twenty, twentyOne, ""}, 1},   {{"", "", twentyOne}, 2}, {{"", "", wide + "!"}, 2},
     };
     for (const auto& c : cases) {
         testPrompter().reset();
@@ -211,8 +209,9 @@ TEST_F(Marker, ALineLongerThanTwentyCharactersKeepsTheDialogOpen)
             EXPECT_EQ(boxes(), QStringList());
             EXPECT_TRUE(writes.contains("MarkerLineText(0, " + c.lines[0] + ")"));
         } else {
-            EXPECT_EQ(boxes(),
-                      QStringList{"Text Line Error: The length of the text field exceeds the limit(20 charactors). [error]"});
+            EXPECT_EQ(
+                boxes(),
+                QStringList{"Text Line Error: The length of the text field exceeds the limit(20 charactors). [error]"});
             EXPECT_TRUE(writes.contains(QString("MarkerLineText(%1, ok)").arg(c.refused)));
         }
     }
