@@ -83,6 +83,7 @@ frmMain::frmMain(ProgrammerEngine& engine, StartupValues& startup, frmSplash* sp
     CreateMenus();
     CreateToolBar();
     ConnectLedgerlineModeCommands();
+    ConnectMarkerCommands();
     CreateDataCapture();
 
     m_log.setJobStartLines([this] {

@@ -222,6 +222,8 @@ public:
     void UpdateSkuaMarker(bool bPromptMsg);
     // The hosted automated-handler control as the marker sees it (nullptr: none).
     HandlerMarkerTarget* markerTarget();
+    // Tools, Device Marker and its toolbar button run EditDeviceMarker.
+    void ConnectMarkerCommands();
 
     // --- Label printing (frmMainLabels.cpp) --------------------------------------------------
     // The automated handler's label requests, carried out in the label editor.

@@ -134,7 +134,7 @@ QString DemoEngine::MarkerEditFlag()
 }
 void DemoEngine::MarkerEditFlag(const QString& flag)
 {
-    m_markerValues.insert(122, flag == QLatin1String("Y") ? flag : QStringLiteral("N"));
+    m_markerValues.insert(122, flag);
 }
 QString DemoEngine::MarkerValue123()
 {
@@ -201,7 +201,7 @@ QString DemoEngine::MarkerLineText(int line)
 void DemoEngine::MarkerLineText(int line, const QString& text)
 {
     if (line >= 0 && line <= 2)
-        m_markerLines[line] = text.left(20);
+        m_markerLines[line] = text;
 }
 
 QString DemoEngine::MarkerLineValue289(int line)

@@ -164,3 +164,25 @@ TEST(DeviceSettings, MarkerDefaultsAndValues)
     EXPECT_EQ(f.engine->MarkerLineValue290(0), "0");
     EXPECT_EQ(f.engine->MarkerLineText(3), "");
 }
+
+// The marker keeps what it is given; defaults for empty settings come from
+// the program when it hands the data to the handler.
+TEST(DeviceSettings, MarkerKeepsItsTextsAndPackageAsGiven)
+{
+    EngineFixture f;
+    for (const QString& flag : {QStringLiteral("Y"), QStringLiteral("y"), QString()}) {
+        f.engine->MarkerEditFlag(flag);
+        EXPECT_EQ(f.engine->MarkerEditFlag(), flag);
+    }
+    const QString longLine(25, QLatin1Char('L'));
+    f.engine->MarkerLineText(2, longLine);
+    EXPECT_EQ(f.engine->MarkerLineText(2), longLine);
+    f.engine->MarkerValue127(QString());
+    EXPECT_EQ(f.engine->MarkerValue127(), "");
+    f.engine->MarkerLineValue292(0, QString());
+    EXPECT_EQ(f.engine->MarkerLineValue292(0), "");
+    for (qint16 package : {qint16(1), qint16(3), qint16(-1)}) {
+        f.engine->MarkerPackage(package);
+        EXPECT_EQ(f.engine->MarkerPackage(), package);
+    }
+}
