@@ -265,7 +265,12 @@ void X11KeystrokeSink::setClipboardText(const QString& text)
 
 QString X11KeystrokeSink::clipboardText()
 {
-    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    // While the clipboard still holds our own text, the window may be busy
+    // copying its own: give it a moment to take the clipboard over.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (QDeadlineTimer deadline(kCopyWaitMs); clipboard->ownsClipboard() && !deadline.hasExpired();)
+        pause(20);
+    return clipboard->text(QClipboard::Clipboard);
 }
 
 void X11KeystrokeSink::pause(int ms)

@@ -39,4 +39,6 @@ private:
     static void pause(int ms);
 
     int m_settleMs;
+    // How long a copy the window makes may take to reach the clipboard.
+    static constexpr int kCopyWaitMs = 1000;
 };

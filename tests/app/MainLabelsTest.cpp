@@ -38,8 +38,9 @@ TEST(MainLabels, TheProceduresDriveTheStartedEditor)
     ASSERT_EQ(starter.starts.size(), 1);
     EXPECT_EQ(starter.starts[0].program, "C:\\Program Files\\brother\\Ptouch31\\Ptedit3.exe");
     EXPECT_EQ(starter.starts[0].workingFolder, "C:\\Program Files\\brother\\Ptouch31");
-    EXPECT_EQ(sink.keys(), (QStringList{"^A", "^V", "^(A)", "^(C)", "^(A)", "%(E)", "S", "{LEFT}", "^(O)", "^V",
-                                        "{ENTER}", "^(P)", "{ENTER}", "^S", "%(F)", "X"}));
+    EXPECT_EQ(sink.keys(),
+              (QStringList{"^A", "^V", "^(A)", "^(C)", "^(A)", "%(E)", "S", "{LEFT}", "^(O)", "^V", "{ENTER}", "^(P)",
+                           "{ENTER}", "^S", "%(F)", "X"}));
     EXPECT_TRUE(main.labelPrinter().labelEditorClosed());
     QStringList logged;
     for (const QString& line : TestEnvironment::logLines())
@@ -47,8 +48,8 @@ TEST(MainLabels, TheProceduresDriveTheStartedEditor)
             EXPECT_GT(line.indexOf("  SendKeys"), 0) << "time-stamped: " << line.toStdString();
             logged << line.mid(line.indexOf("SendKeys"));
         }
-    EXPECT_EQ(logged, (QStringList{"SendKeys(Ctrl + A)", "SendKeys(Ctrl + C)", "SendKeys(Ctrl + O)",
-                                   "SendKeys(Ctrl + V)", "SendKeys(Enter)", "SendKeys(Ctrl + P)", "SendKeys(Enter)",
-                                   "SendKeys('X')"}));
+    EXPECT_EQ(logged,
+              (QStringList{"SendKeys(Ctrl + A)", "SendKeys(Ctrl + C)", "SendKeys(Ctrl + O)", "SendKeys(Ctrl + V)",
+                           "SendKeys(Enter)", "SendKeys(Ctrl + P)", "SendKeys(Enter)", "SendKeys('X')"}));
     main.Form_Unload();
 }

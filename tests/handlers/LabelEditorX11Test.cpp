@@ -9,6 +9,7 @@
 #include "X11KeystrokeSink.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -47,9 +48,8 @@ struct X11Labels : testing::Test {
     QTemporaryDir temp;
     SettingsStore store{temp.path() + QStringLiteral("/Tessaly.ini")};
     QStringList log;
-    LabelPrinter printer{store,
-                         {[] { return true; }, [] { return true; },
-                          [this](const QString& text, bool) { log << text; }}};
+    LabelPrinter printer{
+        store, {[] { return true; }, [] { return true; }, [this](const QString& text, bool) { log << text; }}};
     QString record = temp.path() + QStringLiteral("/record.txt");
 
     void SetUp() override
@@ -74,6 +74,8 @@ TEST_F(X11Labels, TheStartedEditorGetsTheKeystrokesAndClipboardTexts)
     const QString labelFile = temp.path() + QStringLiteral("/My Labels/tube 1.lbx");
 
     printer.InitLabelerPrint(labelFile);
+    // Whatever the clipboard held before, the text is the editor's.
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied earlier"));
     EXPECT_EQ(printer.GetLabelText(), "TEMPLATE 1");
     printer.SetLabelerText(QStringLiteral("LOT 42 / QTY 100"));
     printer.MoveLabelText(1);
@@ -81,12 +83,13 @@ TEST_F(X11Labels, TheStartedEditorGetsTheKeystrokesAndClipboardTexts)
     printer.ExitPrintApp();
     ASSERT_TRUE(waitForLine(record, "exit")) << readLines(record).join('\n').toStdString();
 
-    EXPECT_EQ(readLines(record), (QStringList{"arg " + labelFile, "cwd " + folder, "key Ctrl+A", "key Ctrl+C",
-                                              "copy TEMPLATE 1", "key Ctrl+A", "key Ctrl+V", "paste LOT 42 / QTY 100",
-                                              "key Ctrl+A", "key Alt+E", "key S", "key Down", "key Ctrl+P",
-                                              "key Return", "key Alt+F", "key X", "exit"}));
-    EXPECT_EQ(log, (QStringList{"SendKeys(Ctrl + A)", "SendKeys(Ctrl + C)", "SendKeys(Ctrl + P)", "SendKeys(Enter)",
-                                "SendKeys('X')"}));
+    EXPECT_EQ(readLines(record),
+              (QStringList{"arg " + labelFile, "cwd " + folder, "key Ctrl+A", "key Ctrl+C", "copy TEMPLATE 1",
+                           "key Ctrl+A", "key Ctrl+V", "paste LOT 42 / QTY 100", "key Ctrl+A", "key Alt+E", "key S",
+                           "key Down", "key Ctrl+P", "key Return", "key Alt+F", "key X", "exit"}));
+    EXPECT_EQ(log,
+              (QStringList{"SendKeys(Ctrl + A)", "SendKeys(Ctrl + C)", "SendKeys(Ctrl + P)", "SendKeys(Enter)",
+                           "SendKeys('X')"}));
     EXPECT_TRUE(printer.labelEditorClosed());
 }
 
