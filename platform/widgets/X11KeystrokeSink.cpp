@@ -213,7 +213,9 @@ KeystrokeSink::WindowId X11KeystrokeSink::findWindow(const QString& title, qint6
             if (prefixMatch == 0 && name.startsWith(title))
                 prefixMatch = id;
         }
-        if (prefixMatch != 0 || deadline.hasExpired())
+        // A process that has ended shows no window any more; neither can its
+        // descendants be told from other processes.
+        if (prefixMatch != 0 || deadline.hasExpired() || !QFile::exists(QStringLiteral("/proc/%1").arg(ownerPid)))
             return prefixMatch;
         pause(100);
     }
