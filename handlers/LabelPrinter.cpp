@@ -102,8 +102,10 @@ void LabelPrinter::SetLabelerText(const QString& strLabelText)
     const KeystrokeSink::WindowId window = activateEditor();
     if (window == 0)
         return;
+    // The clipboard is only taken over once the editor is there to paste it.
     m_sink.setClipboardText(strLabelText);
-    m_sink.sendKeys(window, QStringLiteral("^A")) && m_sink.sendKeys(window, QStringLiteral("^V"));
+    if (m_sink.sendKeys(window, QStringLiteral("^A")))
+        m_sink.sendKeys(window, QStringLiteral("^V"));
 }
 
 QString LabelPrinter::GetLabelText()
