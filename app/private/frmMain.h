@@ -238,7 +238,15 @@ public:
     // The hosted automated-handler control's choice of editor version (true:
     // 3.1; no control: true).
     bool labelEditorVersion3();
+    // The label editor's driver, made on first use with the real window,
+    // keystroke and process services, or anew with the given ones (tests).
+    class LabelPrinter& labelPrinter();
+    void setLabelServices(class KeystrokeSink& sink, class ProgramStarter& starter);
 
+private:
+    std::shared_ptr<class LabelPrinter> m_labelPrinter;
+
+public:
     // --- Device configuration and serialization (frmMainDevice.cpp) ------------------------
     // The engine's operation range.
     void GetEngineRangeValues(int& lRangeStart, int& lRangeStop);
