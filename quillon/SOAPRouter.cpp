@@ -139,17 +139,24 @@ private:
 // needs no reading on the router thread. Any other tree still goes through XML, with its
 // faults and parse errors.
 
-// A name as the composer writes it and the parser accepts it without a prefix of its own.
+// The length of a name as the composer writes it and the parser accepts it without a
+// prefix of its own; 0 for any other name.
+size_t PlainNameLength(const char* name)
+{
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (!name || !letter(*name))
+        return 0;
+    const char* p = name + 1;
+    for (; *p; ++p)
+        if (!letter(*p) && !(*p >= '0' && *p <= '9') && *p != '-' && *p != '.')
+            return 0;
+    size_t length = static_cast<size_t>(p - name);
+    return std::string_view(name, length) == "xmlns" ? 0 : length;
+}
+
 bool IsPlainName(const SOAPString& name)
 {
-    const char* p = name.Str();
-    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (!p || !letter(*p) || name == "xmlns")
-        return false;
-    for (++p; *p; ++p)
-        if (!letter(*p) && !(*p >= '0' && *p <= '9') && *p != '-' && *p != '.')
-            return false;
-    return true;
+    return PlainNameLength(name.Str()) != 0;
 }
 
 // What each byte is to a plain text: printable ASCII anywhere; tab, line feed and carriage
@@ -252,7 +259,8 @@ public:
     bool Write(const SOAPMethod& method, bool bBlocking)
     {
         const SOAPQName& name = method.GetName();
-        if (XMLComposer::GetAddWhiteSpace() || !IsPlainName(name.GetName()))
+        size_t nameLength = PlainNameLength(name.GetName().Str());
+        if (XMLComposer::GetAddWhiteSpace() || nameLength == 0)
             return false;
         std::string& text = m_text;
         text.clear();
@@ -265,7 +273,7 @@ public:
         m_scopes.push_back(Scope::Of("y", XMLSchema2001::xsd, 1));
         const Head& head = TheHead();
         text.append(head.beforeName);
-        text.append(name.GetName().Str());
+        text.append(name.GetName().Str(), nameLength);
         text.append(bBlocking ? head.blocking : head.posted);
         if (!StartTag(name, "m"))
             return false;
@@ -313,19 +321,26 @@ private:
         return head;
     }
 
-    void WriteEscaped(const char* value)
+    // Appends a text escaped as the composer escapes it, after checking that each byte is of
+    // class `need` and of none in `refuse`; false at the first that is not.
+    bool AppendPlain(const char* value, unsigned char need, unsigned char refuse = 0)
     {
         if (!value)
-            return;
+            return true;
         std::string& text = m_text;
         for (const char* run = value;; ++value) {
             unsigned char c = static_cast<unsigned char>(*value);
-            if ((kTextClasses[c] & kEscaped) == 0 && c != '\r' && c != '\0')
+            unsigned char classes = kTextClasses[c];
+            if ((classes & need) == 0 || (classes & refuse) != 0) {
+                if (c != '\0')
+                    return false;
+            } else if ((classes & kEscaped) == 0 && c != '\r') {
                 continue;
+            }
             text.append(run, static_cast<size_t>(value - run));
             run = value + 1;
             switch (c) {
-            case '\0': return;
+            case '\0': return true;
             case '&': text.append("&amp;"); break;
             case '<': text.append("&lt;"); break;
             case '>': text.append("&gt;"); break;
@@ -373,12 +388,14 @@ private:
     {
         std::string& text = m_text;
         text.append(" xmlns:").append(scope.Prefix()).append("=\"");
-        WriteEscaped(scope.ns.data());
+        AppendPlain(scope.ns.data(), kAttributeText); // checked when declared
         text.push_back('"');
     }
     bool StartTag(const SOAPQName& name, const char* hint)
     {
-        if (!IsPlainName(name.GetName()))
+        const char* local = name.GetName().Str();
+        size_t length = PlainNameLength(local);
+        if (length == 0)
             return false;
         EndStart();
         std::string& text = m_text;
@@ -386,7 +403,7 @@ private:
         m_bInStart = true;
         text.push_back('<');
         if (name.GetNamespace().IsEmpty()) {
-            text.append(name.GetName().Str());
+            text.append(local, length);
             return true;
         }
         size_t before = m_scopes.size();
@@ -394,7 +411,7 @@ private:
         if (!scope)
             return false;
         text.append(scope->Prefix()).push_back(':');
-        text.append(name.GetName().Str());
+        text.append(local, length);
         if (m_scopes.size() > before)
             WriteDeclaration(*scope);
         return true;
@@ -419,8 +436,9 @@ private:
     bool WriteAttribute(const SOAPQName& name, const SOAPQName& value)
     {
         const SOAPString& valueNs = value.GetNamespace();
-        if (!IsPlainName(name.GetName()) ||
-            !IsPlainText(value.GetName().Str(), kAttributeText, valueNs.IsEmpty() ? kColon : kEscaped))
+        const char* attribute = name.GetName().Str();
+        size_t length = PlainNameLength(attribute);
+        if (length == 0)
             return false;
         std::string& text = m_text;
         size_t firstNew = m_scopes.size(); // declarations made here are written after the attribute
@@ -431,16 +449,18 @@ private:
                 return false;
             text.append(scope->Prefix()).push_back(':');
         }
-        text.append(name.GetName().Str()).append("=\"");
-        const char* local = value.GetName().Str() ? value.GetName().Str() : "";
+        text.append(attribute, length).append("=\"");
+        const char* local = value.GetName().Str();
         if (valueNs.IsEmpty()) {
-            WriteEscaped(local);
+            if (!AppendPlain(local, kAttributeText, kColon))
+                return false;
         } else {
             const Scope* scope = DeclarePrefix(valueNs.Str(), nullptr);
             if (!scope)
                 return false;
             text.append(scope->Prefix()).push_back(':');
-            text.append(local);
+            if (!AppendPlain(local, kAttributeText, kEscaped)) // nothing to escape: written as it is
+                return false;
         }
         text.push_back('"');
         for (size_t i = firstNew; i < m_scopes.size(); ++i)
@@ -459,10 +479,9 @@ private:
                 if (!WriteParameter(*child, depth + 1))
                     return false;
         } else {
-            if (!IsPlainText(param.GetStringRef().Str(), kElementText))
-                return false;
             EndStart();
-            WriteEscaped(param.GetStringRef().Str());
+            if (!AppendPlain(param.GetStringRef().Str(), kElementText))
+                return false;
         }
         EndTag(param.GetName());
         return true;
