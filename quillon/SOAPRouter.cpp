@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace EasySoap;
 
@@ -136,17 +139,24 @@ private:
 // needs no reading on the router thread. Any other tree still goes through XML, with its
 // faults and parse errors.
 
-// A name as the composer writes it and the parser accepts it without a prefix of its own.
+// The length of a name as the composer writes it and the parser accepts it without a
+// prefix of its own; 0 for any other name.
+size_t PlainNameLength(const char* name)
+{
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (!name || !letter(*name))
+        return 0;
+    const char* p = name + 1;
+    for (; *p; ++p)
+        if (!letter(*p) && !(*p >= '0' && *p <= '9') && *p != '-' && *p != '.')
+            return 0;
+    size_t length = static_cast<size_t>(p - name);
+    return std::string_view(name, length) == "xmlns" ? 0 : length;
+}
+
 bool IsPlainName(const SOAPString& name)
 {
-    const char* p = name.Str();
-    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (!p || !letter(*p) || name == "xmlns")
-        return false;
-    for (++p; *p; ++p)
-        if (!letter(*p) && !(*p >= '0' && *p <= '9') && *p != '-' && *p != '.')
-            return false;
-    return true;
+    return PlainNameLength(name.Str()) != 0;
 }
 
 // What each byte is to a plain text: printable ASCII anywhere; tab, line feed and carriage
@@ -176,12 +186,17 @@ bool IsPlainText(const char* text, unsigned char need, unsigned char refuse = 0)
     return true;
 }
 
-// No namespace, or one an ordinary prefix may be declared for.
+// A namespace an ordinary prefix may be declared for.
+bool IsPlainNamespaceText(std::string_view ns)
+{
+    return IsPlainText(ns.data(), kAttributeText) && ns != "http://www.w3.org/2000/xmlns/" &&
+        ns != "http://www.w3.org/XML/1998/namespace";
+}
+
+// No namespace, or a plain one.
 bool IsPlainNamespace(const SOAPString& ns)
 {
-    return ns.IsEmpty() ||
-        (IsPlainText(ns.Str(), kAttributeText) && ns != "http://www.w3.org/2000/xmlns/" &&
-         ns != "http://www.w3.org/XML/1998/namespace");
+    return ns.IsEmpty() || IsPlainNamespaceText(ns.Str());
 }
 
 bool IsPlainQName(const SOAPQName& name)
@@ -224,16 +239,273 @@ bool IsPlainReply(const SOAPResponse& response)
     return true;
 }
 
-// A method the router composes into a routed envelope that is well formed, whose Method
-// header reads back as the method's name: the router thread may route it unread.
-bool IsPlainRequest(const SOAPMethod& method)
-{
-    if (XMLComposer::GetAddWhiteSpace() || !IsPlainQName(method.GetName()))
-        return false;
-    for (const SOAPParameter* child : method.GetArray())
-        if (!IsPlainParameter(*child, 4))
+// Writes the routed envelope of a plain method byte for byte as XMLComposer writes it, in
+// one pass over the tree that also checks that the tree is plain: a plain method composes
+// to a well-formed envelope whose Method header reads back as the method's name, so the
+// router thread may route it unread. The composer's rules kept here: a namespace takes the
+// innermost prefix in scope, else a new one (the hint, or "ns" and the next number) declared
+// after the element's name or after the attribute that needs it; a declaration goes out of
+// scope with its element; an element with neither text nor children closes as "/>".
+class PlainEnvelopeWriter {
+public:
+    struct Scope;
+    // Writes into `text`, keeping the namespaces in scope in `scopes` (both reused by the
+    // caller from one envelope to the next).
+    PlainEnvelopeWriter(std::string& text, std::vector<Scope>& scopes)
+        : m_text(text)
+        , m_scopes(scopes)
+    { }
+    // False when the method is not plain (the text is then unfinished).
+    bool Write(const SOAPMethod& method, bool bBlocking)
+    {
+        const SOAPQName& name = method.GetName();
+        size_t nameLength = PlainNameLength(name.GetName().Str());
+        if (XMLComposer::GetAddWhiteSpace() || nameLength == 0)
             return false;
-    return true;
+        std::string& text = m_text;
+        text.clear();
+        // The envelope's own declarations, as SOAPEnvelope::WriteSOAPPacket makes them; the
+        // two routing headers have gone out of scope, and used up "ns1" and "ns2".
+        m_scopes.clear();
+        m_scopes.push_back(Scope::Of("E", SOAPEnv::base, 1));
+        m_scopes.push_back(Scope::Of("A", SOAPEnc::base, 1));
+        m_scopes.push_back(Scope::Of("s", XMLSchema2001::xsi, 1));
+        m_scopes.push_back(Scope::Of("y", XMLSchema2001::xsd, 1));
+        const Head& head = TheHead();
+        text.append(head.beforeName);
+        text.append(name.GetName().Str(), nameLength);
+        text.append(bBlocking ? head.blocking : head.posted);
+        if (!StartTag(name, "m"))
+            return false;
+        for (const SOAPParameter* child : method.GetArray())
+            if (!WriteParameter(*child, 4))
+                return false;
+        EndTag(name);
+        text.append("</E:Body></E:Envelope>");
+        return true;
+    }
+
+    struct Scope {
+        char prefix[16]; // "ns" and a number at most
+        size_t prefixLength;
+        std::string_view ns;
+        size_t level;
+        static Scope Of(std::string_view prefix, std::string_view ns, size_t level)
+        {
+            Scope scope{{}, prefix.size(), ns, level};
+            std::memcpy(scope.prefix, prefix.data(), prefix.size());
+            return scope;
+        }
+        std::string_view Prefix() const { return {prefix, prefixLength}; }
+    };
+
+private:
+    // The fixed text before the method's name and after it up to the body's content.
+    struct Head {
+        std::string beforeName, posted, blocking;
+    };
+    static const Head& TheHead()
+    {
+        static const Head head = [] {
+            std::string envelope = std::string("<E:Envelope xmlns:E=\"") + SOAPEnv::base + "\" xmlns:A=\"" +
+                SOAPEnc::base + "\" xmlns:s=\"" + XMLSchema2001::xsi + "\" xmlns:y=\"" + XMLSchema2001::xsd +
+                "\" E:encodingStyle=\"" + SOAPEnc::base + "\"><E:Header>";
+            std::string types = namespaceURI_SOAPTypes;
+            auto after = [&](const char* flag) {
+                return "</ns1:Method><ns2:Blocking xmlns:ns2=\"" + types + "\" s:type=\"y:boolean\">" + flag +
+                    "</ns2:Blocking></E:Header><E:Body>";
+            };
+            return Head{envelope + "<ns1:Method xmlns:ns1=\"" + types + "\" s:type=\"y:string\">", after("false"),
+                        after("true")};
+        }();
+        return head;
+    }
+
+    // Appends a text escaped as the composer escapes it, after checking that each byte is of
+    // class `need` and of none in `refuse`; false at the first that is not.
+    bool AppendPlain(const char* value, unsigned char need, unsigned char refuse = 0)
+    {
+        if (!value)
+            return true;
+        std::string& text = m_text;
+        for (const char* run = value;; ++value) {
+            unsigned char c = static_cast<unsigned char>(*value);
+            unsigned char classes = kTextClasses[c];
+            if ((classes & need) == 0 || (classes & refuse) != 0) {
+                if (c != '\0')
+                    return false;
+            } else if ((classes & kEscaped) == 0 && c != '\r') {
+                continue;
+            }
+            text.append(run, static_cast<size_t>(value - run));
+            run = value + 1;
+            switch (c) {
+            case '\0': return true;
+            case '&': text.append("&amp;"); break;
+            case '<': text.append("&lt;"); break;
+            case '>': text.append("&gt;"); break;
+            case '\'': text.append("&apos;"); break;
+            case '"': text.append("&quot;"); break;
+            default: text.append("&#xd;"); break;
+            }
+        }
+    }
+    void EndStart()
+    {
+        if (m_bInStart) {
+            m_text.push_back('>');
+            m_bInStart = false;
+        }
+    }
+    const Scope* FindPrefix(std::string_view ns) const
+    {
+        for (auto it = m_scopes.rbegin(); it != m_scopes.rend(); ++it)
+            if (it->ns == ns)
+                return &*it;
+        return nullptr;
+    }
+    // The prefix for a namespace; a new one is in scope at the open element from now on.
+    // Null for a namespace that is not plain (one in scope was checked when declared).
+    const Scope* DeclarePrefix(std::string_view ns, const char* hint)
+    {
+        if (const Scope* scope = FindPrefix(ns))
+            return scope;
+        if (!IsPlainNamespaceText(ns))
+            return nullptr;
+        Scope scope{{}, 0, ns, m_depth};
+        if (hint) {
+            scope = Scope::Of(hint, ns, m_depth);
+        } else {
+            auto [end, ec] = std::to_chars(scope.prefix + 2, scope.prefix + sizeof scope.prefix, ++m_gensym);
+            scope.prefix[0] = 'n';
+            scope.prefix[1] = 's';
+            scope.prefixLength = static_cast<size_t>(end - scope.prefix);
+        }
+        m_scopes.push_back(scope);
+        return &m_scopes.back();
+    }
+    void WriteDeclaration(const Scope& scope)
+    {
+        std::string& text = m_text;
+        text.append(" xmlns:").append(scope.Prefix()).append("=\"");
+        AppendPlain(scope.ns.data(), kAttributeText); // checked when declared
+        text.push_back('"');
+    }
+    bool StartTag(const SOAPQName& name, const char* hint)
+    {
+        const char* local = name.GetName().Str();
+        size_t length = PlainNameLength(local);
+        if (length == 0)
+            return false;
+        EndStart();
+        std::string& text = m_text;
+        ++m_depth;
+        m_bInStart = true;
+        text.push_back('<');
+        if (name.GetNamespace().IsEmpty()) {
+            text.append(local, length);
+            return true;
+        }
+        size_t before = m_scopes.size();
+        const Scope* scope = DeclarePrefix(name.GetNamespace().Str(), hint);
+        if (!scope)
+            return false;
+        text.append(scope->Prefix()).push_back(':');
+        text.append(local, length);
+        if (m_scopes.size() > before)
+            WriteDeclaration(*scope);
+        return true;
+    }
+    void EndTag(const SOAPQName& name)
+    {
+        std::string& text = m_text;
+        if (m_bInStart) {
+            text.append("/>");
+            m_bInStart = false;
+        } else {
+            text.append("</");
+            if (!name.GetNamespace().IsEmpty())
+                text.append(FindPrefix(name.GetNamespace().Str())->Prefix()).push_back(':');
+            text.append(name.GetName().Str()).push_back('>');
+        }
+        --m_depth;
+        while (!m_scopes.empty() && m_scopes.back().level > m_depth)
+            m_scopes.pop_back();
+    }
+    // An attribute as AddAttr(name, value) writes it; false when it is not plain.
+    bool WriteAttribute(const SOAPQName& name, const SOAPQName& value)
+    {
+        const SOAPString& valueNs = value.GetNamespace();
+        const char* attribute = name.GetName().Str();
+        size_t length = PlainNameLength(attribute);
+        if (length == 0)
+            return false;
+        std::string& text = m_text;
+        size_t firstNew = m_scopes.size(); // declarations made here are written after the attribute
+        text.push_back(' ');
+        if (!name.GetNamespace().IsEmpty()) {
+            const Scope* scope = DeclarePrefix(name.GetNamespace().Str(), nullptr);
+            if (!scope)
+                return false;
+            text.append(scope->Prefix()).push_back(':');
+        }
+        text.append(attribute, length).append("=\"");
+        const char* local = value.GetName().Str();
+        if (valueNs.IsEmpty()) {
+            if (!AppendPlain(local, kAttributeText, kColon))
+                return false;
+        } else {
+            const Scope* scope = DeclarePrefix(valueNs.Str(), nullptr);
+            if (!scope)
+                return false;
+            text.append(scope->Prefix()).push_back(':');
+            if (!AppendPlain(local, kAttributeText, kEscaped)) // nothing to escape: written as it is
+                return false;
+        }
+        text.push_back('"');
+        for (size_t i = firstNew; i < m_scopes.size(); ++i)
+            WriteDeclaration(m_scopes[i]);
+        return true;
+    }
+    bool WriteParameter(const SOAPParameter& param, size_t depth)
+    {
+        if (depth > SOAPParser::MaxDepth || !StartTag(param.GetName(), nullptr))
+            return false;
+        for (SOAPParameter::Attrs::Iterator it = param.GetAttributes().Begin(); it; ++it)
+            if (!WriteAttribute(it.Key(), it.Item()))
+                return false;
+        if (param.IsStruct()) {
+            for (const SOAPParameter* child : param.GetArray())
+                if (!WriteParameter(*child, depth + 1))
+                    return false;
+        } else {
+            EndStart();
+            if (!AppendPlain(param.GetStringRef().Str(), kElementText))
+                return false;
+        }
+        EndTag(param.GetName());
+        return true;
+    }
+
+    std::string& m_text;
+    std::vector<Scope>& m_scopes;
+    size_t m_depth = 2; // Envelope and Body
+    unsigned int m_gensym = 2;
+    bool m_bInStart = false;
+};
+
+// The routed envelope of a method in `text`, when the method is plain; one writer and one
+// text buffer per thread.
+bool WritePlainRoutedText(const SOAPMethod& method, bool bBlocking, std::string*& text)
+{
+    struct Buffers {
+        std::string text;
+        std::vector<PlainEnvelopeWriter::Scope> scopes;
+    };
+    thread_local Buffers buffers;
+    Buffers& mine = buffers;
+    text = &mine.text;
+    return PlainEnvelopeWriter(mine.text, mine.scopes).Write(method, bBlocking);
 }
 
 // A name as the parser makes it: an element or attribute without a prefix has no namespace.
@@ -396,7 +668,13 @@ public:
     const SOAPMethod& Method() const override { return m_method; }
 
 protected:
-    BSTR Compose() const override { return ComposeRoutedText(m_method, true); }
+    BSTR Compose() const override
+    {
+        std::string* text;
+        if (WritePlainRoutedText(m_method, true, text))
+            return MakeEnvelopeText(text->data(), text->size());
+        return ComposeRoutedText(m_method, true);
+    }
     const SOAPMethod& m_method;
 };
 
@@ -541,13 +819,13 @@ void CSOAPRouterSingleton::PostMessage(const SOAPEnvelope& envelope)
 void CSOAPRouterSingleton::PostMessage(const SOAPMethod& method)
 {
     DWORD nThreadID = m_pRouterThread->m_nThreadID;
-    if (!IsPlainRequest(method)) {
+    std::string* text;
+    if (!WritePlainRoutedText(method, false, text)) {
         PostEnvelopeText(nThreadID, ComposeRoutedText(method, false));
         return;
     }
     auto note = std::make_unique<RoutingNote>(RoutingNote{method.GetName().GetName().Str(), false});
-    BSTR text = ComposeRoutedText(method, false);
-    PostRoutedText(nThreadID, text, note.release());
+    PostRoutedText(nThreadID, MakeEnvelopeText(text->data(), text->size()), note.release());
 }
 
 void CSOAPRouterSingleton::PostMessage(const char* szMethod, const SOAPParameter& first, const SOAPParameter& second)

@@ -37,10 +37,14 @@ public:
         return 1;
     }
     LRESULT OnPlain(WPARAM wParam, LPARAM) { return static_cast<LRESULT>(wParam) + 1; }
+    // Notified after the lock is released, as the baseline's consumer does: a waiter woken
+    // under the lock would block on it at once, two more context switches per envelope.
     void Count()
     {
-        std::lock_guard lock(mutex);
-        ++handled;
+        {
+            std::lock_guard lock(mutex);
+            ++handled;
+        }
         cv.notify_all();
     }
     void WaitFor(long n)

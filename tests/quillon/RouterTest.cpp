@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <future>
+#include <tuple>
 
 using namespace EasySoap;
 using namespace quillon_test;
@@ -231,6 +232,80 @@ TEST(Router, WindowsGetTheRoutedEnvelopeAsTheSenderComposedIt)
     texts = wnd.WaitFor(6);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[5], foreign);
+    owner.RunOnThread([&] { wnd.DestroyWindow(); });
+}
+
+// Whatever shape a method has, posted or sent, its window gets the text the composer writes
+// for its routed envelope: prefixes reused, numbered and going out of scope as the composer
+// handles them, every escaped character, empty elements.
+TEST(Router, RoutedTextsMatchTheComposerForEveryShapeOfMethod)
+{
+    using Build = std::function<void(SOAPMethod&)>;
+    const std::vector<std::tuple<const char*, const char*, const char*, Build>> cases = {
+        {"Typed", namespaceURI_SOAPMethods, "typed values and escaped texts",
+         [](SOAPMethod& m) {
+             m.AddParameter("text") << "a & <b> \"c\" 'd'\t\r\n";
+             m.AddParameter("count") << -42;
+             m.AddParameter("flag") << false;
+             m.AddParameter("none") << static_cast<const char*>(nullptr);
+             m.AddParameter("empty") << "";
+         }},
+        {"No-Namespace.1", nullptr, "a method and parameters in no namespace",
+         [](SOAPMethod& m) { m.AddParameter("plain").AddParameter("inner") << 1; }},
+        {"InEnvelope", SOAPEnv::base, "a method in the envelope's namespace takes its prefix",
+         [](SOAPMethod& m) { m.AddParameter("p", SOAPEnv::base) << "x"; }},
+        {"Nested", "urn:nested", "namespaces declared, reused and out of scope again",
+         [](SOAPMethod& m) {
+             SOAPParameter& outer = m.AddParameter("outer", "urn:outer");
+             outer.SetType("Pair", "urn:types");
+             outer.AddAttribute(SOAPQName("q", "urn:attrs")) = SOAPQName("v", "urn:values");
+             outer.AddAttribute(SOAPQName("same", "urn:outer")) = SOAPQName("w", "urn:nested");
+             outer.AddAttribute(SOAPQName("plain")) = "1.5 & <2> 'x' \"y\"";
+             outer.AddParameter("first", "urn:outer") << 1;
+             outer.AddParameter("second", "urn:types") << "t";
+             outer.AddParameter("third", "") << 3;
+             m.AddParameter("again", "urn:outer") << "declared anew";
+             m.AddParameter("routing", namespaceURI_SOAPTypes).SetType("Kind", namespaceURI_SOAPTypes);
+             m.AddParameter("escapedNs", "urn:a&b<c>") << 1;
+         }},
+        {"Hollow", namespaceURI_SOAPMethods, "empty structs close at once",
+         [](SOAPMethod& m) {
+             m.AddParameter("hollow").SetIsStruct();
+             SOAPParameter& typed = m.AddParameter("typedHollow");
+             typed.SetType("Empty", "urn:types");
+             typed.SetIsStruct();
+         }},
+        {"Nothing", namespaceURI_SOAPMethods, "a method without parameters", [](SOAPMethod&) {}},
+        {"Accent", namespaceURI_SOAPMethods, "text beyond ASCII (read on the router thread)",
+         [](SOAPMethod& m) { m.AddParameter("t") << "caf\xC3\xA9"; }},
+        {"Colon", namespaceURI_SOAPMethods, "an attribute text with a colon (read on the router thread)",
+         [](SOAPMethod& m) { m.AddParameter("t").AddAttribute(SOAPQName("a")) = "E:Body"; }},
+        {"XmlLang", namespaceURI_SOAPMethods, "an attribute in the xml namespace (read on the router thread)",
+         [](SOAPMethod& m) {
+             m.AddParameter("t").AddAttribute(SOAPQName("lang", "http://www.w3.org/XML/1998/namespace")) = "en";
+         }},
+    };
+    ReceiverThread owner;
+    TextWnd wnd;
+    owner.RunOnThread([&] { wnd.CreateEx(0, AfxRegisterWndClass(0), "shapes", 0, 0, 0, 0, 0, nullptr, nullptr); });
+    CSOAPRouter router;
+    for (const auto& [name, ns, what, build] : cases)
+        router->Register(name, &wnd);
+    size_t expected = 0;
+    for (const auto& [name, ns, what, build] : cases) {
+        SCOPED_TRACE(what);
+        SOAPMethod method(name, ns);
+        build(method);
+        ASSERT_TRUE(WaitUntilRegistered(router, name));
+        expected = wnd.WaitFor(0).size();
+        router->PostMessage(method);
+        wnd.WaitFor(expected + 1);
+        router->SendMessage(method);
+        auto texts = wnd.WaitFor(expected + 2);
+        ASSERT_EQ(texts.size(), expected + 2);
+        EXPECT_EQ(texts[expected], ComposeEnvelope(RoutedEnvelope(method, false)));
+        EXPECT_EQ(texts[expected + 1], ComposeEnvelope(RoutedEnvelope(method, true)));
+    }
     owner.RunOnThread([&] { wnd.DestroyWindow(); });
 }
 
