@@ -14,8 +14,9 @@
 //   PinCountRequest, JobTimeNotice(1), SiteCountRequest, SitesPerModuleRequest,
 //   OperationBeganNotice, InitOperationRequest, then step after step:
 //     SiteFlagRequest for every site; a device is picked for each usable site
-//     still needed (a pick that fails alignment goes straight to the fail bin
-//     and the next device is picked); SiteReadyNotice per loaded site;
+//     still needed, sites whose device failed in the last step taken last (a
+//     pick that fails alignment goes straight to the fail bin and the next
+//     device is picked); SiteReadyNotice per loaded site;
 //     BroadcastRequest; per loaded site SiteStatusRequest, on a failure
 //     RepeatOnSiteRequest + SiteStatusRequest for each retry allowed, then
 //     SiteStatusNotice with the device's final result and SiteFinishedNotice
@@ -26,8 +27,9 @@
 //   ExitLabelerRequest.
 // A session ends when the quantity has passed, the input tray is empty, on
 // Stop (which raises AbortNotice), AbortHandlerSession, HandlerEnabled(false)
-// while it runs, or a site that reports 139 (stopped). Devices still on the
-// sites then go back to the input tray, unjudged.
+// while it runs, a site that reports 139 (stopped), or after three steps in a
+// row in which no device passed. Devices still on the sites then go back to
+// the input tray, unjudged.
 //
 // Each device is reported once (SiteStatusNotice with its final result), so
 // the program's failure count and the handler's differ exactly by the devices
@@ -144,6 +146,8 @@ public:
     static constexpr int kUnlimitedDevices = 65535;
     // The engine's site word: status | (failure code << 8); 139: stopped.
     static constexpr int kSiteStopped = 139;
+    // A session ends after this many steps in a row in which no device passed.
+    static constexpr int kFailedStepsLimit = 3;
 
     // --- AutoHandlerControl ---
     void setEventSink(AutoHandlerEvents* sink) override { m_sink = sink; }
@@ -260,7 +264,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class EndReason { None, Quantity, TrayEmpty, Operator, Program, SiteStopped, Failed };
+    enum class EndReason { None, Quantity, TrayEmpty, Operator, Program, SiteStopped, Failures, Failed };
 
     // The window.
     void buildWindow();
@@ -340,9 +344,10 @@ private:
     int m_passed = 0;
     int m_failed = 0;
     int m_alignmentFailed = 0;
-    int m_tray = 0;       // devices left in the input tray (-1: never empty)
-    int m_picks = 0;      // devices picked this session
-    QList<int> m_onSites; // sites holding a device
+    int m_tray = 0;          // devices left in the input tray (-1: never empty)
+    int m_picks = 0;         // devices picked this session
+    QList<int> m_onSites;    // sites holding a device
+    QList<int> m_lastFailed; // sites whose device failed in the last step
     int m_boardsToDo = 0;
     int m_passedBoards = 0;
     int m_rejectedBoards = 0;

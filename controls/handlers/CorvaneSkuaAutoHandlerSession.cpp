@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The pin count a package name carries ("TSOP32" -> 32; 0 when it names none).
@@ -149,6 +151,8 @@ int CorvaneSkuaAutoHandler::runSession(int quantity)
 int CorvaneSkuaAutoHandler::runSteps(int target, int siteCount)
 {
     const bool boards = m_connection == Connection::Inline;
+    int failedSteps = 0;
+    m_lastFailed.clear();
     for (int step = 1; m_stop == EndReason::None && m_passed < target && !trayEmpty(); ++step) {
         if (step > 1) {
             m_sink->YieldNotice();
@@ -172,6 +176,9 @@ int CorvaneSkuaAutoHandler::runSteps(int target, int siteCount)
         if (boards && step == 1 && target < kUnlimitedDevices)
             m_boardsToDo = (target + int(usable.size()) - 1) / int(usable.size());
 
+        // A site whose device just failed may hold a bad socket: it is loaded last.
+        std::stable_partition(usable.begin(), usable.end(), [this](int site) { return !m_lastFailed.contains(site); });
+        m_lastFailed.clear();
         const int need = target - m_passed;
         for (int site : usable) {
             if (m_onSites.size() >= need || !pickDevice())
@@ -215,12 +222,15 @@ int CorvaneSkuaAutoHandler::runSteps(int target, int siteCount)
             const int status = word & 0xFF;
             m_sink->SiteStatusNotice(site, status, (word >> 8) & 0xFFFFFF);
             sortDevice(site, status == 0);
+            if (status != 0)
+                m_lastFailed << site;
             boardPassed = boardPassed && status == 0;
         }
         if (m_stop != EndReason::None)
             break;
         if (boards)
             ++(boardPassed ? m_passedBoards : m_rejectedBoards);
+        failedSteps = m_lastFailed.size() == loaded.size() ? failedSteps + 1 : 0;
 
         m_sink->StatusTextNotice(QStringLiteral("Step %1: %2 passed, %3 failed, %4 remaining")
                                      .arg(step)
@@ -230,6 +240,10 @@ int CorvaneSkuaAutoHandler::runSteps(int target, int siteCount)
         standStill(step);
         if (m_scripted && m_script.stopAfterSteps == step)
             stopFromWindow();
+        // Nothing passes any more: the handler stops instead of feeding the
+        // whole tray into the fail bin.
+        if (failedSteps >= kFailedStepsLimit)
+            requestStop(EndReason::Failures);
     }
     return 0;
 }
@@ -328,6 +342,9 @@ void CorvaneSkuaAutoHandler::endSession(EndReason reason)
         break;
     case EndReason::Operator: text = QStringLiteral("Session stopped by the operator."); break;
     case EndReason::Program: text = QStringLiteral("Session aborted."); break;
+    case EndReason::Failures:
+        text = QStringLiteral("Session stopped: no device passed in %1 steps.").arg(kFailedStepsLimit);
+        break;
     case EndReason::SiteStopped: text = QStringLiteral("Session stopped: a site stopped its operation."); break;
     case EndReason::Failed:
     case EndReason::None: text = QStringLiteral("The session could not run."); break;
