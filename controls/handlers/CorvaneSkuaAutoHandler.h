@@ -12,7 +12,8 @@
 // SessionStartedNotice/SessionStoppedNotice):
 //   MarkerChangedRequest (on 1: MarkerUpdateRequest, MarkerLinesRequest),
 //   PinCountRequest, JobTimeNotice(1), SiteCountRequest, SitesPerModuleRequest,
-//   OperationBeganNotice, InitOperationRequest, then step after step:
+//   OperationBeganNotice, SiteFinishedNotice for every usable site (the
+//   sockets start empty), InitOperationRequest, then step after step:
 //     SiteFlagRequest for every site; a device is picked for each usable site
 //     still needed, sites whose device failed in the last step taken last (a
 //     pick that fails alignment goes straight to the fail bin and the next
@@ -281,11 +282,14 @@ private:
     int runSession(int quantity);
     int runSteps(int target, int siteCount);
     void moveMediaOnly(int target);
+    // The sites the program lets the handler work (SiteFlagRequest).
+    QList<int> usableSites(int siteCount);
     // Picks the next device for a site; false when the tray is empty.
     bool pickDevice();
     bool trayEmpty() const;
     void returnToTray(int site);
-    void sortDevice(int site, bool passed);
+    // Reports the device's result and puts it in its bin.
+    void sortDevice(int site, int status, int failCode);
     void standStill(int step);
     void waitWhilePaused();
     void endSession(EndReason reason);

@@ -130,6 +130,11 @@ int CorvaneSkuaAutoHandler::runSession(int quantity)
     }
     buildSiteLabels(siteCount);
     m_sink->OperationBeganNotice();
+    // The sockets are empty until the handler loads them.
+    for (int site : usableSites(siteCount)) {
+        int result = 0;
+        m_sink->SiteFinishedNotice(site, result);
+    }
     int init = 0;
     m_sink->InitOperationRequest(init);
     if (init != 0) {
@@ -161,13 +166,7 @@ int CorvaneSkuaAutoHandler::runSteps(int target, int siteCount)
                 break;
         }
 
-        QList<int> usable;
-        for (int site = 1; site <= siteCount; ++site) {
-            bool flag = false;
-            m_sink->SiteFlagRequest(site, flag);
-            if (flag)
-                usable << site;
-        }
+        QList<int> usable = usableSites(siteCount);
         if (usable.isEmpty()) {
             m_sink->LogTextNotice(QStringLiteral("Handler session: no site can be worked."));
             return kNoProgram;
@@ -219,9 +218,10 @@ int CorvaneSkuaAutoHandler::runSteps(int target, int siteCount)
                 requestStop(EndReason::SiteStopped);
                 break;
             }
-            const int status = word & 0xFF;
-            m_sink->SiteStatusNotice(site, status, (word >> 8) & 0xFFFFFF);
-            sortDevice(site, status == 0);
+            // A site that cannot be read (a negative word) fails its device.
+            const int status = word < 0 ? 1 : word & 0xFF;
+            const int failCode = word < 0 ? 0 : (word >> 8) & 0xFFFFFF;
+            sortDevice(site, status, failCode);
             if (status != 0)
                 m_lastFailed << site;
             boardPassed = boardPassed && status == 0;
@@ -258,6 +258,18 @@ void CorvaneSkuaAutoHandler::moveMediaOnly(int target)
     }
 }
 
+QList<int> CorvaneSkuaAutoHandler::usableSites(int siteCount)
+{
+    QList<int> usable;
+    for (int site = 1; site <= siteCount; ++site) {
+        bool flag = false;
+        m_sink->SiteFlagRequest(site, flag);
+        if (flag)
+            usable << site;
+    }
+    return usable;
+}
+
 bool CorvaneSkuaAutoHandler::trayEmpty() const
 {
     return m_tray == 0;
@@ -290,14 +302,18 @@ void CorvaneSkuaAutoHandler::returnToTray(int site)
     showSite(site, QStringLiteral("empty"));
 }
 
-void CorvaneSkuaAutoHandler::sortDevice(int site, bool passed)
+void CorvaneSkuaAutoHandler::sortDevice(int site, int status, int failCode)
 {
-    int result = 0;
-    m_sink->SiteFinishedNotice(site, result);
+    // The counters already hold the device when the program shows the site
+    // and reads them.
+    const bool passed = status == 0;
     ++(passed ? m_passed : m_failed);
     m_onSites.removeOne(site);
     showSite(site, passed ? QStringLiteral("pass") : QStringLiteral("fail"));
     showCounters();
+    m_sink->SiteStatusNotice(site, status, failCode);
+    int result = 0;
+    m_sink->SiteFinishedNotice(site, result);
 }
 
 void CorvaneSkuaAutoHandler::standStill(int step)

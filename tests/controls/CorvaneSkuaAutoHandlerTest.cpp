@@ -2,7 +2,7 @@
 // session in their order, the counters, how sessions end, retries, the job
 // data round trip, the inline connection rule, marker data and labels.
 
-#include "CorvaneSkuaAutoHandler.h"
+#include "RecordingAutoProgram.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,220 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 namespace {
-
-// Plays the program: answers from per-site results, keeps a job store and
-// records each event.
-class RecordingProgram : public AutoHandlerEvents {
-public:
-    CorvaneSkuaAutoHandler* handler = nullptr;
-    QStringList events;
-    QStringList log;
-    int siteCount = 8;
-    QList<int> unusable;
-    // QuerySiteStatus word per site (status | failure code << 8); passes by default.
-    std::map<int, int> words;
-    // Sites whose device passes once it is run again.
-    QList<int> passOnRepeat;
-    int initResult = 0;
-    int repeatable = 1;
-    int markerChanged = 0;
-    int fileResult = 0;
-    std::function<void(int site)> onStatusRequest;
-    // The job file the engine has open: section/key -> value.
-    QMap<QString, QString> jobStore;
-
-    void record(const QString& event) { events << event; }
-
-    // --- Manual-handler events ---
-    void OperationBeganNotice() override { record("began"); }
-    void InitOperationRequest(int& result) override
-    {
-        record("init");
-        result = initResult;
-    }
-    void BroadcastRequest(int& result) override
-    {
-        record("broadcast");
-        result = 0;
-    }
-    void RepeatOnSiteRequest(int site, int& result) override
-    {
-        record(QString("repeat %1").arg(site));
-        if (passOnRepeat.contains(site))
-            words[site] = 0;
-        result = 0;
-    }
-    void SiteReadyNotice(int site, int& result) override
-    {
-        record(QString("ready %1").arg(site));
-        result = 0;
-    }
-    void SiteFinishedNotice(int site, int& result) override
-    {
-        record(QString("finished %1").arg(site));
-        result = 0;
-    }
-    void SiteStatusRequest(int site, int& result) override
-    {
-        record(QString("query %1").arg(site));
-        if (onStatusRequest)
-            onStatusRequest(site);
-        result = words.count(site) ? words[site] : 0;
-    }
-    void SiteStatusNotice(int nSite, int nStatusCode, int nFailCode) override
-    {
-        record(QString("status %1 %2 %3").arg(nSite).arg(nStatusCode).arg(nFailCode));
-    }
-    void SiteCountRequest(int& count) override
-    {
-        record("siteCount");
-        count = siteCount;
-    }
-    void SiteFlagRequest(int site, bool& result) override { result = !unusable.contains(site); }
-    void MasterSiteQuery(int& site) override { site = 1; }
-    void LogTextNotice(const QString& strInfo) override { log << strInfo; }
-    void SerializationValueRequest(QVariant&) override { }
-    void SerializationValue2Request(QVariant&) override { }
-    void SerialNumberTextRequest(QString&, const QVariant&) override { }
-    void SerializationStepANotice(const QVariant&) override { }
-    void SerializationStepBNotice(const QVariant&) override { }
-    void SerializationRecordNotice(const QString&, const QVariant&, const QVariant&) override { }
-    void SerializationCountRequest(QVariant&) override { }
-    void SerializationSiteRequest(QVariant&, const QVariant&) override { }
-    void SerializationSetNotice(const QVariant&) override { }
-    void SerializationStatusRequest(QVariant&) override { }
-
-    // --- Automated-handler events ---
-    void SessionStartedNotice() override { record("started"); }
-    void SessionStoppedNotice() override { record("stopped"); }
-    void MasterSiteRequest(int& site) override { site = 1; }
-    void SitesPerModuleRequest(int& count) override
-    {
-        record("perModule");
-        count = 1;
-    }
-    void SiteBoxStateRequest(int, int&) override { }
-    void AbortNotice() override { record("abort"); }
-    void RepeatableRequest(int& result) override
-    {
-        record("repeatable");
-        result = repeatable;
-    }
-    void ConcludeRunRequest(int& result) override
-    {
-        record("conclude");
-        result = 0;
-    }
-    void BufferEmptyRequest(int& result) override
-    {
-        record("bufferEmpty");
-        result = 0;
-    }
-    void QuantityNotice(int quantity) override { record(QString("quantity %1").arg(quantity)); }
-    void QuantityCheckNotice() override { record("quantityCheck"); }
-    void YieldNotice() override { record("yield"); }
-    void JobTimeNotice(int kind, const QDateTime& date) override
-    {
-        record(QString("jobTime %1").arg(kind));
-        EXPECT_LE(qAbs(date.secsTo(QDateTime::currentDateTime())), 60);
-    }
-    void PowerSupplyLogNotice() override { record("powerLog"); }
-    void StatusTextNotice(const QString& szText) override { record("text " + szText); }
-    void AskJobIdRequest() override { record("jobId"); }
-    void NoJobRequest(int& result) override { result = 0; }
-    void SiteValueARequest(int, QVariant&) override { }
-    void SiteValueBRequest(int, QVariant&) override { }
-    void SiteValueCRequest(int, QVariant&) override { }
-    void SocketModuleRequest(int, int&, QString&, int&) override { }
-    void EngineValueARequest(QVariant&) override { }
-    void EngineValueBRequest(QVariant&) override { }
-    void EngineSetANotice(const QVariant&) override { }
-    void EngineSetBNotice(const QVariant&) override { }
-    void EngineSetAValueNotice(const QVariant&, int&) override { }
-    void EngineSetBValueNotice(const QVariant&, int&) override { }
-    void EngineCheckRequest(const QVariant&, bool&) override { }
-    void EngineQueryARequest(const QVariant&, QVariant&) override { }
-    void EngineQueryBRequest(const QVariant&, QVariant&) override { }
-    void EngineShortRequest(QVariant&) override { }
-    void ProgrammerTextRequest(QString& text) override { text = "Demo 8-site"; }
-    void PinCountRequest(int& count) override
-    {
-        record("pins");
-        count = 0;
-    }
-    void ProgramFolderRequest(QString&) override { }
-    void PassVariantNotice(const QVariant&) override { }
-    void LoadLgrAutoFileRequested(const QString& name, int& result) override
-    {
-        record("loadAuto " + name);
-        result = fileResult;
-    }
-    void SaveLgrAutoFileRequested(const QString& name, int& result) override
-    {
-        record("saveAuto " + name);
-        result = fileResult;
-    }
-    void LoadLgrInlineFileRequested(const QString& name, int& result) override
-    {
-        record("loadInline " + name);
-        result = fileResult;
-    }
-    void SaveLgrInlineFileRequested(const QString& name, int& result) override
-    {
-        record("saveInline " + name);
-        result = fileResult;
-    }
-    void LoadJobRequested() override { record("loadJob"); }
-    void WriteJobValueRequest(const QString& section, const QString& key, int kind, const QString& reserved, int size,
-                              const QString& value) override
-    {
-        EXPECT_EQ(kind, 2);
-        EXPECT_TRUE(reserved.isEmpty());
-        EXPECT_EQ(size, value.size());
-        // As the engine: the first value written for a key stays.
-        if (!jobStore.contains(section + "/" + key))
-            jobStore.insert(section + "/" + key, value);
-    }
-    void ReadJobValueRequest(const QString& section, const QString& key, int, const QString&, int& size,
-                             QString& value) override
-    {
-        value = jobStore.value(section + "/" + key); // missing keys read as empty
-        size = int(value.size());
-    }
-    void SerialNumberRequest(QString& text) override { text = "SNSkua"; }
-    void SerialNumberNotice(const QString& serial) override { record("serial " + serial); }
-    void MarkerUpdateRequest() override
-    {
-        record("markerUpdate");
-        handler->SkuaMarkerValue24(87);
-        handler->SkuaMarkerValue23(88);
-        handler->SkuaMarkerLineValue72(1, 291);
-        handler->SkuaMarkerLineValue71(1, 289.5);
-        handler->SkuaEraseBeforeMark(true);
-    }
-    void MarkerLinesRequest() override
-    {
-        record("markerLines");
-        for (int line = 0; line < 3; ++line)
-            handler->MarkerLine(line, QString("LINE %1").arg(line));
-    }
-    void MarkerChangedRequest(int& result) override
-    {
-        record("markerChanged");
-        result = markerChanged;
-    }
-    void InitLabelerRequest(const QString& file) override { record("labeler " + file); }
-    void GetLabelTextRequest(QString&) override { }
-    void SetLabelTextRequest(const QString& text) override { record("labelText " + text); }
-    void MoveLabelTextRequest(int) override { }
-    void OpenLabelFileRequest(const QString&) override { }
-    void PrintLabelRequest() override { record("printLabel"); }
-    void SaveLabelFileRequest() override { }
-    void ExitLabelerRequest() override { record("exitLabeler"); }
-};
 
 struct AutoHandler : testing::Test {
     RecordingProgram program;
@@ -253,8 +41,14 @@ struct AutoHandler : testing::Test {
         return events;
     }
 
-    static const inline QStringList sessionStart = {"markerChanged", "pins",  "jobTime 1", "siteCount",
-                                                    "perModule",     "began", "init"};
+    // The events before the first step, the usable sites emptied.
+    static QStringList sessionStart(const QList<int>& sites = {1, 2, 3, 4, 5, 6, 7, 8})
+    {
+        QStringList events = {"markerChanged", "pins", "jobTime 1", "siteCount", "perModule", "began"};
+        for (int site : sites)
+            events << QString("finished %1").arg(site);
+        return events << "init";
+    }
 };
 
 } // namespace
@@ -265,7 +59,7 @@ TEST_F(AutoHandler, TwelveDevicesOnEightSitesWithOneFailingSocket)
     EXPECT_EQ(handler.RunHandlerSession(12), 0);
     EXPECT_FALSE(handler.sessionRunning());
 
-    QStringList expected = sessionStart;
+    QStringList expected = sessionStart();
     expected << step({1, 2, 3, 4, 5, 6, 7, 8}, {{3, "1 28"}})
              << "text Step 1: 7 passed, 1 failed, 5 remaining"
              // The site that failed is loaded last: it is not needed again.
@@ -280,6 +74,7 @@ TEST_F(AutoHandler, TwelveDevicesOnEightSitesWithOneFailingSocket)
     EXPECT_EQ(handler.RemainingCount(), 0);
     EXPECT_EQ(handler.Quantity(), 12);
     EXPECT_EQ(handler.ActiveSiteCount(), 0);
+    EXPECT_EQ(program.countsAtStatus, "12/1") << "counted before the program shows the site";
     EXPECT_EQ(handler.lblPassed->text(), "Passed: 12");
     EXPECT_EQ(handler.lblFailed->text(), "Failed: 1");
     EXPECT_EQ(handler.lblRemaining->text(), "Remaining: 0");
@@ -295,7 +90,7 @@ TEST_F(AutoHandler, OnlySitesTheProgramAllowsAreLoaded)
     program.siteCount = 4;
     program.unusable = {2};
     EXPECT_EQ(handler.RunHandlerSession(2), 0);
-    QStringList expected = sessionStart;
+    QStringList expected = sessionStart({1, 3, 4});
     expected << step({1, 3}) << "text Step 1: 2 passed, 0 failed, 0 remaining"
              << "text Session complete: 2 devices passed."
              << "conclude"
@@ -333,6 +128,13 @@ TEST_F(AutoHandler, FailedDevicesAreRetriedAndReportedOnce)
     EXPECT_EQ(program.events.count("status 1 1 21"), 1);
     EXPECT_EQ(handler.FailedCount(), 1);
     EXPECT_EQ(handler.PassedCount(), 1);
+
+    // A site that cannot be read fails its device without a failure code.
+    program.events.clear();
+    program.words = {{1, -1}};
+    handler.setRetriesOnFail(0);
+    EXPECT_EQ(handler.RunHandlerSession(1), 0);
+    EXPECT_TRUE(program.events.contains("status 1 1 0"));
 }
 
 TEST_F(AutoHandler, AnEmptyTrayAndAlignmentFailuresEndTheSession)
@@ -344,7 +146,7 @@ TEST_F(AutoHandler, AnEmptyTrayAndAlignmentFailuresEndTheSession)
     handler.setScript(script);
     EXPECT_EQ(handler.RunHandlerSession(12), 0);
     // Pick 2 never reached a site: site 2 got pick 3 instead.
-    QStringList expected = sessionStart;
+    QStringList expected = sessionStart({1, 2, 3, 4});
     expected << "text Device 2 failed alignment and was put in the fail bin." << step({1, 2, 3, 4})
              << "text Step 1: 4 passed, 1 failed, 8 remaining"
              << "text The input tray is empty: 4 devices passed."
@@ -409,9 +211,10 @@ TEST_F(AutoHandler, SessionsEndOnStopAbortAndStoppedSites)
         EXPECT_EQ(program.events.count("broadcast"), 1);
         EXPECT_EQ(handler.PassedCount(), c.passed);
         EXPECT_EQ(handler.ActiveSiteCount(), 0);
-        // Every loaded site is emptied; unjudged devices are not reported.
+        // Every site is emptied at the start and once its device is out;
+        // unjudged devices are not reported.
         for (int site = 1; site <= 8; ++site)
-            EXPECT_EQ(program.events.count(QString("finished %1").arg(site)), 1) << site;
+            EXPECT_EQ(program.events.count(QString("finished %1").arg(site)), 2) << site;
         EXPECT_FALSE(program.events.contains(QString("status %1 0 0").arg(c.passed + 1)));
         EXPECT_EQ(program.events.mid(program.events.size() - 2), (QStringList{"conclude", "jobTime 2"}));
     }
