@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString CorvaneSkuaAutoHandler::kJobSection = QStringLiteral("Handler");
+const QString CorvaneSkuaAutoHandler::kJobSection = QStringLiteral("SkuaHandler");
 
 CorvaneSkuaAutoHandler::CorvaneSkuaAutoHandler(QWidget* parent)
     // A window of its own, also when the program hosts it in a hidden one.
@@ -227,8 +227,11 @@ void CorvaneSkuaAutoHandler::JobFileBusy(bool busy)
 
 void CorvaneSkuaAutoHandler::OpenAutoHandler()
 {
-    if (m_connection == Connection::Skua)
+    // Connected already: the window comes back if the operator closed it.
+    if (m_connection == Connection::Skua) {
+        show();
         return;
+    }
     if (m_serialNumber.isEmpty() && m_sink)
         m_sink->SerialNumberRequest(m_serialNumber);
     connectAs(Connection::Skua);
@@ -244,8 +247,10 @@ void CorvaneSkuaAutoHandler::CloseAutoHandler()
 
 bool CorvaneSkuaAutoHandler::OpenInlineHandler()
 {
-    if (m_connection == Connection::Inline)
+    if (m_connection == Connection::Inline) {
+        show();
         return true;
+    }
     // The inline line answers only a handler whose serial number has "6" as
     // its third character.
     const bool reachable = m_serialNumber.size() >= 3 && m_serialNumber.at(2) == QLatin1Char('6') &&

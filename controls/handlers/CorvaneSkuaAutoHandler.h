@@ -137,7 +137,8 @@ public:
     bool jobFileBusy() const { return m_jobFileBusy; }
     bool handlerEnabled() const { return m_enabled; }
 
-    // The section of the job file that holds the handler's own settings.
+    // The section of the job file that holds the handler's own settings (the
+    // engine keeps its own handler entries in "Handler").
     static const QString kJobSection;
     // LoadHandlerJobData results besides 0.
     static constexpr int kJobDataMissing = 1;

@@ -350,9 +350,9 @@ TEST_F(AutoHandler, JobDataRoundTripThroughTheJobFile)
     handler.setRetriesOnFail(1);
     handler.setLabelPrinting(true, "/labels/lot.lbx");
     EXPECT_EQ(handler.SaveHandlerJobData(), 0);
-    EXPECT_EQ(program.jobStore.value("Handler/PrimarySource"), "TRAY3");
-    EXPECT_EQ(program.jobStore.value("Handler/RejectAlignment"), "True");
-    EXPECT_FALSE(program.jobStore.contains("Handler/ManualJob")) << "auto files name the manual job themselves";
+    EXPECT_EQ(program.jobStore.value("SkuaHandler/PrimarySource"), "TRAY3");
+    EXPECT_EQ(program.jobStore.value("SkuaHandler/RejectAlignment"), "True");
+    EXPECT_FALSE(program.jobStore.contains("SkuaHandler/ManualJob")) << "auto files name the manual job themselves";
 
     CorvaneSkuaAutoHandler loaded;
     loaded.setEventSink(&program);
@@ -392,7 +392,7 @@ TEST_F(AutoHandler, JobDataRoundTripThroughTheJobFile)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.key + "=" + c.value).toStdString());
         program.jobStore = good;
-        program.jobStore["Handler/" + c.key] = c.value;
+        program.jobStore["SkuaHandler/" + c.key] = c.value;
         CorvaneSkuaAutoHandler refused;
         refused.setEventSink(&program);
         EXPECT_EQ(refused.LoadHandlerJobData(), c.result);
@@ -408,7 +408,7 @@ TEST_F(AutoHandler, AnInlineJobNamesItsManualJob)
     ASSERT_TRUE(handler.OpenInlineHandler());
     handler.JobName("/jobs/board.corvane");
     EXPECT_EQ(handler.SaveHandlerJobData(), 0);
-    EXPECT_EQ(program.jobStore.value("Handler/ManualJob"), "/jobs/board.corvane");
+    EXPECT_EQ(program.jobStore.value("SkuaHandler/ManualJob"), "/jobs/board.corvane");
 
     CorvaneSkuaAutoHandler loaded;
     loaded.setEventSink(&program);
