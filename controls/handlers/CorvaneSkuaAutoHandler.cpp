@@ -102,7 +102,7 @@ void CorvaneSkuaAutoHandler::updateButtons()
     cmdPause->setEnabled(m_running);
     cmdPause->setText(m_paused ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
     cmdLoadJob->setEnabled(idle);
-    cmdSaveJob->setEnabled(idle);
+    cmdSaveJob->setEnabled(idle && !m_operatorMode);
     cmdManualJob->setEnabled(idle && m_connection == Connection::Skua);
     cmdMarker->setEnabled(idle && m_markEditorEnabled);
 }
@@ -123,11 +123,12 @@ void CorvaneSkuaAutoHandler::showStatus(const QString& text)
     lblStatus->setText(text);
 }
 
-void CorvaneSkuaAutoHandler::buildSiteLabels(int count)
+void CorvaneSkuaAutoHandler::buildSiteLabels(int count, int perModule)
 {
     qDeleteAll(m_siteLabels);
     m_siteLabels.clear();
-    const int columns = count > 8 ? 8 : qMax(1, count);
+    // A module's sites stand in one row.
+    const int columns = perModule >= 2 ? perModule : qBound(1, count, 8);
     for (int site = 1; site <= count; ++site) {
         QLabel* label = plainLabel(QString(), m_sitesGrid->parentWidget());
         label->setObjectName(QStringLiteral("lblSite%1").arg(site));
@@ -214,6 +215,12 @@ void CorvaneSkuaAutoHandler::PrimaryDestination(const QString& value)
 void CorvaneSkuaAutoHandler::MarkEditorEnabled(bool on)
 {
     m_markEditorEnabled = on;
+    updateButtons();
+}
+
+void CorvaneSkuaAutoHandler::OperatorMode(bool on)
+{
+    m_operatorMode = on;
     updateButtons();
 }
 
