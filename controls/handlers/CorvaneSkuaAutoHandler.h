@@ -119,7 +119,8 @@ public:
         QString machineSerialNumber;
         std::optional<VisionReport> vision;
     };
-    // Installs a script; from then on nothing waits for the operator.
+    // Installs a script: from then on the tray, the machine and the job
+    // buttons' file names come from it instead of the operator.
     void setScript(Script script);
 
     // The marker settings as the program handed them over: member number (23,
