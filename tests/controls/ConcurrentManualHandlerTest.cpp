@@ -210,9 +210,9 @@ TEST_F(Handler, TheGuideWaitsForTheOperatorsButtons)
             handler.cmdStart->click();
         else
             handler.close(); // closing the guide stops the session
-        QTimer::singleShot(0, press);
+        QTimer::singleShot(0, &handler, press);
     };
-    QTimer::singleShot(0, press);
+    QTimer::singleShot(0, &handler, press);
     EXPECT_EQ(handler.RunManualSession(10), 0);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(sink.events.count("init"), 1);

@@ -1,0 +1,360 @@
+#include "CorvaneSkuaAutoHandler.h"
+
+#include "DialogWidgets.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString CorvaneSkuaAutoHandler::kJobSection = QStringLiteral("Handler");
+
+CorvaneSkuaAutoHandler::CorvaneSkuaAutoHandler(QWidget* parent)
+    // A window of its own, also when the program hosts it in a hidden one.
+    : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("CorvaneSkuaAutoHandler"));
+    buildWindow();
+    connectAs(Connection::None);
+}
+
+CorvaneSkuaAutoHandler::~CorvaneSkuaAutoHandler() = default;
+
+void CorvaneSkuaAutoHandler::buildWindow()
+{
+    lblStatus = plainLabel(QString(), this, "lblStatus");
+    lblStatus->setWordWrap(true);
+    lblInputTray = plainLabel(QString(), this, "lblInputTray");
+    lblPassBin = plainLabel(QString(), this, "lblPassBin");
+    lblFailBin = plainLabel(QString(), this, "lblFailBin");
+    lblRemaining = plainLabel(QString(), this, "lblRemaining");
+    lblPassed = plainLabel(QString(), this, "lblPassed");
+    lblFailed = plainLabel(QString(), this, "lblFailed");
+    cmdStart = button(QStringLiteral("&Start"), this, "cmdStart");
+    cmdStop = button(QStringLiteral("S&top"), this, "cmdStop");
+    cmdPause = button(QStringLiteral("&Pause"), this, "cmdPause");
+    cmdLoadJob = button(QStringLiteral("&Load Job"), this, "cmdLoadJob");
+    cmdSaveJob = button(QStringLiteral("Sa&ve Job"), this, "cmdSaveJob");
+    cmdManualJob = button(QStringLiteral("&Manual Job..."), this, "cmdManualJob");
+    cmdMarker = button(QStringLiteral("Mar&ker"), this, "cmdMarker");
+
+    auto* sites = new QFrame(this);
+    sites->setObjectName(QStringLiteral("fraSites"));
+    sites->setFrameShape(QFrame::StyledPanel);
+    m_sitesGrid = new QGridLayout(sites);
+
+    auto* trays = new QHBoxLayout;
+    trays->addWidget(lblInputTray);
+    trays->addStretch();
+    trays->addWidget(lblPassBin);
+    trays->addWidget(lblFailBin);
+    auto* counters = new QHBoxLayout;
+    counters->addWidget(lblRemaining);
+    counters->addWidget(lblPassed);
+    counters->addWidget(lblFailed);
+    auto* session = new QHBoxLayout;
+    session->addWidget(cmdStart);
+    session->addWidget(cmdPause);
+    session->addWidget(cmdStop);
+    session->addStretch();
+    session->addWidget(cmdMarker);
+    auto* jobs = new QHBoxLayout;
+    jobs->addWidget(cmdLoadJob);
+    jobs->addWidget(cmdSaveJob);
+    jobs->addWidget(cmdManualJob);
+    jobs->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(trays);
+    layout->addWidget(sites);
+    layout->addLayout(counters);
+    layout->addLayout(session);
+    layout->addLayout(jobs);
+    layout->addWidget(lblStatus);
+
+    connect(cmdStart, &QPushButton::clicked, this, [this] { startFromWindow(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { stopFromWindow(); });
+    connect(cmdPause, &QPushButton::clicked, this, [this] {
+        m_paused = !m_paused;
+        if (!m_paused && m_pauseLoop)
+            m_pauseLoop->quit();
+        updateButtons();
+    });
+    connect(cmdLoadJob, &QPushButton::clicked, this, [this] { loadJobFromWindow(); });
+    connect(cmdSaveJob, &QPushButton::clicked, this, [this] { saveJobFromWindow(); });
+    connect(cmdManualJob, &QPushButton::clicked, this, [this] {
+        if (m_sink)
+            m_sink->LoadJobRequested();
+    });
+    connect(cmdMarker, &QPushButton::clicked, this, [this] { refreshMarker(); });
+    showCounters();
+}
+
+void CorvaneSkuaAutoHandler::updateButtons()
+{
+    const bool connected = m_connection != Connection::None;
+    const bool idle = connected && !m_running && !m_jobFileBusy && m_sink;
+    cmdStart->setEnabled(idle && m_enabled);
+    cmdStop->setEnabled(m_running);
+    cmdPause->setEnabled(m_running);
+    cmdPause->setText(m_paused ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
+    cmdLoadJob->setEnabled(idle);
+    cmdSaveJob->setEnabled(idle);
+    cmdManualJob->setEnabled(idle && m_connection == Connection::Skua);
+    cmdMarker->setEnabled(idle && m_markEditorEnabled);
+}
+
+void CorvaneSkuaAutoHandler::showCounters()
+{
+    lblRemaining->setText(QStringLiteral("Remaining: %1").arg(RemainingCount()));
+    lblPassed->setText(QStringLiteral("Passed: %1").arg(m_passed));
+    lblFailed->setText(QStringLiteral("Failed: %1").arg(m_failed));
+    lblInputTray->setText(m_running && m_tray >= 0 ? QStringLiteral("Input (%1): %2").arg(m_primarySource).arg(m_tray)
+                                                   : QStringLiteral("Input (%1)").arg(m_primarySource));
+    lblPassBin->setText(QStringLiteral("Pass bin (%1): %2").arg(m_primaryDestination).arg(m_passed));
+    lblFailBin->setText(QStringLiteral("Fail bin: %1").arg(m_failed));
+}
+
+void CorvaneSkuaAutoHandler::showStatus(const QString& text)
+{
+    lblStatus->setText(text);
+}
+
+void CorvaneSkuaAutoHandler::buildSiteLabels(int count)
+{
+    qDeleteAll(m_siteLabels);
+    m_siteLabels.clear();
+    const int columns = count > 8 ? 8 : qMax(1, count);
+    for (int site = 1; site <= count; ++site) {
+        QLabel* label = plainLabel(QString(), m_sitesGrid->parentWidget());
+        label->setObjectName(QStringLiteral("lblSite%1").arg(site));
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(56);
+        m_sitesGrid->addWidget(label, (site - 1) / columns, (site - 1) % columns);
+        m_siteLabels << label;
+        showSite(site, QStringLiteral("empty"));
+    }
+}
+
+void CorvaneSkuaAutoHandler::showSite(int site, const QString& state)
+{
+    if (site >= 1 && site <= m_siteLabels.size())
+        m_siteLabels.at(site - 1)->setText(QStringLiteral("%1\n%2").arg(site).arg(state));
+}
+
+void CorvaneSkuaAutoHandler::connectAs(Connection connection)
+{
+    m_connection = connection;
+    switch (connection) {
+    case Connection::None: setWindowTitle(QStringLiteral("Skua Handler")); break;
+    case Connection::Skua: setWindowTitle(QStringLiteral("Skua Handler - HX-70/HX-80")); break;
+    case Connection::Inline: setWindowTitle(QStringLiteral("Skua Handler - HX-90 Inline")); break;
+    }
+    updateButtons();
+    if (connection == Connection::None) {
+        hide();
+        return;
+    }
+    // The machine reports its own serial number; the program keeps it.
+    if (m_scripted && !m_script.machineSerialNumber.isEmpty() && m_script.machineSerialNumber != m_serialNumber) {
+        m_serialNumber = m_script.machineSerialNumber;
+        if (m_sink)
+            m_sink->SerialNumberNotice(m_serialNumber);
+    }
+    QString programmer;
+    if (m_sink)
+        m_sink->ProgrammerTextRequest(programmer);
+    showStatus(programmer.isEmpty() ? QStringLiteral("Connected.")
+                                    : QStringLiteral("Connected to %1.").arg(programmer));
+    show();
+}
+
+void CorvaneSkuaAutoHandler::setScript(Script script)
+{
+    m_script = std::move(script);
+    m_scripted = true;
+}
+
+void CorvaneSkuaAutoHandler::setLabelPrinting(bool on, const QString& labelFile)
+{
+    m_labelPrinting = on;
+    if (!labelFile.isEmpty())
+        m_labelFile = labelFile;
+}
+
+// --- Counters and settings ------------------------------------------------------------------
+
+int CorvaneSkuaAutoHandler::RemainingCount()
+{
+    return qMax(0, m_quantity - m_passed);
+}
+
+void CorvaneSkuaAutoHandler::Quantity(int quantity)
+{
+    m_quantity = quantity;
+    showCounters();
+}
+
+void CorvaneSkuaAutoHandler::PrimarySource(const QString& value)
+{
+    m_primarySource = value;
+    showCounters();
+}
+
+void CorvaneSkuaAutoHandler::PrimaryDestination(const QString& value)
+{
+    m_primaryDestination = value;
+    showCounters();
+}
+
+void CorvaneSkuaAutoHandler::MarkEditorEnabled(bool on)
+{
+    m_markEditorEnabled = on;
+    updateButtons();
+}
+
+void CorvaneSkuaAutoHandler::JobFileBusy(bool busy)
+{
+    m_jobFileBusy = busy;
+    updateButtons();
+}
+
+// --- Connection and sessions as the program sees them ----------------------------------------
+
+void CorvaneSkuaAutoHandler::OpenAutoHandler()
+{
+    if (m_connection == Connection::Skua)
+        return;
+    if (m_serialNumber.isEmpty() && m_sink)
+        m_sink->SerialNumberRequest(m_serialNumber);
+    connectAs(Connection::Skua);
+}
+
+void CorvaneSkuaAutoHandler::CloseAutoHandler()
+{
+    if (m_connection != Connection::Skua)
+        return;
+    AbortHandlerSession();
+    connectAs(Connection::None);
+}
+
+bool CorvaneSkuaAutoHandler::OpenInlineHandler()
+{
+    if (m_connection == Connection::Inline)
+        return true;
+    // The inline line answers only a handler whose serial number has "6" as
+    // its third character.
+    const bool reachable = m_serialNumber.size() >= 3 && m_serialNumber.at(2) == QLatin1Char('6') &&
+        (!m_scripted || m_script.inlineReachable);
+    if (!reachable)
+        return false;
+    connectAs(Connection::Inline);
+    return true;
+}
+
+void CorvaneSkuaAutoHandler::CloseInlineHandler()
+{
+    if (m_connection != Connection::Inline)
+        return;
+    AbortHandlerSession();
+    connectAs(Connection::None);
+}
+
+void CorvaneSkuaAutoHandler::AbortHandlerSession()
+{
+    requestStop(EndReason::Program);
+}
+
+void CorvaneSkuaAutoHandler::HandlerEnabled(bool on)
+{
+    m_enabled = on;
+    // The program's Stop during a session disables the handler: the session ends.
+    if (!on)
+        requestStop(EndReason::Program);
+    updateButtons();
+}
+
+void CorvaneSkuaAutoHandler::requestStop(EndReason reason)
+{
+    if (!m_running || m_stop != EndReason::None)
+        return;
+    m_stop = reason;
+    if (m_pauseLoop)
+        m_pauseLoop->quit();
+}
+
+void CorvaneSkuaAutoHandler::closeEvent(QCloseEvent* event)
+{
+    stopFromWindow();
+    QWidget::closeEvent(event);
+}
+
+// --- Vision -------------------------------------------------------------------------------------
+
+QString CorvaneSkuaAutoHandler::VisionFileName()
+{
+    return m_script.vision ? m_script.vision->fileName : QString();
+}
+
+QVariant CorvaneSkuaAutoHandler::VisionProgramNumber()
+{
+    return m_script.vision ? m_script.vision->programNumber : QVariant(0);
+}
+
+int CorvaneSkuaAutoHandler::VisionPartsInspected()
+{
+    // The vision system looks at every device the handler sorted.
+    return m_script.vision ? m_passed + m_failed : 0;
+}
+
+QString CorvaneSkuaAutoHandler::VisionCategoryName(int i)
+{
+    return m_script.vision && i >= 0 && i < 8 ? m_script.vision->categoryNames[size_t(i)] : QString();
+}
+
+int CorvaneSkuaAutoHandler::VisionCategoryPassed(int i)
+{
+    return m_script.vision && i >= 0 && i < 8 ? m_script.vision->categoryPassed[size_t(i)] : 0;
+}
+
+int CorvaneSkuaAutoHandler::VisionCategoryFailed(int i)
+{
+    return m_script.vision && i >= 0 && i < 8 ? m_script.vision->categoryFailed[size_t(i)] : 0;
+}
+
+// --- Marker -------------------------------------------------------------------------------------
+
+void CorvaneSkuaAutoHandler::setLineValue(int line, int member, double value)
+{
+    if (line >= 0 && line < 3)
+        m_marker.lineValues[size_t(line)][member] = value;
+}
+
+void CorvaneSkuaAutoHandler::MarkerLine(int line, const QString& text)
+{
+    if (line >= 0 && line < 3)
+        m_marker.lines[size_t(line)] = text;
+}
+
+QString CorvaneSkuaAutoHandler::HandlerMarkerLine(int line)
+{
+    return line >= 0 && line < 3 ? m_marker.lines[size_t(line)] : QString();
+}
+
+void CorvaneSkuaAutoHandler::refreshMarker()
+{
+    if (!m_sink)
+        return;
+    int changed = 0;
+    m_sink->MarkerChangedRequest(changed);
+    if (changed != 1)
+        return;
+    m_sink->MarkerUpdateRequest();
+    m_sink->MarkerLinesRequest();
+    m_sink->LogTextNotice(QStringLiteral("Marker settings updated: %1 | %2 | %3")
+                              .arg(m_marker.lines[0], m_marker.lines[1], m_marker.lines[2]));
+}
