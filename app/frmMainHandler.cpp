@@ -126,7 +126,9 @@ void frmMain::PushHandlerSettings()
     handler->SetAdvanceTapeAtStart(s.bDoTADTest);
     handler->SystemCheck(s.SystemCheck);
     // The settings object took the folder, inline job name and serial number
-    // from the store with the window's settings.
+    // from the store with the window's settings. The serial number is read
+    // back from the handler at shutdown, so the handler starts with it.
+    handler->SerialNumber(m_pgmrData->strSerialNumber);
     handler->LgrAutoDirectory(m_pgmrData->strLgrAutoDir);
     handler->MarkEditorEnabled(m_pgmrData->bEnableMarkEditor);
     handler->LgrInlineJobName(m_pgmrData->strLgrInlineJobName);

@@ -6,6 +6,7 @@
 #include "FakeAutoHandler.h"
 #include "ProgrammerClass.h"
 #include "RecordingEngine.h"
+#include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "StartupValues.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -81,12 +83,19 @@ TEST(MainWindowHandler, StoredSettingsAreHandedOverAtLoadInOrderAndReadBackAtShu
     Station s;
     s.start();
     ASSERT_NE(s.handler.sink(), nullptr) << "the container answers the control's events";
-    const QStringList expected{"PrimarySource(TRAY1)",     "AlternateSource(TRAY2)",
-                               "PrimaryDestination(BIN1)", "AlternateDestination(BIN2)",
-                               "MarkerName(ACME)",         "PackageName(PLCC44)",
-                               "RejectAlignment(false)",   "SetAdvanceTapeAtStart(false)",
-                               "SystemCheck(0)",           "LgrAutoDirectory(/jobs/auto)",
-                               "MarkEditorEnabled(true)",  "LgrInlineJobName(LINE-4)"};
+    const QStringList expected{"PrimarySource(TRAY1)",
+                               "AlternateSource(TRAY2)",
+                               "PrimaryDestination(BIN1)",
+                               "AlternateDestination(BIN2)",
+                               "MarkerName(ACME)",
+                               "PackageName(PLCC44)",
+                               "RejectAlignment(false)",
+                               "SetAdvanceTapeAtStart(false)",
+                               "SystemCheck(0)",
+                               "SerialNumber(SNSkua)",
+                               "LgrAutoDirectory(/jobs/auto)",
+                               "MarkEditorEnabled(true)",
+                               "LgrInlineJobName(LINE-4)"};
     EXPECT_EQ(s.handler.calls.mid(0, expected.size()), expected);
     EXPECT_EQ(s.main->markerTarget(), &s.handler);
     s.handler.labelEditor3 = false;
@@ -226,4 +235,37 @@ TEST(MainWindowHandler, TheWindowDoesNotCloseDuringAHandlerSession)
         s.handler.skuaRunning = s.handler.heronRunning = false;
         s.stop();
     }
+}
+
+TEST(MainWindowHandler, ASessionOfTheProgramRunsOnTheHandlerAndStopDisablesIt)
+{
+    storeSettings(3, "HX6-01");
+    Station s;
+    s.engine.setResult(DispId::IsConcurrent, true);
+    s.engine.setResult(DispId::SiteCount, 2);
+    s.start();
+    ASSERT_EQ(s.main->pgmrData().udtHandlerType, 3);
+    frmProgram& program = *s.main->frmP;
+    s.main->lngNumCopies = 5;
+    s.handler.boardsToDo = 4;
+    s.handler.passedBoards = 3;
+    s.handler.rejectedBoards = 1;
+    s.handler.visionInspection = 1;
+    s.handler.session = [&](int) {
+        program.btnStop_Click();
+        return 0;
+    };
+    QString summary;
+    testModalRunner().queue([&](QDialog& d) {
+        summary = d.findChild<QTextEdit*>("rtfReport")->toPlainText();
+        d.reject();
+    });
+    s.handler.clearCalls();
+    program.StartConcurrentRun();
+    EXPECT_EQ(s.handler.calls, (QStringList{"RunHandlerSession(5)", "HandlerEnabled(0)"}));
+    EXPECT_TRUE(summary.contains("Boards To Do:\t\t\t4")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Total Boards Processed:\t\t\t4"));
+    EXPECT_TRUE(summary.contains("2D Vision Inspection Statistics"));
+    EXPECT_TRUE(summary.contains("vision.prg"));
+    s.stop();
 }
