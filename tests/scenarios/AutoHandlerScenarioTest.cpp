@@ -337,3 +337,27 @@ TEST(AutoHandlerScenario, AnUnreachableInlineLineTurnsHandlerModeOff)
     }
     EXPECT_EQ(SettingsStore().readInt("Handler", "Type", -1), 0);
 }
+
+TEST(AutoHandlerScenario, TheEnginesMarkerLinesReachTheHandlerWhenTheyChanged)
+{
+    storeHandler(2, "SNSkua");
+    Line l;
+    l.start();
+    for (int line = 0; line < 3; ++line)
+        l.engine.MarkerLineText(line, QString("LOT 7 / %1").arg(line));
+    l.engine.MarkerEditFlag("N");
+    l.handler.refreshMarker();
+    const auto marker = l.handler.markerSnapshot();
+    EXPECT_EQ(marker.lines[0], "LOT 7 / 0");
+    EXPECT_EQ(marker.lines[2], "LOT 7 / 2");
+
+    // Unchanged lines are not fetched again; a changed one is.
+    const auto updates = [] { return TestEnvironment::logLines().filter("Marker settings updated").size(); };
+    EXPECT_EQ(updates(), 1);
+    l.handler.refreshMarker();
+    EXPECT_EQ(updates(), 1);
+    l.engine.MarkerLineText(1, "LOT 8");
+    l.handler.refreshMarker();
+    EXPECT_EQ(updates(), 2);
+    EXPECT_EQ(l.handler.markerSnapshot().lines[1], "LOT 8");
+}
