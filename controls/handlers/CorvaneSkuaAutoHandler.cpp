@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString CorvaneSkuaAutoHandler::kJobSection = QStringLiteral("Handler");
+const QString CorvaneSkuaAutoHandler::kJobSection = QStringLiteral("SkuaHandler");
 
 CorvaneSkuaAutoHandler::CorvaneSkuaAutoHandler(QWidget* parent)
     // A window of its own, also when the program hosts it in a hidden one.
@@ -102,7 +102,7 @@ void CorvaneSkuaAutoHandler::updateButtons()
     cmdPause->setEnabled(m_running);
     cmdPause->setText(m_paused ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
     cmdLoadJob->setEnabled(idle);
-    cmdSaveJob->setEnabled(idle);
+    cmdSaveJob->setEnabled(idle && !m_operatorMode);
     cmdManualJob->setEnabled(idle && m_connection == Connection::Skua);
     cmdMarker->setEnabled(idle && m_markEditorEnabled);
 }
@@ -123,11 +123,12 @@ void CorvaneSkuaAutoHandler::showStatus(const QString& text)
     lblStatus->setText(text);
 }
 
-void CorvaneSkuaAutoHandler::buildSiteLabels(int count)
+void CorvaneSkuaAutoHandler::buildSiteLabels(int count, int perModule)
 {
     qDeleteAll(m_siteLabels);
     m_siteLabels.clear();
-    const int columns = count > 8 ? 8 : qMax(1, count);
+    // A module's sites stand in one row.
+    const int columns = perModule >= 2 ? perModule : qBound(1, count, 8);
     for (int site = 1; site <= count; ++site) {
         QLabel* label = plainLabel(QString(), m_sitesGrid->parentWidget());
         label->setObjectName(QStringLiteral("lblSite%1").arg(site));
@@ -217,6 +218,12 @@ void CorvaneSkuaAutoHandler::MarkEditorEnabled(bool on)
     updateButtons();
 }
 
+void CorvaneSkuaAutoHandler::OperatorMode(bool on)
+{
+    m_operatorMode = on;
+    updateButtons();
+}
+
 void CorvaneSkuaAutoHandler::JobFileBusy(bool busy)
 {
     m_jobFileBusy = busy;
@@ -227,8 +234,11 @@ void CorvaneSkuaAutoHandler::JobFileBusy(bool busy)
 
 void CorvaneSkuaAutoHandler::OpenAutoHandler()
 {
-    if (m_connection == Connection::Skua)
+    // Connected already: the window comes back if the operator closed it.
+    if (m_connection == Connection::Skua) {
+        show();
         return;
+    }
     if (m_serialNumber.isEmpty() && m_sink)
         m_sink->SerialNumberRequest(m_serialNumber);
     connectAs(Connection::Skua);
@@ -244,8 +254,10 @@ void CorvaneSkuaAutoHandler::CloseAutoHandler()
 
 bool CorvaneSkuaAutoHandler::OpenInlineHandler()
 {
-    if (m_connection == Connection::Inline)
+    if (m_connection == Connection::Inline) {
+        show();
         return true;
+    }
     // The inline line answers only a handler whose serial number has "6" as
     // its third character.
     const bool reachable = m_serialNumber.size() >= 3 && m_serialNumber.at(2) == QLatin1Char('6') &&

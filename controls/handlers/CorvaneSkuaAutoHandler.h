@@ -8,8 +8,10 @@
 // sessions through its events, synchronously on the UI thread, each event
 // answered before it goes on.
 //
-// A session (RunHandlerSession, or Start on its window bracketed by
-// SessionStartedNotice/SessionStoppedNotice):
+// A session (RunHandlerSession; or Start on its window: QuantityCheckNotice,
+// RepeatableRequest (0 refuses the start), BufferEmptyRequest (1 warns), then
+// SessionStartedNotice, PowerSupplyLogNotice, AskJobIdRequest, the session,
+// and SessionStoppedNotice):
 //   MarkerChangedRequest (on 1: MarkerUpdateRequest, MarkerLinesRequest),
 //   PinCountRequest, JobTimeNotice(1), SiteCountRequest, SitesPerModuleRequest,
 //   OperationBeganNotice, SiteFinishedNotice for every usable site (the
@@ -21,7 +23,9 @@
 //     BroadcastRequest; per loaded site SiteStatusRequest, on a failure
 //     RepeatOnSiteRequest + SiteStatusRequest for each retry allowed, then
 //     SiteStatusNotice with the device's final result and SiteFinishedNotice
-//     as it goes into its bin; StatusTextNotice with the counters; YieldNotice.
+//     as it goes into its bin (the handler's counters already hold it);
+//     StatusTextNotice with the counters; YieldNotice before the next step.
+//     Inline, each step is a board, rejected when any of its devices failed.
 //   At the end: StatusTextNotice/LogTextNotice with the reason,
 //   ConcludeRunRequest, JobTimeNotice(2) and, with label printing on,
 //   InitLabelerRequest, SetLabelTextRequest, PrintLabelRequest,
@@ -96,6 +100,9 @@ public:
         int trayDevices = -1;
         // Picks (counted from 1 over the session) whose device fails alignment.
         QList<int> alignmentFailures;
+        // Pockets of the input tray (counted from 1 over the session) that
+        // hold no device; see SkipEmptyTrayPockets.
+        QList<int> emptyPockets;
         // The operator presses Stop once this many steps are done (0: never).
         int stopAfterSteps = 0;
         // Seconds the handler stands still after a step (step number -> seconds);
@@ -112,7 +119,8 @@ public:
         QString machineSerialNumber;
         std::optional<VisionReport> vision;
     };
-    // Installs a script; from then on nothing waits for the operator.
+    // Installs a script: from then on the tray, the machine and the job
+    // buttons' file names come from it instead of the operator.
     void setScript(Script script);
 
     // The marker settings as the program handed them over: member number (23,
@@ -137,7 +145,8 @@ public:
     bool jobFileBusy() const { return m_jobFileBusy; }
     bool handlerEnabled() const { return m_enabled; }
 
-    // The section of the job file that holds the handler's own settings.
+    // The section of the job file that holds the handler's own settings (the
+    // engine keeps its own handler entries in "Handler").
     static const QString kJobSection;
     // LoadHandlerJobData results besides 0.
     static constexpr int kJobDataMissing = 1;
@@ -149,6 +158,8 @@ public:
     static constexpr int kSiteStopped = 139;
     // A session ends after this many steps in a row in which no device passed.
     static constexpr int kFailedStepsLimit = 3;
+    // What reaching into an empty pocket costs when they are not skipped.
+    static constexpr int kMissedPickSeconds = 3;
 
     // --- AutoHandlerControl ---
     void setEventSink(AutoHandlerEvents* sink) override { m_sink = sink; }
@@ -179,6 +190,7 @@ public:
     void SystemCheck(int value) override { m_systemCheck = value; }
     QString SerialNumber() override { return m_serialNumber; }
     void SerialNumber(const QString& value) override { m_serialNumber = value; }
+    // Skipping empty tray pockets saves the pick attempt each one costs otherwise.
     bool SkipEmptyTrayPockets() override { return m_skipEmptyPockets; }
     void SkipEmptyTrayPockets(bool on) override { m_skipEmptyPockets = on; }
     bool RejectAlignment() override { return m_rejectAlignment; }
@@ -189,7 +201,8 @@ public:
     void JobName(const QString& name) override { m_jobName = name; }
 
     bool OperatorMode() override { return m_operatorMode; }
-    void OperatorMode(bool on) override { m_operatorMode = on; }
+    // An operator loads jobs but does not save them.
+    void OperatorMode(bool on) override;
     void StartupAutoJobFile(const QString& path) override { m_startupAutoJobFile = path; }
     void JobFileBusy(bool busy) override;
     int LoadHandlerJobData() override;
@@ -272,7 +285,7 @@ private:
     void updateButtons();
     void showCounters();
     void showStatus(const QString& text);
-    void buildSiteLabels(int count);
+    void buildSiteLabels(int count, int perModule);
     void showSite(int site, const QString& state);
     void connectAs(Connection connection);
 
@@ -350,6 +363,7 @@ private:
     int m_alignmentFailed = 0;
     int m_tray = 0;          // devices left in the input tray (-1: never empty)
     int m_picks = 0;         // devices picked this session
+    int m_pocket = 0;        // input tray pockets reached this session
     QList<int> m_onSites;    // sites holding a device
     QList<int> m_lastFailed; // sites whose device failed in the last step
     int m_boardsToDo = 0;

@@ -218,7 +218,7 @@ void CorvaneSkuaAutoHandler::loadJobFromWindow()
 
 void CorvaneSkuaAutoHandler::saveJobFromWindow()
 {
-    if (!m_sink || m_running || m_connection == Connection::None || m_jobFileBusy)
+    if (!m_sink || m_running || m_connection == Connection::None || m_jobFileBusy || m_operatorMode)
         return;
     const bool inlineJob = m_connection == Connection::Inline;
     const QString file = m_scripted ? m_script.saveJobFile

@@ -32,6 +32,7 @@ int CorvaneSkuaAutoHandler::RunHandlerSession(int quantity)
         return kNoProgram;
     }
     m_running = true;
+    m_stop = EndReason::None;
     m_quantity = quantity;
     const int result = runSession(quantity);
     m_running = false;
@@ -59,6 +60,7 @@ void CorvaneSkuaAutoHandler::startFromWindow()
         m_sink->StatusTextNotice(QStringLiteral("Warning: the buffer is empty."));
 
     m_running = true;
+    m_stop = EndReason::None;
     updateButtons();
     m_sink->SessionStartedNotice();
     m_sink->PowerSupplyLogNotice();
@@ -80,12 +82,12 @@ void CorvaneSkuaAutoHandler::stopFromWindow()
 
 int CorvaneSkuaAutoHandler::runSession(int quantity)
 {
-    m_stop = EndReason::None;
     m_paused = false;
     m_passed = 0;
     m_failed = 0;
     m_alignmentFailed = 0;
     m_picks = 0;
+    m_pocket = 0;
     m_tray = m_scripted ? m_script.trayDevices : -1;
     m_onSites.clear();
     m_boardsToDo = 0;
@@ -128,7 +130,7 @@ int CorvaneSkuaAutoHandler::runSession(int quantity)
         endSession(EndReason::Failed);
         return kNoProgram;
     }
-    buildSiteLabels(siteCount);
+    buildSiteLabels(siteCount, perModule);
     m_sink->OperationBeganNotice();
     // The sockets are empty until the handler loads them.
     for (int site : usableSites(siteCount)) {
@@ -278,6 +280,15 @@ bool CorvaneSkuaAutoHandler::trayEmpty() const
 bool CorvaneSkuaAutoHandler::pickDevice()
 {
     while (!trayEmpty()) {
+        // Without skipping, the gripper reaches into an empty pocket first and
+        // the time that costs counts as delay.
+        if (m_scripted && m_script.emptyPockets.contains(++m_pocket)) {
+            if (!m_skipEmptyPockets) {
+                m_delaySeconds += kMissedPickSeconds;
+                m_sink->StatusTextNotice(QStringLiteral("Pocket %1 of the input tray is empty.").arg(m_pocket));
+            }
+            continue;
+        }
         if (m_tray > 0)
             --m_tray;
         ++m_picks;

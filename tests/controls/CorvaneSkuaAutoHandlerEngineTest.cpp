@@ -45,6 +45,32 @@ public:
         }
     }
     void ConcludeRunRequest(int& result) override { result = engine->ConcludeRun(); }
+    void WriteJobValueRequest(const QString& section, const QString& key, int kind, const QString& reserved, int size,
+                              const QString& value) override
+    {
+        EXPECT_EQ(engine->WriteJobValue(section, key, kind, reserved, size, value), 0) << key.toStdString();
+    }
+    void ReadJobValueRequest(const QString& section, const QString& key, int kind, const QString& reserved, int& size,
+                             QString& value) override
+    {
+        EXPECT_EQ(engine->ReadJobValue(section, key, kind, reserved, size, value), 0) << key.toStdString();
+    }
+};
+
+// An inline handler connected to the program.
+struct InlineHandler {
+    EngineProgram program;
+    CorvaneSkuaAutoHandler handler;
+
+    explicit InlineHandler(DemoEngine* engine)
+    {
+        program.engine = engine;
+        program.handler = &handler;
+        handler.setEventSink(&program);
+        handler.setScript({});
+        handler.SerialNumber(QStringLiteral("AB6123"));
+        EXPECT_TRUE(handler.OpenInlineHandler());
+    }
 };
 
 quint32 insertions(DemoEngine& engine, int site)
@@ -101,4 +127,37 @@ TEST(AutoHandlerOnTheDemoEngine, TwelveDevicesOnEightSitesWithAFaultySocket)
     EXPECT_EQ(handler.PassedCount(), 2);
     for (int site = 1; site <= 8; ++site)
         EXPECT_EQ(insertions(*f.engine, site) - before.at(site - 1), site <= 2 ? 1u : 0u) << site;
+}
+
+TEST(AutoHandlerOnTheDemoEngine, HandlerJobDataGoThroughTheEnginesJobFile)
+{
+    EngineFixture f;
+    const QString file = f.writeFile(QStringLiteral("line.lgrinline"), {});
+
+    InlineHandler saving(f.engine.get());
+    saving.handler.PrimarySource(QStringLiteral("CONVEYOR"));
+    saving.handler.PackageName(QStringLiteral("PLCC44"));
+    saving.handler.Quantity(40);
+    saving.handler.RejectAlignment(true);
+    saving.handler.JobName(QStringLiteral("/jobs/board.corvane"));
+    ASSERT_EQ(f.engine->CreateInlineJobFile(file), 0);
+    EXPECT_EQ(saving.handler.SaveHandlerJobData(), 0);
+    f.engine->CloseJobFile();
+
+    InlineHandler loading(f.engine.get());
+    ASSERT_EQ(f.engine->OpenJobFile(file), 0);
+    EXPECT_EQ(loading.handler.LoadHandlerJobData(), 0);
+    f.engine->CloseJobFile();
+    EXPECT_EQ(loading.handler.PrimarySource(), "CONVEYOR");
+    EXPECT_EQ(loading.handler.PackageName(), "PLCC44");
+    EXPECT_EQ(loading.handler.Quantity(), 40);
+    EXPECT_TRUE(loading.handler.RejectAlignment());
+    EXPECT_EQ(loading.handler.InlineJobEntry(1), "/jobs/board.corvane");
+
+    // A job file without the handler's data is refused.
+    ASSERT_EQ(f.engine->CreateInlineJobFile(file), 0);
+    f.engine->CloseJobFile();
+    ASSERT_EQ(f.engine->OpenJobFile(file), 0);
+    EXPECT_EQ(loading.handler.LoadHandlerJobData(), CorvaneSkuaAutoHandler::kJobDataMissing);
+    f.engine->CloseJobFile();
 }

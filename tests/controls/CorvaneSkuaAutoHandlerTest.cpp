@@ -156,6 +156,19 @@ TEST_F(AutoHandler, AnEmptyTrayAndAlignmentFailuresEndTheSession)
     EXPECT_EQ(handler.FailedCount(), 1);
     EXPECT_EQ(handler.RemainingCount(), 8);
     EXPECT_TRUE(program.log.last().contains("(1 failed alignment)"));
+
+    // Empty pockets cost time unless the handler skips them.
+    script.emptyPockets = {1, 3};
+    handler.setScript(script);
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip);
+        program.events.clear();
+        handler.SkipEmptyTrayPockets(skip);
+        EXPECT_EQ(handler.RunHandlerSession(12), 0);
+        EXPECT_EQ(program.events.filter("Pocket").size(), skip ? 0 : 2);
+        EXPECT_DOUBLE_EQ(handler.DelayTime() * 86400, skip ? 0 : 2 * CorvaneSkuaAutoHandler::kMissedPickSeconds);
+        EXPECT_EQ(handler.PassedCount() + handler.FailedCount(), 5) << "the same devices";
+    }
 }
 
 TEST_F(AutoHandler, SessionsEndOnStopAbortAndStoppedSites)
@@ -350,9 +363,9 @@ TEST_F(AutoHandler, JobDataRoundTripThroughTheJobFile)
     handler.setRetriesOnFail(1);
     handler.setLabelPrinting(true, "/labels/lot.lbx");
     EXPECT_EQ(handler.SaveHandlerJobData(), 0);
-    EXPECT_EQ(program.jobStore.value("Handler/PrimarySource"), "TRAY3");
-    EXPECT_EQ(program.jobStore.value("Handler/RejectAlignment"), "True");
-    EXPECT_FALSE(program.jobStore.contains("Handler/ManualJob")) << "auto files name the manual job themselves";
+    EXPECT_EQ(program.jobStore.value("SkuaHandler/PrimarySource"), "TRAY3");
+    EXPECT_EQ(program.jobStore.value("SkuaHandler/RejectAlignment"), "True");
+    EXPECT_FALSE(program.jobStore.contains("SkuaHandler/ManualJob")) << "auto files name the manual job themselves";
 
     CorvaneSkuaAutoHandler loaded;
     loaded.setEventSink(&program);
@@ -392,7 +405,7 @@ TEST_F(AutoHandler, JobDataRoundTripThroughTheJobFile)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.key + "=" + c.value).toStdString());
         program.jobStore = good;
-        program.jobStore["Handler/" + c.key] = c.value;
+        program.jobStore["SkuaHandler/" + c.key] = c.value;
         CorvaneSkuaAutoHandler refused;
         refused.setEventSink(&program);
         EXPECT_EQ(refused.LoadHandlerJobData(), c.result);
@@ -408,7 +421,7 @@ TEST_F(AutoHandler, AnInlineJobNamesItsManualJob)
     ASSERT_TRUE(handler.OpenInlineHandler());
     handler.JobName("/jobs/board.corvane");
     EXPECT_EQ(handler.SaveHandlerJobData(), 0);
-    EXPECT_EQ(program.jobStore.value("Handler/ManualJob"), "/jobs/board.corvane");
+    EXPECT_EQ(program.jobStore.value("SkuaHandler/ManualJob"), "/jobs/board.corvane");
 
     CorvaneSkuaAutoHandler loaded;
     loaded.setEventSink(&program);
@@ -452,6 +465,11 @@ TEST_F(AutoHandler, JobButtonsAskForAFileAndRaiseTheRequests)
     program.fileResult = -1;
     handler.cmdLoadJob->click();
     EXPECT_EQ(handler.lblStatus->text(), "Could not load /jobs/broken.lgrauto (-1).");
+    // An operator loads jobs but does not save them.
+    handler.OperatorMode(true);
+    EXPECT_TRUE(handler.cmdLoadJob->isEnabled());
+    EXPECT_FALSE(handler.cmdSaveJob->isEnabled());
+    handler.OperatorMode(false);
 
     // The inline handler loads and saves inline jobs.
     handler.CloseAutoHandler();
@@ -536,4 +554,27 @@ TEST_F(AutoHandler, APauseCountsAsDelayAndStopEndsIt)
     EXPECT_EQ(handler.PassedCount(), 8);
     EXPECT_GE(handler.DelayTime() * 86400, 0.04);
     EXPECT_EQ(handler.lblStatus->text(), "Session stopped by the operator.");
+}
+
+TEST_F(AutoHandler, AVisionSystemReportsWhatItInspected)
+{
+    CorvaneSkuaAutoHandler::VisionReport vision;
+    vision.fileName = "marks.vis";
+    vision.programNumber = 12;
+    vision.categoryNames[0] = "Marking";
+    vision.categoryPassed[0] = 3;
+    vision.categoryFailed[7] = 1;
+    CorvaneSkuaAutoHandler::Script script;
+    script.vision = vision;
+    handler.setScript(script);
+    program.siteCount = 2;
+    EXPECT_EQ(handler.RunHandlerSession(3), 0);
+    EXPECT_EQ(handler.VisionInspection(), 1);
+    EXPECT_EQ(handler.VisionFileName(), "marks.vis");
+    EXPECT_EQ(handler.VisionProgramNumber(), QVariant(12));
+    EXPECT_EQ(handler.VisionPartsInspected(), 3);
+    EXPECT_EQ(handler.VisionCategoryName(0), "Marking");
+    EXPECT_EQ(handler.VisionCategoryPassed(0), 3);
+    EXPECT_EQ(handler.VisionCategoryFailed(7), 1);
+    EXPECT_EQ(handler.VisionCategoryFailed(8), 0) << "eight categories";
 }
