@@ -1,9 +1,10 @@
 // Tessaly: the operator's program for device programmers. This is the one
 // place that picks the engine (the demo engine, a simulated programmer) and
-// the controls hosted with it (our buffer viewer, manual concurrent handler
-// and site boxes).
+// the controls hosted with it (our buffer viewer, manual concurrent handler,
+// automated handler and site boxes).
 
 #include "ConcurrentManualHandler.h"
+#include "CorvaneSkuaAutoHandler.h"
 #include "DemoEngine.h"
 #include "Entry.h"
 #include "SiteBoxWidget.h"
@@ -26,10 +27,12 @@ int main(int argc, char* argv[])
         return {engine.buffer().data(), engine.buffer().size()};
     });
     ConcurrentManualHandler manualHandler;
+    CorvaneSkuaAutoHandler autoHandler;
     SiteBoxWidgetFactory siteBoxes;
     HostedControls controls;
     controls.viewer = &viewer;
     controls.manualHandler = &manualHandler;
     controls.siteBoxes = &siteBoxes;
+    controls.autoHandler = &autoHandler;
     return RunTessaly(engine, QApplication::arguments().mid(1), controls);
 }

@@ -47,6 +47,7 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, const Hos
     main.setBufferViewer(controls.viewer);
     main.setManualHandler(controls.manualHandler);
     main.setSiteBoxFactory(controls.siteBoxes);
+    main.setAutoHandler(controls.autoHandler);
     splash.show();
     splash.repaint();
     QApplication::processEvents();

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class AutoHandlerControl;
 class BufferViewer;
 class ManualHandlerControl;
 class ProgrammerEngine;
@@ -14,6 +15,7 @@ struct HostedControls {
     BufferViewer* viewer = nullptr;
     ManualHandlerControl* manualHandler = nullptr;
     SiteBoxFactory* siteBoxes = nullptr;
+    AutoHandlerControl* autoHandler = nullptr;
 };
 
 // Runs the program on engine with the given arguments (without the program

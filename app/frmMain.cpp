@@ -396,63 +396,14 @@ void frmMain::SetDataCapturePaths()
 
 // --- Steps with nothing to do here --------------------------------------------------------
 // Each is called at its place in the start-up or shutdown sequence or in a
-// command. No handler container is hosted, and the settings object gives the
-// engine its master site when it loads, so they do nothing.
+// command. The settings object gives the engine its master site when it
+// loads, so this does nothing.
 // (The data-capture files: frmMainCapture.cpp.)
 
-void frmMain::CreateHandlerContainer() { } // hidden automated-handler container
-void frmMain::PushHandlerSettings() { }    // handler locations, marker, package
-void frmMain::SetHandlerStateInfo() { }    // handler state in the programming window
-void frmMain::PushMasterSiteId() { }       // master site of a concurrent programmer
+void frmMain::PushMasterSiteId() { } // master site of a concurrent programmer
 // Settings steps (ReadMainWindowSettings, RestoreRangeSettings, ApplyOperatorModeRules,
 // CopyShutdownSettings, SaveMainWindowSettings, SaveRangeSettings, PushEngineUserSettings)
-// are in frmMainConfiguration.cpp.
-void frmMain::UnloadHandlerContainer() { } // hidden automated-handler container
-HandlerMarkerTarget* frmMain::markerTarget()
-{
-    return nullptr;
-} // the hosted handler control
-bool frmMain::labelEditorVersion3()
-{
-    return true;
-}
-void frmMain::SetHandlerQuantity(int) { } // the handler's Quantity follows the box
-void frmMain::CloseAutoHandler() { }      // Default Configure closes the handler
-void frmMain::CloseInlineHandler() { }
-void frmMain::SetHandlerCenterOfRotation(bool) { } // Optimization reaches the handler
-
-// --- Answers of the automated handler and the job dialogs -------------------------------------
-
-QVariant frmMain::HandlerEngineQueryFlag()
-{
-    return false;
-}
-
-int frmMain::HandlerPassedCount()
-{
-    return 0;
-}
-
-int frmMain::HandlerFailedCount()
-{
-    return 0;
-}
-
-int frmMain::HandlerActiveSiteCount()
-{
-    return 0;
-}
-
-int frmMain::HandlerRemainingCount()
-{
-    return 0;
-}
-
-int frmMain::HandlerQuantity()
-{
-    // Kept equal to the Quantity box.
-    return lngNumCopies;
-}
+// are in frmMainConfiguration.cpp; the automated handler's steps in frmMainHandler.cpp.
 
 // --- Message switches -------------------------------------------------------------------------
 

@@ -107,8 +107,7 @@ void frmMain::CopyShutdownSettings()
     if (!m_pgmrData)
         return;
     m_pgmrData->bOperatorMode = CorvaneProgrammer.ProgrammerOperatorMode();
-    // No handler control is hosted: the handler's job folder and inline job
-    // name keep what was read at start.
+    ReadBackHandlerSettings();
 }
 
 void frmMain::SaveMainWindowSettings()
@@ -204,22 +203,4 @@ void frmMain::SetTapeLoaderFlag(bool on)
     m_mainSettings.bDoTADTest = on;
 }
 
-// No automated handler is hosted: its options are the stored ones.
-bool frmMain::HandlerRejectAlignment()
-{
-    return m_mainSettings.DoRejectAlignment;
-}
-
-void frmMain::SetHandlerRejectAlignment(bool on)
-{
-    m_mainSettings.DoRejectAlignment = on;
-}
-
-bool frmMain::HandlerSkipEmptyTrayPockets()
-{
-    return false;
-}
-
-void frmMain::SetHandlerSkipEmptyTrayPockets(bool) { }
-
-void frmMain::HandlerSetAdvanceTapeAtStart(bool) { }
+// The automated handler's options of User Options: frmMainHandler.cpp.

@@ -150,6 +150,3 @@ void frmMain::btnLedgerline_Click()
         frmLgrSupervisor = new frmLedgerlineSupervisor(CorvaneProgrammer, *m_pgmrData, this);
     frmLgrSupervisor->ShowJobData();
 }
-
-void frmMain::SetHandlerOperatorMode(bool) { }
-void frmMain::SetHandlerMarkEditorEnabled(bool) { }

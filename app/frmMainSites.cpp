@@ -51,7 +51,9 @@ void frmMain::StopManualSession()
 
 void frmMain::ShowJobSummary(frmProgram& window)
 {
-    frmJobSummary summary(CorvaneProgrammer, *this, window, this);
+    JobSummaryData data = frmJobSummary::Collect(CorvaneProgrammer, *this, window);
+    FillHandlerSummary(data);
+    frmJobSummary summary(CorvaneProgrammer, *this, data, this);
     runModal(summary);
 }
 

@@ -28,6 +28,7 @@ public:
     void EnablePgmrWarningMessage(bool enable) { m_warningMessages = enable; }
     void EnablePgmrErrorMessage(bool enable) { m_errorMessages = enable; }
     void EnablePgmrStatusMessage(bool enable) { m_statusMessages = enable; }
+    bool statusMessagesEnabled() const { return m_statusMessages; }
 
     void OperationProgress(int stepCode, int percent) override;
     void OperationComplete(int stepCode) override;

@@ -20,6 +20,8 @@
 #include "MainControls.h"
 #include "MainWindowSettings.h"
 #include "ManualHandlerBridge.h"
+#include "AutoHandlerHost.h"
+#include "frmSkuaHdlrContainer.h"
 #include "NoticeHost.h"
 #include "ProgramHost.h"
 #include "SessionLog.h"
@@ -39,6 +41,7 @@ class frmExtraProgress;
 class frmLedgerlineSupervisor;
 class frmProgram;
 class frmSplash;
+struct JobSummaryData;
 class SiteBoxFactory;
 class ProgramWindowAdapter;
 struct StartupValues;
@@ -156,8 +159,7 @@ public:
     void btnLedgerline_Click();
     // The viewer, created when first shown and kept for the run.
     frmLedgerlineSupervisor* frmLgrSupervisor = nullptr;
-    // The automated handler's side of the modes. No handler is hosted, so
-    // these do nothing; a hosted handler control takes the values here.
+    // The automated handler's side of the modes (nothing without a hosted control).
     void SetHandlerOperatorMode(bool on);
     void SetHandlerMarkEditorEnabled(bool on);
     void ConnectLedgerlineModeCommands();
@@ -167,8 +169,8 @@ public:
     void EnablePgmrErrorMessage(bool enable);
     void EnablePgmrStatusMessage(bool enable) override;
 
-    // The automated handler's answers and the job dialogs. No handler is
-    // hosted: the counts are 0 and the handler's quantity is the Quantity
+    // The automated handler's answers and the job dialogs. Without a hosted
+    // control the counts are 0 and the handler's quantity is the Quantity
     // box's. The job check and the history dialog are in frmMainJobs.cpp.
     QVariant HandlerEngineQueryFlag() override;
     int HandlerPassedCount() override;
@@ -274,6 +276,31 @@ public:
     void ShowJobSummary(frmProgram& window) override;
     void SocketModuleLocation() override;
 
+    // --- The automated handler (frmMainHandler.cpp) ------------------------------------
+    // The automated-handler control main.cpp picks, set before the load (which
+    // hosts it in the hidden frmSkua); nullptr: none hosted, and the handler
+    // steps do nothing and answer as without a handler.
+    AutoHandlerControl* CorvaneSkuaAutoHandler = nullptr;
+    void setAutoHandler(AutoHandlerControl* control) { CorvaneSkuaAutoHandler = control; }
+    // The handler's status text: logged, and shown as a status line while
+    // events and the engine's status lines are on.
+    void HandlerStatusText(const QString& szText);
+    void HandlerEnabled(bool on) override;
+    bool SkuaSessionRunning() override;
+    bool HeronSessionRunning() override;
+    void AbortHandlerSession() override;
+    int RunHandlerSession(int quantity) override;
+    void SetHandlerJobName(const QString& name) override;
+    // The handler's part of the Job Summary (sessions, boards, vision).
+    void FillHandlerSummary(JobSummaryData& data);
+
+private:
+    friend class MainAutoHandlerHost;
+    // Shutdown: the handler's settings back into the settings to store.
+    void ReadBackHandlerSettings();
+    std::unique_ptr<AutoHandlerHost> m_autoHandlerHost;
+    std::unique_ptr<frmSkuaHdlrContainer> frmSkua;
+
 private:
     std::unique_ptr<ManualHandlerBridge> m_manualHandlerEvents;
     SiteBoxFactory* m_siteBoxFactory = nullptr;
@@ -305,16 +332,16 @@ private:
     bool ToolbarFrameEvent(QEvent* event);
     // Keys in the Quantity box meant for the menus and buttons (true: taken).
     bool QuantityBoxKeyEvent(QEvent* event);
-    // Automated-handler steps of the commands; no handler is hosted, so they do nothing.
+    // Automated-handler steps of the commands (nothing without a hosted control).
     void SetHandlerQuantity(int quantity);
     void CloseAutoHandler() override;
     void CloseInlineHandler() override;
     void SetHandlerCenterOfRotation(bool on) override;
 
-    // Steps of the start-up and shutdown sequences. Those of the handler
-    // container and the master site do nothing: no handler container is
-    // hosted, and the settings object gives the engine its master site. The
-    // data-capture files are set in frmMainCapture.cpp.
+    // Steps of the start-up and shutdown sequences. That of the master site
+    // does nothing: the settings object gives the engine its master site. The
+    // handler container's steps are in frmMainHandler.cpp, the data-capture
+    // files are set in frmMainCapture.cpp.
     void CreateHandlerContainer();
     void ReadMainWindowSettings();
     void PushHandlerSettings();
