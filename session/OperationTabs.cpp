@@ -69,9 +69,13 @@ void frmProgram::showRows()
             }
             list->setCurrentIndex(r.index);
         }
-        QFont f = list->font();
-        f.setBold(r.bold);
-        list->setFont(f);
+        // A new font makes a list build its drop-down part at once; the rows are
+        // shown again for every device change, mostly with the same weight.
+        if (list->font().bold() != r.bold) {
+            QFont f = list->font();
+            f.setBold(r.bold);
+            list->setFont(f);
+        }
         list->setEnabled(r.listEnabled);
         list->setVisible(r.visible);
 

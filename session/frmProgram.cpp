@@ -5,6 +5,7 @@
 #include "ProgrammerEngine.h"
 #include "DialogWidgets.h"
 #include "SettingsStore.h"
+#include "StepProgressBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -141,20 +141,16 @@ void frmProgram::CreateControls()
     QStyle* flatBars = QStyleFactory::create(QStringLiteral("Windows"));
     if (flatBars)
         flatBars->setParent(this);
-    // A bar builds its (hidden) text with every new value; the system locale
-    // asks the system for each number, a copy of its data does not.
-    const QLocale barLocale(QLocale::system().name());
     for (int i = 0; i < kOptionRows; ++i) {
         Check1[i] = new QCheckBox(fraOperation);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         cboOperation[i] = new QComboBox(fraOperation);
         cboOperation[i]->setObjectName(QStringLiteral("cboOperation_%1").arg(i));
-        ProgressBar1[i] = new QProgressBar(fraProgressBar);
+        ProgressBar1[i] = new StepProgressBar(fraProgressBar);
         ProgressBar1[i]->setObjectName(QStringLiteral("ProgressBar1_%1").arg(i));
         ProgressBar1[i]->setRange(0, 100);
         ProgressBar1[i]->setValue(0);
         ProgressBar1[i]->setTextVisible(false);
-        ProgressBar1[i]->setLocale(barLocale);
         if (flatBars)
             ProgressBar1[i]->setStyle(flatBars);
         Check1[i]->hide();

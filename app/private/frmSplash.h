@@ -1,9 +1,12 @@
 #pragma once
 // The splash window shown while the main window loads.
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+
+#include <future>
 
 class QPainter;
 
@@ -26,4 +29,6 @@ protected:
 
 private:
     QPixmap m_picture;
+    // The picture being drawn beside the rest of the start-up.
+    std::future<QImage> m_drawing;
 };

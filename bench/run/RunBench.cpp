@@ -4,8 +4,9 @@
 //   the same 1,000 engine calls made directly with no notice receiver;
 // - 32,000 lines added to the status list, against the same lines added to a
 //   bare QComboBox.
-// The 1,000-device pair runs five times each; the summary gives the median of
-// the five ratios (program run i / engine calls i) and their spread, for the
+// The 1,000-device pair runs five times, its two sides back to back in each
+// round; the summary gives the median of the five ratios (program run i /
+// engine calls i) and their spread, for the
 // time that passed and for the processor time, which the disk and other work
 // on the machine change least.
 
@@ -35,7 +36,11 @@
 
 namespace {
 
-constexpr int kDevices = 1000;
+// RUN_BENCH_DEVICES runs fewer (or more) devices, for a look with a profiler.
+const int kDevices = [] {
+    const int n = qEnvironmentVariableIntValue("RUN_BENCH_DEVICES");
+    return n > 0 ? n : 1000;
+}();
 constexpr int kStatusLines = 32000;
 
 // Every "Insert next device" is answered OK at once.
@@ -97,40 +102,66 @@ RatioSpread ratios(double Seconds::*field)
     return {r[r.size() / 2], r.front(), r.back()};
 }
 
-void BM_EngineCallsAlone(benchmark::State& state)
-{
-    Program p;
-    // The options the run pushes, then the engine on its own.
-    p.main->frmP->SetOperationOptions();
-    const int operationCode = p.main->frmP->OperationCode();
-    p.engine.setNoticeSink(nullptr);
-    for (auto _ : state) {
-        const Stopwatch watch;
-        p.engine.ResetRunState();
-        for (int d = 0; d < kDevices; ++d) {
-            p.engine.DataPosition(0);
-            p.engine.BankNumber(0);
-            int code = operationCode;
-            if (p.engine.RunOperation(code, false, false) != 0)
-                state.SkipWithError("the engine failed a device");
-        }
-        p.engine.ConcludeRun();
-        const Seconds round = watch.elapsed();
-        g_engineRounds.push_back(round);
-        state.SetIterationTime(round.wall);
+// The engine on its own: the options the run pushes, then the same engine
+// calls for each device, with no notice receiver.
+class EngineCallsAlone {
+public:
+    EngineCallsAlone()
+    {
+        m_program.main->frmP->SetOperationOptions();
+        m_operationCode = m_program.main->frmP->OperationCode();
+        m_program.engine.setNoticeSink(nullptr);
     }
-}
 
+    // One round of every device; false when the engine failed one.
+    bool round(Seconds& seconds)
+    {
+        DemoEngine& engine = m_program.engine;
+        bool passed = true;
+        const Stopwatch watch;
+        engine.ResetRunState();
+        for (int d = 0; d < kDevices; ++d) {
+            engine.DataPosition(0);
+            engine.BankNumber(0);
+            int code = m_operationCode;
+            if (engine.RunOperation(code, false, false) != 0)
+                passed = false;
+        }
+        engine.ConcludeRun();
+        seconds = watch.elapsed();
+        return passed;
+    }
+
+private:
+    Program m_program;
+    int m_operationCode = 0;
+};
+
+// Each round runs the engine calls alone and the program run back to back
+// (in turn one first, then the other), so that both sides of a ratio meet the
+// same load on the machine.
 void BM_ProgramRunOfThousandDevices(benchmark::State& state)
 {
+    EngineCallsAlone alone;
     Program p;
     p.main->txtNumCopies->setText(QString::number(kDevices));
+    auto engineRound = [&] {
+        Seconds seconds;
+        if (!alone.round(seconds))
+            state.SkipWithError("the engine failed a device");
+        g_engineRounds.push_back(seconds);
+    };
     for (auto _ : state) {
+        const bool engineFirst = g_runRounds.size() % 2 == 0;
+        if (engineFirst)
+            engineRound();
         const Stopwatch watch;
         p.main->frmP->btnAction->click();
         const Seconds round = watch.elapsed();
         g_runRounds.push_back(round);
         state.SetIterationTime(round.wall);
+        if (!engineFirst)
+            engineRound();
         if (p.main->frmP->lngNumPassed != kDevices)
             state.SkipWithError("not every device passed");
     }
@@ -173,7 +204,6 @@ void BM_StatusListLines(benchmark::State& state)
         state.counters["ratio"] = g_statusSeconds / g_comboSeconds;
 }
 
-BENCHMARK(BM_EngineCallsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 BENCHMARK(BM_ProgramRunOfThousandDevices)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 BENCHMARK(BM_BareComboBoxLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StatusListLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -205,9 +235,9 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     if (!g_runRounds.empty() && !g_engineRounds.empty()) {
         const RatioSpread wall = ratios(&Seconds::wall), cpu = ratios(&Seconds::cpu);
-        std::printf("1,000 devices, %d rounds: program run / engine calls alone, median %.3f (%.3f to %.3f); "
+        std::printf("%d devices, %d rounds: program run / engine calls alone, median %.3f (%.3f to %.3f); "
                     "processor time median %.3f (%.3f to %.3f)\n",
-                    kRounds, wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high);
+                    kDevices, kRounds, wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high);
     }
     if (g_comboSeconds > 0)
         std::printf("32,000 status lines: %.1f ms, bare QComboBox %.1f ms (ratio %.2f)\n", g_statusSeconds * 1e3,

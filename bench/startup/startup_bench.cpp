@@ -1,5 +1,7 @@
 // Time from process start to the main window shown and painted, for Tessaly on
-// the demo engine against a bare Qt window started the same way.
+// the demo engine against a bare Qt window (with and without a label) started
+// the same way; the summary gives the medians and, round by round, the median
+// ratio and its spread for the time that passed and for the processor time.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -21,59 +24,91 @@ extern char** environ;
 
 namespace {
 
-std::vector<double> g_tessaly, g_bare, g_bareText;
+// One start of a program: the time that passed and the processor time the
+// process used (user and system), in milliseconds.
+struct Start {
+    double wall = -1;
+    double cpu = 0;
+};
 
-double runOnce(const char* program, const char* argument)
+std::vector<Start> g_tessaly, g_bare, g_bareText;
+
+Start runOnce(const char* program, const char* argument)
 {
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0)
-        return -1;
+        return {};
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double, std::milli>(end - start).count();
+        return {};
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {std::chrono::duration<double, std::milli>(end - start).count(), ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
-void measure(benchmark::State& state, const char* program, std::vector<double>& samples, const char* argument = nullptr)
+// Each round starts the three programs one after the other (in turn a
+// different one first), so that the ratios of a round compare starts that met
+// the same load on the machine.
+void BM_StartupRounds(benchmark::State& state)
 {
+    struct Subject {
+        const char* program;
+        const char* argument;
+        std::vector<Start>* samples;
+    };
+    const Subject subjects[] = {{BARE_WINDOW_BINARY, nullptr, &g_bare},
+                                {BARE_WINDOW_BINARY, "--text", &g_bareText},
+                                {TESSALY_BINARY, nullptr, &g_tessaly}};
+    std::size_t round = 0;
     for (auto _ : state) {
-        const double ms = runOnce(program, argument);
-        if (ms < 0) {
-            state.SkipWithError("the program did not start and end cleanly");
-            return;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Subject& subject = subjects[(round + i) % 3];
+            const Start s = runOnce(subject.program, subject.argument);
+            if (s.wall < 0) {
+                state.SkipWithError("a program did not start and end cleanly");
+                return;
+            }
+            subject.samples->push_back(s);
         }
-        samples.push_back(ms);
-        state.SetIterationTime(ms / 1000.0);
+        state.SetIterationTime(g_tessaly.back().wall / 1000.0);
+        ++round;
     }
 }
 
-void BM_TessalyStartup(benchmark::State& state)
-{
-    measure(state, TESSALY_BINARY, g_tessaly);
-}
+BENCHMARK(BM_StartupRounds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_BareQtWindowStartup(benchmark::State& state)
-{
-    measure(state, BARE_WINDOW_BINARY, g_bare);
-}
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
 
-void BM_BareQtWindowWithTextStartup(benchmark::State& state)
+Spread spread(std::vector<double> v)
 {
-    measure(state, BARE_WINDOW_BINARY, g_bareText, "--text");
-}
-
-BENCHMARK(BM_BareQtWindowStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_BareQtWindowWithTextStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_TessalyStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-double median(std::vector<double> v)
-{
+    if (v.empty())
+        return {};
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return {v[v.size() / 2], v.front(), v.back()};
+}
+
+Spread field(const std::vector<Start>& samples, double Start::*member)
+{
+    std::vector<double> v;
+    for (const Start& s : samples)
+        v.push_back(s.*member);
+    return spread(v);
+}
+
+// Round by round: tessaly / baseline.
+Spread ratios(const std::vector<Start>& baseline, double Start::*member)
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < std::min(g_tessaly.size(), baseline.size()); ++i)
+        if (baseline[i].*member > 0)
+            r.push_back(g_tessaly[i].*member / (baseline[i].*member));
+    return spread(r);
 }
 
 } // namespace
@@ -95,10 +130,18 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double t = median(g_tessaly), b = median(g_bare), bt = median(g_bareText);
-    if (b > 0 && bt > 0)
-        std::printf("median start to shown: tessaly %.1f ms, bare Qt window %.1f ms (ratio %.2fx), "
-                    "bare window with a label %.1f ms (ratio %.2fx)\n",
-                    t, b, t / b, bt, t / bt);
+    if (g_tessaly.empty() || g_bare.empty() || g_bareText.empty())
+        return 0;
+    const double t = field(g_tessaly, &Start::wall).median, b = field(g_bare, &Start::wall).median,
+                 bt = field(g_bareText, &Start::wall).median;
+    std::printf("median start to shown: tessaly %.1f ms, bare Qt window %.1f ms (ratio %.2fx), "
+                "bare window with a label %.1f ms (ratio %.2fx)\n",
+                t, b, t / b, bt, t / bt);
+    const Spread wall = ratios(g_bareText, &Start::wall), cpu = ratios(g_bareText, &Start::cpu),
+                 wallBare = ratios(g_bare, &Start::wall);
+    std::printf("round by round, tessaly / bare window with a label: median %.2f (%.2f to %.2f), processor time "
+                "median %.2f (%.2f to %.2f); tessaly / bare Qt window: median %.2f (%.2f to %.2f)\n",
+                wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high, wallBare.median, wallBare.low,
+                wallBare.high);
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,19 +79,26 @@ bool DeviceDatabase::load(sqlite3* db, QString* error)
         return false;
     };
 
-    // Family profiles, by column name.
-    QMap<QString, QMap<QString, int>> families;
+    const auto& setters = capabilitySetters();
+    // Family profiles: the setter of each column that has one, with the
+    // family's value, found once rather than for every device.
+    QMap<QString, std::vector<std::pair<const Setter*, int>>> families;
     {
         Statement stmt = prepare(db, "SELECT * FROM families");
         if (!stmt)
             return fail("families");
         const int columns = sqlite3_column_count(stmt.get());
+        std::vector<const Setter*> columnSetters(std::size_t(columns), nullptr);
+        for (int c = 0; c < columns; ++c)
+            if (const auto setter = setters.constFind(QString::fromUtf8(sqlite3_column_name(stmt.get(), c)));
+                setter != setters.constEnd())
+                columnSetters[std::size_t(c)] = &*setter;
         while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
-            QMap<QString, int> profile;
+            std::vector<std::pair<const Setter*, int>> profile;
             for (int c = 0; c < columns; ++c)
-                profile.insert(QString::fromUtf8(sqlite3_column_name(stmt.get(), c)),
-                               sqlite3_column_int(stmt.get(), c));
-            families.insert(columnText(stmt.get(), 0), profile);
+                if (columnSetters[std::size_t(c)])
+                    profile.emplace_back(columnSetters[std::size_t(c)], sqlite3_column_int(stmt.get(), c));
+            families.insert(columnText(stmt.get(), 0), std::move(profile));
         }
     }
 
@@ -104,7 +113,6 @@ bool DeviceDatabase::load(sqlite3* db, QString* error)
     if (!devices || !overrides || !security || !entries || !specials || !values)
         return fail("devices");
 
-    const auto& setters = capabilitySetters();
     while (sqlite3_step(devices.get()) == SQLITE_ROW) {
         const sqlite3_int64 id = sqlite3_column_int64(devices.get(), 0);
         DeviceInfo d;
@@ -120,9 +128,8 @@ bool DeviceDatabase::load(sqlite3* db, QString* error)
         const auto family = families.constFind(d.family);
         if (family == families.constEnd())
             return fail("unknown family");
-        for (auto it = family->cbegin(); it != family->cend(); ++it)
-            if (const auto setter = setters.constFind(it.key()); setter != setters.constEnd())
-                (*setter)(d, it.value());
+        for (const auto& [setter, value] : *family)
+            (*setter)(d, value);
 
         auto forEachRow = [id](Statement& stmt, const std::function<void(sqlite3_stmt*)>& row) {
             sqlite3_reset(stmt.get());

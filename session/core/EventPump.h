@@ -10,7 +10,9 @@ namespace EventPump {
 // Processes waiting events when the last pass is at least a slice old.
 void LetWaitingEventsRun();
 
-// Length of the slice in milliseconds.
-constexpr int kSliceMs = 15;
+// Length of the slice in milliseconds: 25 passes a second still move the bars
+// smoothly and take a click at once, while each pass repaints the bars and
+// the status list of a run that is far ahead of them.
+constexpr int kSliceMs = 40;
 
 } // namespace EventPump

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QFile>
 #include <QTimer>
@@ -248,6 +250,21 @@ TEST(Splash, InitStepsChangeTheLabel)
     splash.ShowInitStep(7);
     EXPECT_EQ(splash.lblStep->text(), "Establishing Communication...");
     EXPECT_EQ(splash.lblStep->textFormat(), Qt::PlainText);
+}
+
+TEST(Splash, ThePictureDrawnAheadIsTheOneDrawnInPlace)
+{
+    frmSplash splash;
+    splash.lblStep->hide();
+    const qreal ratio = splash.devicePixelRatioF();
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPixmap direct(splash.size() * ratio);
+    direct.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&direct);
+        PaintProductPicture(painter, splash.rect());
+    }
+    EXPECT_EQ(shown, direct.toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Notices, ValueNoticesLandInTheSettingsAndQueriesAnswerFromThem)
