@@ -2,8 +2,11 @@
 
 #include "easysoap/SOAPException.h"
 
+#include <cerrno>
 #include <cstring>
 #include <expat.h>
+#include <random>
+#include <sys/random.h>
 
 BEGIN_EASYSOAP_NAMESPACE
 
@@ -21,6 +24,27 @@ struct SpareParser {
     }
 };
 thread_local SpareParser t_spare;
+
+// expat salts its hash tables against collision flooding and, left to itself, draws a new
+// salt from the kernel for every document, a reset parser's included. One random salt per
+// process, drawn once, keeps the protection without a system call per document.
+unsigned long ProcessHashSalt()
+{
+    static const unsigned long salt = [] {
+        unsigned long value = 0;
+        while (value == 0) { // 0 would mean "no salt set" to expat
+            ssize_t got = getrandom(&value, sizeof value, 0);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got != static_cast<ssize_t>(sizeof value)) {
+                std::random_device device;
+                value = (static_cast<unsigned long>(device()) << 32) ^ device();
+            }
+        }
+        return value;
+    }();
+    return salt;
+}
 } // namespace
 
 XMLParser::XMLParser() = default;
@@ -55,6 +79,7 @@ void XMLParser::InitParser(const char* encoding)
         parser = XML_ParserCreateNS(encoding, '#');
     if (!parser)
         throw SOAPMemoryException();
+    XML_SetHashSalt(parser, ProcessHashSalt());
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, &StartElementHandler, &EndElementHandler);
     XML_SetCharacterDataHandler(parser, &CharacterDataHandler);
