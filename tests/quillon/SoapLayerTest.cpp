@@ -158,6 +158,61 @@ TEST(SOAPParser, ReadsBackWhatWasComposed)
     EXPECT_FALSE(parsed.GetBody().IsFault());
 }
 
+TEST(SOAPParser, PrefixesResolveInScopeAcrossDocuments)
+{
+    const std::string longUri = "urn:" + std::string(300, 'l'); // too long to be kept for the process
+    const std::string xml = std::string(kEnvelopeStart) +
+        "<E:Body><m:X xmlns:m=\"urn:m\" xmlns:p=\"urn:outer\">"
+        "<a xmlns:p=\"urn:inner\" s:type=\"p:t\">1</a><b s:type=\"p:t\">2</b>"
+        "<c xmlns:q=\"" +
+        longUri +
+        "\" s:type=\"q:t\"><q:d>3</q:d></c><e s:type=\"q:t\">4</e>"
+        "</m:X></E:Body></E:Envelope>";
+    for (int round = 0; round < 2; ++round) { // the second parse reuses the first one's storage
+        TextTransport transport(xml);
+        SOAPParser parser;
+        SOAPEnvelope parsed;
+        parser.Parse(parsed, transport);
+        const SOAPMethod& m = parsed.GetBody().GetMethod();
+        auto type = [&](const SOAPParameter& p) { return *p.GetAttributes().Find(XMLSchema2001::type); };
+        EXPECT_TRUE(type(m.GetParameter("a")) == SOAPQName("t", "urn:inner"));
+        EXPECT_TRUE(type(m.GetParameter("b")) == SOAPQName("t", "urn:outer"));
+        EXPECT_TRUE(type(m.GetParameter("c")) == SOAPQName("t", longUri.c_str()));
+        EXPECT_TRUE(m.GetParameter("c").GetParameter("d").GetName() == SOAPQName("d", longUri.c_str()));
+        EXPECT_STREQ(type(m.GetParameter("e")).GetName().Str(), "q:t"); // out of scope: kept as text
+        EXPECT_TRUE(m.GetName() == SOAPQName("X", "urn:m"));
+    }
+}
+
+TEST(SOAPString, SharedTextIsCopiedBeforeItChanges)
+{
+    SOAPQName type = XMLSchema2001::type;
+    type.GetNamespace().Append("#x");
+    type.GetName().Str()[0] = 'T';
+    EXPECT_STREQ(type.GetNamespace().Str(), "http://www.w3.org/2001/XMLSchema-instance#x");
+    EXPECT_STREQ(type.GetName().Str(), "Type");
+    EXPECT_STREQ(XMLSchema2001::type.GetNamespace().Str(), "http://www.w3.org/2001/XMLSchema-instance");
+    EXPECT_STREQ(XMLSchema2001::type.GetName().Str(), "type");
+
+    SOAPString nil = XMLSchema2001::nil.GetName();
+    nil.Empty();
+    EXPECT_TRUE(nil == "");
+    EXPECT_EQ(XMLSchema2001::nil.GetName().Length(), 3u);
+
+    // Names parsed from two documents in the same namespace do not share changes either.
+    SOAPEnvelope parsed[2];
+    for (SOAPEnvelope& envelope : parsed) {
+        TextTransport transport(std::string(kEnvelopeStart) +
+                                "<E:Body><m:X xmlns:m=\"urn:shared\"><a s:type=\"y:int\">1</a></m:X></E:Body>"
+                                "</E:Envelope>");
+        SOAPParser parser;
+        parser.Parse(envelope, transport);
+    }
+    parsed[0].GetBody().GetMethod().GetName().GetNamespace().Str()[4] = 'S';
+    EXPECT_STREQ(parsed[0].GetBody().GetMethod().GetNamespace().Str(), "urn:Shared");
+    EXPECT_STREQ(parsed[1].GetBody().GetMethod().GetNamespace().Str(), "urn:shared");
+}
+
 TEST(SOAPParser, RefusesMalformedTruncatedAndHostileInput)
 {
     const std::string body = "<E:Body><m:X xmlns:m=\"urn:m\"><a>1</a></m:X></E:Body></E:Envelope>";
