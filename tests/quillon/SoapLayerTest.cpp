@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace EasySoap;
 using quillon_test::ComposeEnvelope;
 
@@ -211,6 +215,43 @@ TEST(SOAPString, SharedTextIsCopiedBeforeItChanges)
     parsed[0].GetBody().GetMethod().GetName().GetNamespace().Str()[4] = 'S';
     EXPECT_STREQ(parsed[0].GetBody().GetMethod().GetNamespace().Str(), "urn:Shared");
     EXPECT_STREQ(parsed[1].GetBody().GetMethod().GetNamespace().Str(), "urn:shared");
+}
+
+TEST(SOAPHashMap, IteratesInBucketOrderAsItGrowsAndShrinks)
+{
+    // Keys in hash-bucket order (31 buckets), colliding keys in insertion order.
+    auto expected = [](std::vector<std::string> keys) {
+        std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+            return SOAPHashString(a.c_str()) % 31 < SOAPHashString(b.c_str()) % 31;
+        });
+        return keys;
+    };
+    auto order = [](const SOAPHashMap<SOAPString, int>& map) {
+        std::vector<std::string> keys;
+        for (auto it = map.Begin(); it; ++it)
+            keys.push_back(it.Key().Str());
+        return keys;
+    };
+    std::vector<std::string> keys;
+    SOAPHashMap<SOAPString, int> map;
+    for (int i = 0; i < 20; ++i) { // "a" and "~" collide in bucket 4 (97 and 126 mod 31)
+        keys.push_back(i % 5 == 0 ? std::string(1 + i / 5, i % 2 ? '~' : 'a') : "k" + std::to_string(i * 7));
+        map.Add(keys.back().c_str(), i);
+        ASSERT_EQ(order(map), expected(keys)) << "after " << keys.size() << " keys";
+        ASSERT_EQ(*map.Find(keys.front().c_str()), 0);
+    }
+    SOAPHashMap<SOAPString, int> small;
+    for (const char* key : {"type", "nil", "actor", "x"})
+        small[key] = 1;
+    EXPECT_TRUE(small.Remove("nil"));
+    EXPECT_FALSE(small.Remove("nil"));
+    small["nil"] = 2;
+    SOAPHashMap<SOAPString, int> copy = small;
+    EXPECT_EQ(order(copy), expected({"type", "actor", "x", "nil"}));
+    EXPECT_EQ(copy.Size(), 4u);
+    copy.Clear();
+    EXPECT_FALSE(copy.Begin());
+    EXPECT_FALSE(copy.Find("type"));
 }
 
 TEST(SOAPParser, RefusesMalformedTruncatedAndHostileInput)
