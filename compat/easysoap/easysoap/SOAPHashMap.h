@@ -95,45 +95,37 @@ public:
     template <typename X>
     Iterator Find(const X& key) const
     {
-        if (m_buckets.empty()) {
-            if (!m_list)
-                return End();
-            unsigned int h = H()(key);
-            for (Elem* e = m_list; e; e = e->next)
-                if (e->hash == h && e->key == key)
-                    return Iterator(this, 0, e);
+        if (m_buckets.empty() && !m_list)
             return End();
-        }
-        unsigned int h = H()(key);
-        size_t b = h % m_buckets.size();
-        for (Elem* e = m_buckets[b]; e; e = e->next)
-            if (e->hash == h && e->key == key)
-                return Iterator(this, b, e);
-        return End();
+        return Find(key, H()(key));
     }
+    // Finding then inserting hashes the key once.
     template <typename X>
     V& operator[](const X& key)
     {
-        Iterator it = Find(key);
+        unsigned int h = H()(key);
+        Iterator it = Find(key, h);
         if (it)
             return *it;
-        return Insert(K(key), V());
+        return Insert(K(key), V(), h);
     }
     // Finds or inserts, taking the key over when it is new.
     V& Emplace(K&& key)
     {
-        Iterator it = Find(key);
+        unsigned int h = H()(key);
+        Iterator it = Find(key, h);
         if (it)
             return *it;
-        return Insert(std::move(key), V());
+        return Insert(std::move(key), V(), h);
     }
     template <typename X, typename Y>
     V& Add(const X& key, const Y& item)
     {
-        Iterator it = Find(key);
+        unsigned int h = H()(key);
+        Iterator it = Find(key, h);
         if (it)
             return *it = item;
-        return Insert(K(key), V(item));
+        return Insert(K(key), V(item), h);
     }
     template <typename X>
     bool Remove(const X& key)
@@ -172,9 +164,23 @@ private:
     static constexpr size_t kBuckets = 31;
     static constexpr size_t kListMax = 8;
 
-    V& Insert(K&& key, V&& item)
+    template <typename X>
+    Iterator Find(const X& key, unsigned int h) const
     {
-        unsigned int h = H()(key);
+        if (m_buckets.empty()) {
+            for (Elem* e = m_list; e; e = e->next)
+                if (e->hash == h && e->key == key)
+                    return Iterator(this, 0, e);
+            return End();
+        }
+        size_t b = h % m_buckets.size();
+        for (Elem* e = m_buckets[b]; e; e = e->next)
+            if (e->hash == h && e->key == key)
+                return Iterator(this, b, e);
+        return End();
+    }
+    V& Insert(K&& key, V&& item, unsigned int h)
+    {
         if (m_buckets.empty() && m_size < kListMax) {
             // After every entry of a lower or the same bucket: the buckets' order.
             Elem* e = new Elem{std::move(key), std::move(item), h, nullptr};
@@ -228,7 +234,7 @@ private:
     void CopyFrom(const SOAPHashMap& o)
     {
         for (Iterator it = o.Begin(); it; ++it)
-            Insert(K(it.Key()), V(it.Item()));
+            Insert(K(it.Key()), V(it.Item()), it.m_elem->hash);
     }
 
     std::vector<Elem*> m_buckets;
