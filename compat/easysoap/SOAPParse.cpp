@@ -3,6 +3,7 @@
 #include "easysoap/SOAPException.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -16,17 +17,111 @@ BEGIN_EASYSOAP_NAMESPACE
 // ---- XMLParser -------------------------------------------------------------------------
 
 namespace {
+
+// expat's own small blocks (its name tables and their entries), kept per thread for the
+// next document: a reset frees them all and the next envelope makes the same ones again.
+// Each block carries its usable size in front; sizes are rounded to 32 bytes, and a
+// thread keeps at most 64 KiB of them.
+class BlockCache {
+public:
+    static void* Allocate(size_t size);
+    static void* Reallocate(void* block, size_t size);
+    static void Free(void* block);
+    void Drain();
+
+private:
+    static constexpr size_t kStep = 32;
+    static constexpr size_t kClasses = 32; // up to 1 KiB
+    static constexpr size_t kHeader = 16;  // keeps malloc's alignment
+    static constexpr size_t kKeepBytes = 64 * 1024;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static size_t& Capacity(void* block) { return *reinterpret_cast<size_t*>(static_cast<char*>(block) - kHeader); }
+    FreeBlock* m_free[kClasses] = {};
+    size_t m_kept = 0;
+    bool m_closed = false;
+};
+
 // One finished parser kept per thread and reset for the next document: making a parser
 // costs more than parsing a small envelope.
 struct SpareParser {
     XML_Parser parser = nullptr;
+    BlockCache blocks;
     ~SpareParser()
     {
         if (parser)
             XML_ParserFree(parser);
+        blocks.Drain();
     }
 };
 thread_local SpareParser t_spare;
+
+void* BlockCache::Allocate(size_t size)
+{
+    size_t capacity = (std::max<size_t>(size, 1) + kStep - 1) / kStep * kStep;
+    if (capacity <= kClasses * kStep) {
+        BlockCache& cache = t_spare.blocks;
+        FreeBlock*& head = cache.m_free[capacity / kStep - 1];
+        if (head) {
+            FreeBlock* block = head;
+            head = block->next;
+            cache.m_kept -= capacity;
+            return block;
+        }
+    }
+    char* raw = static_cast<char*>(std::malloc(kHeader + capacity));
+    if (!raw)
+        return nullptr;
+    *reinterpret_cast<size_t*>(raw) = capacity;
+    return raw + kHeader;
+}
+
+void* BlockCache::Reallocate(void* block, size_t size)
+{
+    if (!block)
+        return Allocate(size);
+    size_t capacity = Capacity(block);
+    if (size <= capacity)
+        return block;
+    void* grown = Allocate(size);
+    if (grown) {
+        std::memcpy(grown, block, capacity);
+        Free(block);
+    }
+    return grown;
+}
+
+void BlockCache::Free(void* block)
+{
+    if (!block)
+        return;
+    size_t capacity = Capacity(block);
+    BlockCache& cache = t_spare.blocks;
+    if (capacity <= kClasses * kStep && !cache.m_closed && cache.m_kept + capacity <= kKeepBytes) {
+        auto* free = static_cast<FreeBlock*>(block);
+        free->next = cache.m_free[capacity / kStep - 1];
+        cache.m_free[capacity / kStep - 1] = free;
+        cache.m_kept += capacity;
+        return;
+    }
+    std::free(static_cast<char*>(block) - kHeader);
+}
+
+void BlockCache::Drain()
+{
+    m_closed = true; // the thread is ending: what is freed from now on goes back at once
+    for (FreeBlock*& head : m_free) {
+        while (head) {
+            FreeBlock* next = head->next;
+            std::free(reinterpret_cast<char*>(head) - kHeader);
+            head = next;
+        }
+    }
+    m_kept = 0;
+}
+
+const XML_Memory_Handling_Suite kMemory = {&BlockCache::Allocate, &BlockCache::Reallocate, &BlockCache::Free};
 
 // expat salts its hash tables against collision flooding and, left to itself, draws a new
 // salt from the kernel for every document, a reset parser's included. One random salt per
@@ -79,7 +174,7 @@ void XMLParser::InitParser(const char* encoding)
         parser = nullptr;
     }
     if (!parser)
-        parser = XML_ParserCreateNS(encoding, '#');
+        parser = XML_ParserCreate_MM(encoding, &kMemory, "#");
     if (!parser)
         throw SOAPMemoryException();
     XML_SetHashSalt(parser, ProcessHashSalt());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace EasySoap;
@@ -252,6 +253,40 @@ TEST(SOAPHashMap, IteratesInBucketOrderAsItGrowsAndShrinks)
     copy.Clear();
     EXPECT_FALSE(copy.Begin());
     EXPECT_FALSE(copy.Find("type"));
+}
+
+TEST(SOAPParser, ParsesLargeDocumentsRepeatedlyOnThreadsThatEnd)
+{
+    // Many declarations and long names make expat grow its tables and buffers past what a
+    // thread keeps for the next document; each thread ends with its parser kept.
+    std::string xml = std::string(kEnvelopeStart) + "<E:Header>";
+    for (int i = 0; i < 200; ++i) {
+        std::string uri = "urn:h" + std::to_string(i) + std::string(static_cast<size_t>(i % 50) * 20, 'u');
+        xml += "<h:e" + std::to_string(i) + " xmlns:h=\"" + uri + "\" s:type=\"y:string\">v" + std::to_string(i) +
+            "</h:e" + std::to_string(i) + ">";
+    }
+    xml +=
+        "</E:Header><E:Body><m:X xmlns:m=\"urn:m\"><t>" + std::string(5000, 't') + "</t></m:X></E:Body></E:Envelope>";
+    auto parseSome = [&] {
+        for (int round = 0; round < 20; ++round) {
+            TextTransport transport(xml, "text/xml", 1024);
+            SOAPParser parser;
+            SOAPEnvelope parsed;
+            parser.Parse(parsed, transport);
+            const SOAPHeader::Headers& headers = parsed.GetHeader().GetAllHeaders();
+            ASSERT_EQ(headers.Size(), 200u);
+            EXPECT_STREQ(headers[size_t{199}]->GetString().Str(), "v199");
+            EXPECT_EQ(headers[size_t{49}]->GetName().GetNamespace().Length(),
+                      7u + 49u * 20u); // "urn:h49" and its padding
+            EXPECT_EQ(parsed.GetBody().GetMethod().GetParameter("t").GetString().Length(), 5000u);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 3; ++i)
+        threads.emplace_back(parseSome);
+    parseSome();
+    for (std::thread& t : threads)
+        t.join();
 }
 
 TEST(SOAPParser, RefusesMalformedTruncatedAndHostileInput)
