@@ -23,6 +23,7 @@ SOAPString& SOAPString::Append(const char* str)
 
 SOAPString& SOAPString::Append(const char* str, size_t len)
 {
+    Own();
     m_null = false;
     if (str && len)
         m_str.append(str, len);
@@ -93,28 +94,40 @@ SOAPTransport::~SOAPTransport() = default;
 
 // ---- Namespaces ------------------------------------------------------------------------
 
+namespace {
+// The constants refer to their literals, so that a copy (a type set on a parameter, a
+// name compared or written) copies no text.
+SOAPQName LastingName(const char* name, const char* ns)
+{
+    SOAPQName qname;
+    qname.GetName() = SOAPString::Lasting(name, std::strlen(name));
+    qname.GetNamespace() = SOAPString::Lasting(ns, std::strlen(ns));
+    return qname;
+}
+} // namespace
+
 const char* SOAPEnv::base = "http://schemas.xmlsoap.org/soap/envelope/";
-const SOAPQName SOAPEnv::Envelope("Envelope", SOAPEnv::base);
-const SOAPQName SOAPEnv::Header("Header", SOAPEnv::base);
-const SOAPQName SOAPEnv::Body("Body", SOAPEnv::base);
-const SOAPQName SOAPEnv::Fault("Fault", SOAPEnv::base);
-const SOAPQName SOAPEnv::encodingStyle("encodingStyle", SOAPEnv::base);
-const SOAPQName SOAPEnv::mustUnderstand("mustUnderstand", SOAPEnv::base);
-const SOAPQName SOAPEnv::actor("actor", SOAPEnv::base);
+const SOAPQName SOAPEnv::Envelope = LastingName("Envelope", SOAPEnv::base);
+const SOAPQName SOAPEnv::Header = LastingName("Header", SOAPEnv::base);
+const SOAPQName SOAPEnv::Body = LastingName("Body", SOAPEnv::base);
+const SOAPQName SOAPEnv::Fault = LastingName("Fault", SOAPEnv::base);
+const SOAPQName SOAPEnv::encodingStyle = LastingName("encodingStyle", SOAPEnv::base);
+const SOAPQName SOAPEnv::mustUnderstand = LastingName("mustUnderstand", SOAPEnv::base);
+const SOAPQName SOAPEnv::actor = LastingName("actor", SOAPEnv::base);
 
 const char* SOAPEnc::base = "http://schemas.xmlsoap.org/soap/encoding/";
-const SOAPQName SOAPEnc::root("root", SOAPEnc::base);
-const SOAPQName SOAPEnc::Array("Array", SOAPEnc::base);
-const SOAPQName SOAPEnc::arrayType("arrayType", SOAPEnc::base);
-const SOAPQName SOAPEnc::offset("offset", SOAPEnc::base);
-const SOAPQName SOAPEnc::position("position", SOAPEnc::base);
-const SOAPQName SOAPEnc::base64("base64", SOAPEnc::base);
+const SOAPQName SOAPEnc::root = LastingName("root", SOAPEnc::base);
+const SOAPQName SOAPEnc::Array = LastingName("Array", SOAPEnc::base);
+const SOAPQName SOAPEnc::arrayType = LastingName("arrayType", SOAPEnc::base);
+const SOAPQName SOAPEnc::offset = LastingName("offset", SOAPEnc::base);
+const SOAPQName SOAPEnc::position = LastingName("position", SOAPEnc::base);
+const SOAPQName SOAPEnc::base64 = LastingName("base64", SOAPEnc::base);
 
 const char* XMLSchema2001::xsi = "http://www.w3.org/2001/XMLSchema-instance";
 const char* XMLSchema2001::xsd = "http://www.w3.org/2001/XMLSchema";
-#define XSD2001(n, s) const SOAPQName XMLSchema2001::n(s, XMLSchema2001::xsd);
-const SOAPQName XMLSchema2001::type("type", XMLSchema2001::xsi);
-const SOAPQName XMLSchema2001::nil("nil", XMLSchema2001::xsi);
+#define XSD2001(n, s) const SOAPQName XMLSchema2001::n = LastingName(s, XMLSchema2001::xsd);
+const SOAPQName XMLSchema2001::type = LastingName("type", XMLSchema2001::xsi);
+const SOAPQName XMLSchema2001::nil = LastingName("nil", XMLSchema2001::xsi);
 XSD2001(string, "string")
 XSD2001(boolean, "boolean")
 XSD2001(decimal, "decimal")
@@ -142,8 +155,8 @@ XSD2001(positiveInteger, "positiveInteger")
 
 const char* XMLSchema1999::xsi = "http://www.w3.org/1999/XMLSchema-instance";
 const char* XMLSchema1999::xsd = "http://www.w3.org/1999/XMLSchema";
-const SOAPQName XMLSchema1999::type("type", XMLSchema1999::xsi);
-const SOAPQName XMLSchema1999::null("null", XMLSchema1999::xsi);
+const SOAPQName XMLSchema1999::type = LastingName("type", XMLSchema1999::xsi);
+const SOAPQName XMLSchema1999::null = LastingName("null", XMLSchema1999::xsi);
 
 const char* SOAPHeader::actorNext = "http://schemas.xmlsoap.org/soap/actor/next";
 

@@ -2,25 +2,147 @@
 
 #include "easysoap/SOAPException.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <expat.h>
+#include <random>
+#include <sys/random.h>
 
 BEGIN_EASYSOAP_NAMESPACE
 
 // ---- XMLParser -------------------------------------------------------------------------
 
 namespace {
+
+// expat's own small blocks (its name tables and their entries), kept per thread for the
+// next document: a reset frees them all and the next envelope makes the same ones again.
+// Each block carries its usable size in front; sizes are rounded to 32 bytes, and a
+// thread keeps at most 64 KiB of them.
+class BlockCache {
+public:
+    static void* Allocate(size_t size);
+    static void* Reallocate(void* block, size_t size);
+    static void Free(void* block);
+    void Drain();
+
+private:
+    static constexpr size_t kStep = 32;
+    static constexpr size_t kClasses = 32; // up to 1 KiB
+    static constexpr size_t kHeader = 16;  // keeps malloc's alignment
+    static constexpr size_t kKeepBytes = 64 * 1024;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static size_t& Capacity(void* block) { return *reinterpret_cast<size_t*>(static_cast<char*>(block) - kHeader); }
+    FreeBlock* m_free[kClasses] = {};
+    size_t m_kept = 0;
+    bool m_closed = false;
+};
+
 // One finished parser kept per thread and reset for the next document: making a parser
 // costs more than parsing a small envelope.
 struct SpareParser {
     XML_Parser parser = nullptr;
+    BlockCache blocks;
     ~SpareParser()
     {
         if (parser)
             XML_ParserFree(parser);
+        blocks.Drain();
     }
 };
 thread_local SpareParser t_spare;
+
+void* BlockCache::Allocate(size_t size)
+{
+    size_t capacity = (std::max<size_t>(size, 1) + kStep - 1) / kStep * kStep;
+    if (capacity <= kClasses * kStep) {
+        BlockCache& cache = t_spare.blocks;
+        FreeBlock*& head = cache.m_free[capacity / kStep - 1];
+        if (head) {
+            FreeBlock* block = head;
+            head = block->next;
+            cache.m_kept -= capacity;
+            return block;
+        }
+    }
+    char* raw = static_cast<char*>(std::malloc(kHeader + capacity));
+    if (!raw)
+        return nullptr;
+    *reinterpret_cast<size_t*>(raw) = capacity;
+    return raw + kHeader;
+}
+
+void* BlockCache::Reallocate(void* block, size_t size)
+{
+    if (!block)
+        return Allocate(size);
+    size_t capacity = Capacity(block);
+    if (size <= capacity)
+        return block;
+    void* grown = Allocate(size);
+    if (grown) {
+        std::memcpy(grown, block, capacity);
+        Free(block);
+    }
+    return grown;
+}
+
+void BlockCache::Free(void* block)
+{
+    if (!block)
+        return;
+    size_t capacity = Capacity(block);
+    BlockCache& cache = t_spare.blocks;
+    if (capacity <= kClasses * kStep && !cache.m_closed && cache.m_kept + capacity <= kKeepBytes) {
+        auto* free = static_cast<FreeBlock*>(block);
+        free->next = cache.m_free[capacity / kStep - 1];
+        cache.m_free[capacity / kStep - 1] = free;
+        cache.m_kept += capacity;
+        return;
+    }
+    std::free(static_cast<char*>(block) - kHeader);
+}
+
+void BlockCache::Drain()
+{
+    m_closed = true; // the thread is ending: what is freed from now on goes back at once
+    for (FreeBlock*& head : m_free) {
+        while (head) {
+            FreeBlock* next = head->next;
+            std::free(reinterpret_cast<char*>(head) - kHeader);
+            head = next;
+        }
+    }
+    m_kept = 0;
+}
+
+const XML_Memory_Handling_Suite kMemory = {&BlockCache::Allocate, &BlockCache::Reallocate, &BlockCache::Free};
+
+// expat salts its hash tables against collision flooding and, left to itself, draws a new
+// salt from the kernel for every document, a reset parser's included. One random salt per
+// process, drawn once, keeps the protection without a system call per document.
+unsigned long ProcessHashSalt()
+{
+    static const unsigned long salt = [] {
+        unsigned long value = 0;
+        while (value == 0) { // 0 would mean "no salt set" to expat
+            ssize_t got = getrandom(&value, sizeof value, 0);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got != static_cast<ssize_t>(sizeof value)) {
+                std::random_device device;
+                value = (static_cast<unsigned long>(device()) << 32) ^ device();
+            }
+        }
+        return value;
+    }();
+    return salt;
+}
 } // namespace
 
 XMLParser::XMLParser() = default;
@@ -52,9 +174,10 @@ void XMLParser::InitParser(const char* encoding)
         parser = nullptr;
     }
     if (!parser)
-        parser = XML_ParserCreateNS(encoding, '#');
+        parser = XML_ParserCreate_MM(encoding, &kMemory, "#");
     if (!parser)
         throw SOAPMemoryException();
+    XML_SetHashSalt(parser, ProcessHashSalt());
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, &StartElementHandler, &EndElementHandler);
     XML_SetCharacterDataHandler(parser, &CharacterDataHandler);
@@ -119,9 +242,114 @@ void XMLParser::StartNamespaceHandler(void* userData, const char* prefix, const 
 {
     XMLPARSER_GUARD(self->startNamespace(prefix, uri))
 }
-void XMLParser::EndNamespaceHandler(void* userData, const char* prefix){XMLPARSER_GUARD(self->endNamespace(prefix))}
+void XMLParser::EndNamespaceHandler(void* userData, const char* prefix)
+{
+    XMLPARSER_GUARD(self->endNamespace(prefix))
+}
 
 // ---- SOAPParser ------------------------------------------------------------------------
+
+namespace {
+
+// Namespace URIs that parsed names refer to instead of copying them: the first ones any
+// document declares (the few an application uses), kept for the life of the process. The
+// number and length are bounded, so that hostile input cannot grow the table; a URI that
+// does not fit is copied into each name as before.
+struct LastingText {
+    const char* text;
+    size_t length;
+};
+constexpr size_t kLastingSlots = 64;
+constexpr size_t kLastingMaxLength = 256;
+std::atomic<const LastingText*> g_lasting[kLastingSlots];
+
+const LastingText* FindLasting(std::string_view uri)
+{
+    if (uri.size() > kLastingMaxLength)
+        return nullptr;
+    for (std::atomic<const LastingText*>& slot : g_lasting) {
+        const LastingText* entry = slot.load(std::memory_order_acquire);
+        if (!entry) {
+            char* text = new char[uri.size() + 1];
+            std::memcpy(text, uri.data(), uri.size());
+            text[uri.size()] = '\0';
+            auto* fresh = new LastingText{text, uri.size()};
+            if (slot.compare_exchange_strong(entry, fresh, std::memory_order_acq_rel))
+                return fresh;
+            delete[] text; // another thread filled the slot first: compare with its URI
+            delete fresh;
+        }
+        if (entry->length == uri.size() && std::memcmp(entry->text, uri.data(), uri.size()) == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+// Expanded names ("uri#local") the parser checks the envelope's structure against.
+struct StructureNames {
+    std::string envelope = std::string(SOAPEnv::base) + "#Envelope";
+    std::string header = std::string(SOAPEnv::base) + "#Header";
+    std::string body = std::string(SOAPEnv::base) + "#Body";
+    std::string root = std::string(SOAPEnc::base) + "#root";
+};
+const StructureNames& Names()
+{
+    static const StructureNames names;
+    return names;
+}
+
+} // namespace
+
+namespace detail {
+
+// A namespace declaration in scope.
+struct ParseNamespace {
+    std::string prefix;
+    std::string uri; // when the URI is not lasting
+    const LastingText* lasting = nullptr;
+
+    std::string_view Uri() const { return lasting ? std::string_view(lasting->text, lasting->length) : uri; }
+    SOAPString Text() const
+    {
+        return lasting ? SOAPString::Lasting(lasting->text, lasting->length) : SOAPString(uri.data(), uri.size());
+    }
+};
+
+// What a parse works in. Kept per thread between parses, so that its containers keep
+// their storage instead of growing anew for every document.
+struct ParseState {
+    std::vector<SOAPParameter*> stack; // open parameters
+    std::vector<bool> hasChild;
+    std::vector<ParseNamespace> ns; // the first nsCount are in scope, the rest keep their storage
+    size_t nsCount = 0;
+    std::string text;
+
+    void Clear()
+    {
+        stack.clear();
+        hasChild.clear();
+        nsCount = 0;
+        text.clear();
+    }
+    // Lets go of storage a large document left behind.
+    void Trim()
+    {
+        constexpr size_t kKeep = 4096;
+        for (const ParseNamespace& n : ns)
+            if (n.uri.capacity() > kKeep || n.prefix.capacity() > kKeep) {
+                std::vector<ParseNamespace>().swap(ns);
+                break;
+            }
+        if (text.capacity() > kKeep)
+            std::string().swap(text);
+    }
+};
+
+} // namespace detail
+
+namespace {
+thread_local std::unique_ptr<detail::ParseState> t_spareState;
+} // namespace
 
 SOAPParser::SOAPParser() = default;
 SOAPParser::~SOAPParser() = default;
@@ -133,11 +361,24 @@ SOAPEnvelope& SOAPParser::Parse(SOAPEnvelope& env, SOAPTransport& trans)
         throw SOAPException("Unexpected content type, only support text/xml: %s", contentType);
 
     InitParser(trans.GetCharset());
+    std::unique_ptr<detail::ParseState> state = std::move(t_spareState);
+    if (!state)
+        state = std::make_unique<detail::ParseState>();
+    state->Clear();
+    struct GiveBack {
+        SOAPParser* parser;
+        std::unique_ptr<detail::ParseState>& state;
+        ~GiveBack()
+        {
+            parser->m_state = nullptr;
+            state->Clear();
+            state->Trim();
+            if (!t_spareState)
+                t_spareState = std::move(state);
+        }
+    } giveBack{this, state};
+    m_state = state.get();
     m_env = &env;
-    m_stack.clear();
-    m_hasChild.clear();
-    m_ns.clear();
-    m_text.clear();
     m_depth = 0;
     m_bodyChildren = 0;
 
@@ -145,7 +386,7 @@ SOAPEnvelope& SOAPParser::Parse(SOAPEnvelope& env, SOAPTransport& trans)
         char* buffer = static_cast<char*>(GetParseBuffer(1024));
         size_t n = trans.Read(buffer, 1024);
         if (!ParseBuffer(static_cast<int>(n), n == 0)) {
-            m_stack.clear();
+            m_state->stack.clear();
             std::string message =
                 Aborted() ? AbortMessage() : std::string("Error while parsing SOAP XML payload: ") + GetErrorMessage();
             FreeParser();
@@ -159,58 +400,75 @@ SOAPEnvelope& SOAPParser::Parse(SOAPEnvelope& env, SOAPTransport& trans)
     return env;
 }
 
-const char* SOAPParser::LookupPrefix(std::string_view prefix) const
+const detail::ParseNamespace* SOAPParser::FindPrefix(std::string_view prefix) const
 {
-    for (auto it = m_ns.rbegin(); it != m_ns.rend(); ++it)
-        if (it->first == prefix)
-            return it->second.c_str();
+    for (size_t i = m_state->nsCount; i-- > 0;)
+        if (m_state->ns[i].prefix == prefix)
+            return &m_state->ns[i];
     return nullptr;
 }
 
-SOAPQName SOAPParser::Expand(const char* name) const
+SOAPString SOAPParser::NamespaceText(std::string_view uri) const
+{
+    for (size_t i = m_state->nsCount; i-- > 0;)
+        if (m_state->ns[i].Uri() == uri)
+            return m_state->ns[i].Text();
+    if (const LastingText* lasting = FindLasting(uri))
+        return SOAPString::Lasting(lasting->text, lasting->length);
+    return SOAPString(uri.data(), uri.size());
+}
+
+void SOAPParser::Expand(const char* name, SOAPQName& qname) const
 {
     // Local names cannot hold '#', so the last one separates: a URI may contain '#' itself.
     const char* sep = std::strrchr(name, '#');
-    if (!sep)
-        return SOAPQName(name);
-    std::string ns(name, static_cast<size_t>(sep - name));
-    return SOAPQName(sep + 1, ns.c_str());
+    if (!sep) {
+        qname = name;
+        return;
+    }
+    qname.GetName() = sep + 1;
+    qname.GetNamespace() = NamespaceText(std::string_view(name, static_cast<size_t>(sep - name)));
 }
 
 void SOAPParser::SetAttributes(SOAPParameter& param, const char** attrs)
 {
     for (; attrs && attrs[0]; attrs += 2) {
         const char* value = attrs[1];
-        SOAPQName& slot = param.AddAttribute(Expand(attrs[0]));
+        SOAPQName key;
+        Expand(attrs[0], key);
+        SOAPQName& slot = param.AddAttribute(std::move(key));
         const char* colon = std::strchr(value, ':');
-        const char* uri = colon ? LookupPrefix(std::string_view(value, static_cast<size_t>(colon - value))) : nullptr;
-        if (uri)
-            slot.Set(colon + 1, uri);
-        else
+        const detail::ParseNamespace* ns =
+            colon ? FindPrefix(std::string_view(value, static_cast<size_t>(colon - value))) : nullptr;
+        if (ns) {
+            slot.GetName() = colon + 1;
+            slot.GetNamespace() = ns->Text();
+        } else {
             slot = value;
+        }
     }
 }
 
 void SOAPParser::startElement(const char* name, const char** attrs)
 {
-    m_text.clear();
+    detail::ParseState& state = *m_state;
+    state.text.clear();
     size_t depth = ++m_depth;
     if (depth > MaxDepth) {
         Abort("Error while parsing SOAP XML payload: elements nested too deeply");
         return;
     }
-    SOAPQName qname = Expand(name);
     if (depth == 1) {
-        if (qname != SOAPEnv::Envelope) {
+        if (Names().envelope != name) {
             SOAPException e("Unknown SOAP response tag: %s", name);
             Abort(e.What().Str());
         }
         return;
     }
     if (depth == 2) {
-        if (qname == SOAPEnv::Header) {
+        if (Names().header == name) {
             m_section = Section::Header;
-        } else if (qname == SOAPEnv::Body) {
+        } else if (Names().body == name) {
             m_section = Section::Body;
             m_bodyChildren = 0;
             m_env->GetBody().SetIsFault(false);
@@ -221,6 +479,8 @@ void SOAPParser::startElement(const char* name, const char** attrs)
         return;
     }
 
+    SOAPQName qname;
+    Expand(name, qname);
     SOAPParameter* param = nullptr;
     if (depth == 3 && m_section == Section::Header) {
         param = &m_env->GetHeader().AddHeader();
@@ -228,7 +488,7 @@ void SOAPParser::startElement(const char* name, const char** attrs)
     } else if (depth == 3) {
         bool notRoot = false;
         for (const char** a = attrs; a && a[0]; a += 2)
-            if (Expand(a[0]) == SOAPEnc::root && std::strcmp(a[1], "0") == 0)
+            if (Names().root == a[0] && std::strcmp(a[1], "0") == 0)
                 notRoot = true;
         SOAPBody& body = m_env->GetBody();
         if (!notRoot && m_bodyChildren++ == 0) {
@@ -246,47 +506,62 @@ void SOAPParser::startElement(const char* name, const char** attrs)
             param->SetName(std::move(qname));
         }
     } else {
-        SOAPParameter* parent = m_stack.back();
-        if (!m_hasChild.back()) {
-            m_hasChild.back() = true;
+        SOAPParameter* parent = state.stack.back();
+        if (!state.hasChild.back()) {
+            state.hasChild.back() = true;
             parent->GetStringRef() = ""; // an element with children keeps no text of its own
         }
         param = &parent->AddParameter(std::move(qname));
     }
     SetAttributes(*param, attrs);
-    m_stack.push_back(param);
-    m_hasChild.push_back(false);
+    state.stack.push_back(param);
+    state.hasChild.push_back(false);
 }
 
 void SOAPParser::endElement(const char*)
 {
+    detail::ParseState& state = *m_state;
     size_t depth = m_depth--;
-    if (depth >= 3 && !m_stack.empty()) {
-        if (!m_hasChild.back())
-            m_stack.back()->GetStringRef().Adopt(std::move(m_text));
-        m_stack.pop_back();
-        m_hasChild.pop_back();
+    if (depth >= 3 && !state.stack.empty()) {
+        if (!state.hasChild.back())
+            state.stack.back()->GetStringRef().Adopt(std::move(state.text));
+        state.stack.pop_back();
+        state.hasChild.pop_back();
     }
-    m_text.clear();
+    state.text.clear();
 }
 
 void SOAPParser::characterData(const char* str, int len)
 {
-    if (!m_stack.empty() && !m_hasChild.back())
-        m_text.append(str, static_cast<size_t>(len));
+    detail::ParseState& state = *m_state;
+    if (!state.stack.empty() && !state.hasChild.back())
+        state.text.append(str, static_cast<size_t>(len));
 }
 
 void SOAPParser::startNamespace(const char* prefix, const char* uri)
 {
-    m_ns.emplace_back(prefix ? prefix : "", uri ? uri : "");
+    detail::ParseState& state = *m_state;
+    if (state.nsCount == state.ns.size())
+        state.ns.emplace_back();
+    detail::ParseNamespace& entry = state.ns[state.nsCount++];
+    entry.prefix.assign(prefix ? prefix : "");
+    std::string_view text = uri ? uri : "";
+    entry.lasting = FindLasting(text);
+    if (!entry.lasting)
+        entry.uri.assign(text);
 }
 
 void SOAPParser::endNamespace(const char* prefix)
 {
-    std::string p = prefix ? prefix : "";
-    for (auto it = m_ns.rbegin(); it != m_ns.rend(); ++it) {
-        if (it->first == p) {
-            m_ns.erase(std::next(it).base());
+    detail::ParseState& state = *m_state;
+    std::string_view p = prefix ? prefix : "";
+    for (size_t i = state.nsCount; i-- > 0;) {
+        if (state.ns[i].prefix == p) {
+            // The entry leaves the scope but keeps its storage behind the ones in scope.
+            std::rotate(state.ns.begin() + static_cast<std::ptrdiff_t>(i),
+                        state.ns.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        state.ns.begin() + static_cast<std::ptrdiff_t>(state.nsCount));
+            --state.nsCount;
             return;
         }
     }

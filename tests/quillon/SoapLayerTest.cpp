@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
 using namespace EasySoap;
 using quillon_test::ComposeEnvelope;
 
@@ -156,6 +161,132 @@ TEST(SOAPParser, ReadsBackWhatWasComposed)
     EXPECT_TRUE(*t.GetParameter("port").GetAttributes().Find(XMLSchema2001::type) == XMLSchema2001::int_);
     EXPECT_TRUE(m.GetParameter("missing").IsNull());
     EXPECT_FALSE(parsed.GetBody().IsFault());
+}
+
+TEST(SOAPParser, PrefixesResolveInScopeAcrossDocuments)
+{
+    const std::string longUri = "urn:" + std::string(300, 'l'); // too long to be kept for the process
+    const std::string xml = std::string(kEnvelopeStart) +
+        "<E:Body><m:X xmlns:m=\"urn:m\" xmlns:p=\"urn:outer\">"
+        "<a xmlns:p=\"urn:inner\" s:type=\"p:t\">1</a><b s:type=\"p:t\">2</b>"
+        "<c xmlns:q=\"" +
+        longUri +
+        "\" s:type=\"q:t\"><q:d>3</q:d></c><e s:type=\"q:t\">4</e>"
+        "</m:X></E:Body></E:Envelope>";
+    for (int round = 0; round < 2; ++round) { // the second parse reuses the first one's storage
+        TextTransport transport(xml);
+        SOAPParser parser;
+        SOAPEnvelope parsed;
+        parser.Parse(parsed, transport);
+        const SOAPMethod& m = parsed.GetBody().GetMethod();
+        auto type = [&](const SOAPParameter& p) { return *p.GetAttributes().Find(XMLSchema2001::type); };
+        EXPECT_TRUE(type(m.GetParameter("a")) == SOAPQName("t", "urn:inner"));
+        EXPECT_TRUE(type(m.GetParameter("b")) == SOAPQName("t", "urn:outer"));
+        EXPECT_TRUE(type(m.GetParameter("c")) == SOAPQName("t", longUri.c_str()));
+        EXPECT_TRUE(m.GetParameter("c").GetParameter("d").GetName() == SOAPQName("d", longUri.c_str()));
+        EXPECT_STREQ(type(m.GetParameter("e")).GetName().Str(), "q:t"); // out of scope: kept as text
+        EXPECT_TRUE(m.GetName() == SOAPQName("X", "urn:m"));
+    }
+}
+
+TEST(SOAPString, SharedTextIsCopiedBeforeItChanges)
+{
+    SOAPQName type = XMLSchema2001::type;
+    type.GetNamespace().Append("#x");
+    type.GetName().Str()[0] = 'T';
+    EXPECT_STREQ(type.GetNamespace().Str(), "http://www.w3.org/2001/XMLSchema-instance#x");
+    EXPECT_STREQ(type.GetName().Str(), "Type");
+    EXPECT_STREQ(XMLSchema2001::type.GetNamespace().Str(), "http://www.w3.org/2001/XMLSchema-instance");
+    EXPECT_STREQ(XMLSchema2001::type.GetName().Str(), "type");
+
+    SOAPString nil = XMLSchema2001::nil.GetName();
+    nil.Empty();
+    EXPECT_TRUE(nil == "");
+    EXPECT_EQ(XMLSchema2001::nil.GetName().Length(), 3u);
+
+    // Names parsed from two documents in the same namespace do not share changes either.
+    SOAPEnvelope parsed[2];
+    for (SOAPEnvelope& envelope : parsed) {
+        TextTransport transport(std::string(kEnvelopeStart) +
+                                "<E:Body><m:X xmlns:m=\"urn:shared\"><a s:type=\"y:int\">1</a></m:X></E:Body>"
+                                "</E:Envelope>");
+        SOAPParser parser;
+        parser.Parse(envelope, transport);
+    }
+    parsed[0].GetBody().GetMethod().GetName().GetNamespace().Str()[4] = 'S';
+    EXPECT_STREQ(parsed[0].GetBody().GetMethod().GetNamespace().Str(), "urn:Shared");
+    EXPECT_STREQ(parsed[1].GetBody().GetMethod().GetNamespace().Str(), "urn:shared");
+}
+
+TEST(SOAPHashMap, IteratesInBucketOrderAsItGrowsAndShrinks)
+{
+    // Keys in hash-bucket order (31 buckets), colliding keys in insertion order.
+    auto expected = [](std::vector<std::string> keys) {
+        std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+            return SOAPHashString(a.c_str()) % 31 < SOAPHashString(b.c_str()) % 31;
+        });
+        return keys;
+    };
+    auto order = [](const SOAPHashMap<SOAPString, int>& map) {
+        std::vector<std::string> keys;
+        for (auto it = map.Begin(); it; ++it)
+            keys.push_back(it.Key().Str());
+        return keys;
+    };
+    std::vector<std::string> keys;
+    SOAPHashMap<SOAPString, int> map;
+    for (int i = 0; i < 20; ++i) { // "a" and "~" collide in bucket 4 (97 and 126 mod 31)
+        keys.push_back(i % 5 == 0 ? std::string(1 + i / 5, i % 2 ? '~' : 'a') : "k" + std::to_string(i * 7));
+        map.Add(keys.back().c_str(), i);
+        ASSERT_EQ(order(map), expected(keys)) << "after " << keys.size() << " keys";
+        ASSERT_EQ(*map.Find(keys.front().c_str()), 0);
+    }
+    SOAPHashMap<SOAPString, int> small;
+    for (const char* key : {"type", "nil", "actor", "x"})
+        small[key] = 1;
+    EXPECT_TRUE(small.Remove("nil"));
+    EXPECT_FALSE(small.Remove("nil"));
+    small["nil"] = 2;
+    SOAPHashMap<SOAPString, int> copy = small;
+    EXPECT_EQ(order(copy), expected({"type", "actor", "x", "nil"}));
+    EXPECT_EQ(copy.Size(), 4u);
+    copy.Clear();
+    EXPECT_FALSE(copy.Begin());
+    EXPECT_FALSE(copy.Find("type"));
+}
+
+TEST(SOAPParser, ParsesLargeDocumentsRepeatedlyOnThreadsThatEnd)
+{
+    // Many declarations and long names make expat grow its tables and buffers past what a
+    // thread keeps for the next document; each thread ends with its parser kept.
+    std::string xml = std::string(kEnvelopeStart) + "<E:Header>";
+    for (int i = 0; i < 200; ++i) {
+        std::string uri = "urn:h" + std::to_string(i) + std::string(static_cast<size_t>(i % 50) * 20, 'u');
+        xml += "<h:e" + std::to_string(i) + " xmlns:h=\"" + uri + "\" s:type=\"y:string\">v" + std::to_string(i) +
+            "</h:e" + std::to_string(i) + ">";
+    }
+    xml +=
+        "</E:Header><E:Body><m:X xmlns:m=\"urn:m\"><t>" + std::string(5000, 't') + "</t></m:X></E:Body></E:Envelope>";
+    auto parseSome = [&] {
+        for (int round = 0; round < 20; ++round) {
+            TextTransport transport(xml, "text/xml", 1024);
+            SOAPParser parser;
+            SOAPEnvelope parsed;
+            parser.Parse(parsed, transport);
+            const SOAPHeader::Headers& headers = parsed.GetHeader().GetAllHeaders();
+            ASSERT_EQ(headers.Size(), 200u);
+            EXPECT_STREQ(headers[size_t{199}]->GetString().Str(), "v199");
+            EXPECT_EQ(headers[size_t{49}]->GetName().GetNamespace().Length(),
+                      7u + 49u * 20u); // "urn:h49" and its padding
+            EXPECT_EQ(parsed.GetBody().GetMethod().GetParameter("t").GetString().Length(), 5000u);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 3; ++i)
+        threads.emplace_back(parseSome);
+    parseSome();
+    for (std::thread& t : threads)
+        t.join();
 }
 
 TEST(SOAPParser, RefusesMalformedTruncatedAndHostileInput)

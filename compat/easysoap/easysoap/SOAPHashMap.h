@@ -66,7 +66,9 @@ public:
     };
     typedef Iterator ConstIterator;
 
-    // Buckets are made on the first insert: most parameters never get an attribute.
+    // Most maps hold a few entries (a parameter's attributes): up to kListMax of them live in
+    // one list kept in the order the 31 buckets would give, and the buckets are made only
+    // when the map grows past that.
     SOAPHashMap() = default;
     SOAPHashMap(const SOAPHashMap& o) { CopyFrom(o); }
     SOAPHashMap& operator=(const SOAPHashMap& o)
@@ -82,6 +84,8 @@ public:
     size_t Size() const { return m_size; }
     Iterator Begin() const
     {
+        if (m_buckets.empty())
+            return Iterator(this, 0, m_list);
         Iterator it(this, 0, nullptr);
         it.Skip(0);
         return it;
@@ -91,47 +95,44 @@ public:
     template <typename X>
     Iterator Find(const X& key) const
     {
-        if (m_buckets.empty())
+        if (m_buckets.empty() && !m_list)
             return End();
-        unsigned int h = H()(key);
-        size_t b = h % m_buckets.size();
-        for (Elem* e = m_buckets[b]; e; e = e->next)
-            if (e->hash == h && e->key == key)
-                return Iterator(this, b, e);
-        return End();
+        return Find(key, H()(key));
     }
+    // Finding then inserting hashes the key once.
     template <typename X>
     V& operator[](const X& key)
     {
-        Iterator it = Find(key);
+        unsigned int h = H()(key);
+        Iterator it = Find(key, h);
         if (it)
             return *it;
-        return Insert(K(key), V());
+        return Insert(K(key), V(), h);
     }
     // Finds or inserts, taking the key over when it is new.
     V& Emplace(K&& key)
     {
-        Iterator it = Find(key);
+        unsigned int h = H()(key);
+        Iterator it = Find(key, h);
         if (it)
             return *it;
-        return Insert(std::move(key), V());
+        return Insert(std::move(key), V(), h);
     }
     template <typename X, typename Y>
     V& Add(const X& key, const Y& item)
     {
-        Iterator it = Find(key);
+        unsigned int h = H()(key);
+        Iterator it = Find(key, h);
         if (it)
             return *it = item;
-        return Insert(K(key), V(item));
+        return Insert(K(key), V(item), h);
     }
     template <typename X>
     bool Remove(const X& key)
     {
-        if (m_buckets.empty())
-            return false;
         unsigned int h = H()(key);
-        size_t b = h % m_buckets.size();
-        for (Elem** p = &m_buckets[b]; *p; p = &(*p)->next) {
+        Elem** head = m_buckets.empty() ? &m_list : &m_buckets[h % m_buckets.size()];
+        for (Elem** p = head; *p; p = &(*p)->next) {
             if ((*p)->hash == h && (*p)->key == key) {
                 Elem* dead = *p;
                 *p = dead->next;
@@ -144,6 +145,11 @@ public:
     }
     void Clear()
     {
+        while (m_list) {
+            Elem* next = m_list->next;
+            delete m_list;
+            m_list = next;
+        }
         for (Elem*& head : m_buckets) {
             while (head) {
                 Elem* next = head->next;
@@ -155,13 +161,45 @@ public:
     }
 
 private:
-    V& Insert(K&& key, V&& item)
+    static constexpr size_t kBuckets = 31;
+    static constexpr size_t kListMax = 8;
+
+    template <typename X>
+    Iterator Find(const X& key, unsigned int h) const
     {
-        if (m_buckets.empty())
-            m_buckets.assign(31, nullptr);
+        if (m_buckets.empty()) {
+            for (Elem* e = m_list; e; e = e->next)
+                if (e->hash == h && e->key == key)
+                    return Iterator(this, 0, e);
+            return End();
+        }
+        size_t b = h % m_buckets.size();
+        for (Elem* e = m_buckets[b]; e; e = e->next)
+            if (e->hash == h && e->key == key)
+                return Iterator(this, b, e);
+        return End();
+    }
+    V& Insert(K&& key, V&& item, unsigned int h)
+    {
+        if (m_buckets.empty() && m_size < kListMax) {
+            // After every entry of a lower or the same bucket: the buckets' order.
+            Elem* e = new Elem{std::move(key), std::move(item), h, nullptr};
+            Elem** p = &m_list;
+            while (*p && (*p)->hash % kBuckets <= h % kBuckets)
+                p = &(*p)->next;
+            e->next = *p;
+            *p = e;
+            ++m_size;
+            return e->item;
+        }
+        if (m_buckets.empty()) {
+            m_buckets.assign(kBuckets, nullptr);
+            Elem* list = m_list;
+            m_list = nullptr;
+            AppendAll(list, m_buckets);
+        }
         if (m_size + 1 > m_buckets.size() * 3 / 4)
             Rehash(m_buckets.size() * 2 + 1);
-        unsigned int h = H()(key);
         size_t b = h % m_buckets.size();
         // Appended at the bucket's end, so that iteration keeps the insertion order of
         // colliding keys (and a parsed element writes its attributes back in the same order).
@@ -176,28 +214,31 @@ private:
     void Rehash(size_t count)
     {
         std::vector<Elem*> buckets(count, nullptr);
-        std::vector<Elem**> tails(count);
-        for (size_t i = 0; i < count; ++i)
-            tails[i] = &buckets[i];
-        for (Elem* head : m_buckets) {
-            while (head) {
-                Elem* next = head->next;
-                size_t b = head->hash % count;
-                head->next = nullptr;
-                *tails[b] = head;
-                tails[b] = &head->next;
-                head = next;
-            }
-        }
+        for (Elem* head : m_buckets)
+            AppendAll(head, buckets);
         m_buckets.swap(buckets);
+    }
+    // Appends a chain's entries, in order, at the ends of their buckets.
+    static void AppendAll(Elem* chain, std::vector<Elem*>& buckets)
+    {
+        while (chain) {
+            Elem* next = chain->next;
+            chain->next = nullptr;
+            Elem** tail = &buckets[chain->hash % buckets.size()];
+            while (*tail)
+                tail = &(*tail)->next;
+            *tail = chain;
+            chain = next;
+        }
     }
     void CopyFrom(const SOAPHashMap& o)
     {
         for (Iterator it = o.Begin(); it; ++it)
-            Insert(K(it.Key()), V(it.Item()));
+            Insert(K(it.Key()), V(it.Item()), it.m_elem->hash);
     }
 
     std::vector<Elem*> m_buckets;
+    Elem* m_list = nullptr; // the entries while there are no buckets
     size_t m_size = 0;
 };
 

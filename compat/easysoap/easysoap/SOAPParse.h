@@ -11,6 +11,11 @@
 
 BEGIN_EASYSOAP_NAMESPACE
 
+namespace detail {
+struct ParseState;
+struct ParseNamespace;
+} // namespace detail
+
 class EASYSOAP_EXPORT SOAPParser : protected XMLParser {
 public:
     SOAPParser();
@@ -30,14 +35,12 @@ protected:
 private:
     enum class Section { None, Header, Body };
     void SetAttributes(SOAPParameter& param, const char** attrs);
-    SOAPQName Expand(const char* name) const;
-    const char* LookupPrefix(std::string_view prefix) const;
+    void Expand(const char* name, SOAPQName& qname) const;
+    const detail::ParseNamespace* FindPrefix(std::string_view prefix) const;
+    SOAPString NamespaceText(std::string_view uri) const;
 
     SOAPEnvelope* m_env = nullptr;
-    std::vector<SOAPParameter*> m_stack; // open parameters
-    std::vector<bool> m_hasChild;
-    std::vector<std::pair<std::string, std::string>> m_ns; // prefix -> uri, in scope
-    std::string m_text;
+    detail::ParseState* m_state = nullptr; // open parameters, namespaces in scope, text
     size_t m_depth = 0;
     size_t m_bodyChildren = 0;
     Section m_section = Section::None;

@@ -13,7 +13,9 @@ public:
         , m_namespace(ns)
     { }
     SOAPQName(const SOAPQName&) = default;
+    SOAPQName(SOAPQName&&) noexcept = default;
     SOAPQName& operator=(const SOAPQName&) = default;
+    SOAPQName& operator=(SOAPQName&&) noexcept = default;
     // Sets the name and drops the namespace.
     SOAPQName& operator=(const char* name)
     {
