@@ -2,13 +2,16 @@
 
 #include "DialogWidgets.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 const QString CorvaneSkuaAutoHandler::kJobSection = QStringLiteral("SkuaHandler");
@@ -41,6 +44,12 @@ void CorvaneSkuaAutoHandler::buildWindow()
     cmdSaveJob = button(QStringLiteral("Sa&ve Job"), this, "cmdSaveJob");
     cmdManualJob = button(QStringLiteral("&Manual Job..."), this, "cmdManualJob");
     cmdMarker = button(QStringLiteral("Mar&ker"), this, "cmdMarker");
+    chkPrintLabels = new QCheckBox(QStringLiteral("Print la&bels"), this);
+    chkPrintLabels->setObjectName(QStringLiteral("chkPrintLabels"));
+    txtLabelFile = new QLineEdit(this);
+    txtLabelFile->setObjectName(QStringLiteral("txtLabelFile"));
+    txtLabelFile->setPlaceholderText(QStringLiteral("Label file"));
+    txtLabelFile->setToolTip(QStringLiteral("The label file the label editor opens"));
 
     auto* sites = new QFrame(this);
     sites->setObjectName(QStringLiteral("fraSites"));
@@ -67,12 +76,16 @@ void CorvaneSkuaAutoHandler::buildWindow()
     jobs->addWidget(cmdSaveJob);
     jobs->addWidget(cmdManualJob);
     jobs->addStretch();
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(chkPrintLabels);
+    labels->addWidget(txtLabelFile, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(trays);
     layout->addWidget(sites);
     layout->addLayout(counters);
     layout->addLayout(session);
     layout->addLayout(jobs);
+    layout->addLayout(labels);
     layout->addWidget(lblStatus);
 
     connect(cmdStart, &QPushButton::clicked, this, [this] { startFromWindow(); });
@@ -90,6 +103,8 @@ void CorvaneSkuaAutoHandler::buildWindow()
             m_sink->LoadJobRequested();
     });
     connect(cmdMarker, &QPushButton::clicked, this, [this] { refreshMarker(); });
+    connect(chkPrintLabels, &QCheckBox::toggled, this, [this](bool on) { m_labelPrinting = on; });
+    connect(txtLabelFile, &QLineEdit::textChanged, this, [this](const QString& text) { m_labelFile = text; });
     showCounters();
 }
 
@@ -105,6 +120,8 @@ void CorvaneSkuaAutoHandler::updateButtons()
     cmdSaveJob->setEnabled(idle && !m_operatorMode);
     cmdManualJob->setEnabled(idle && m_connection == Connection::Skua);
     cmdMarker->setEnabled(idle && m_markEditorEnabled);
+    chkPrintLabels->setEnabled(!m_running);
+    txtLabelFile->setEnabled(!m_running);
 }
 
 void CorvaneSkuaAutoHandler::showCounters()
@@ -185,6 +202,10 @@ void CorvaneSkuaAutoHandler::setLabelPrinting(bool on, const QString& labelFile)
     m_labelPrinting = on;
     if (!labelFile.isEmpty())
         m_labelFile = labelFile;
+    const QSignalBlocker checkBox(chkPrintLabels);
+    const QSignalBlocker field(txtLabelFile);
+    chkPrintLabels->setChecked(m_labelPrinting);
+    txtLabelFile->setText(m_labelFile);
 }
 
 // --- Counters and settings ------------------------------------------------------------------

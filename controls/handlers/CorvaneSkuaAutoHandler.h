@@ -55,9 +55,11 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QEventLoop;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class CorvaneSkuaAutoHandler : public QWidget, public AutoHandlerControl {
@@ -76,7 +78,8 @@ public:
     // before it goes to the fail bin (0: never).
     int retriesOnFail() const { return m_retriesOnFail; }
     void setRetriesOnFail(int retries) { m_retriesOnFail = qMax(0, retries); }
-    // Prints a label with the counts after every session that sorted a device.
+    // Prints a label with the counts after every session that sorted a device
+    // (the window's "Print labels" box and label file field show and set these).
     bool labelPrinting() const { return m_labelPrinting; }
     QString labelFile() const { return m_labelFile; }
     void setLabelPrinting(bool on, const QString& labelFile = {});
@@ -270,6 +273,8 @@ public:
     QPushButton* cmdSaveJob = nullptr;
     QPushButton* cmdManualJob = nullptr;
     QPushButton* cmdMarker = nullptr;
+    QCheckBox* chkPrintLabels = nullptr;
+    QLineEdit* txtLabelFile = nullptr;
     // One label per site of the last session ("lblSite1", ...).
     QList<QLabel*> siteLabels() const { return m_siteLabels; }
 
