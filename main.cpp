@@ -7,7 +7,6 @@
 #include "CorvaneSkuaAutoHandler.h"
 #include "DemoEngine.h"
 #include "Entry.h"
-#include "SettingsStore.h"
 #include "SiteBoxWidget.h"
 #include "vwBufViewer.h"
 
@@ -35,22 +34,6 @@ int main(int argc, char* argv[])
     controls.manualHandler = &manualHandler;
     controls.siteBoxes = &siteBoxes;
     controls.autoHandler = &autoHandler;
-
-    // Label printing is our handler's own option, kept beside the handler
-    // settings the program hands over: read before the start and stored at a
-    // normal end.
-    const QString handlerSection = QStringLiteral("Skuahdlr");
-    {
-        const SettingsStore store;
-        autoHandler.setLabelPrinting(store.readBool(handlerSection, QStringLiteral("Print Labels"), false),
-                                     store.readText(handlerSection, QStringLiteral("Label File"), QString()));
-    }
-    const int exitCode = RunTessaly(engine, QApplication::arguments().mid(1), controls);
-    if (exitCode == 0) {
-        SettingsStore store;
-        store.writeBool(handlerSection, QStringLiteral("Print Labels"), autoHandler.labelPrinting());
-        store.writeText(handlerSection, QStringLiteral("Label File"), autoHandler.labelFile());
-        store.sync();
-    }
-    return exitCode;
+    controls.handlerLabels = &autoHandler;
+    return RunTessaly(engine, QApplication::arguments().mid(1), controls);
 }

@@ -45,6 +45,7 @@
 // a script, so tests and demonstrations run without anyone at the screen.
 
 #include "AutoHandler.h"
+#include "HandlerLabelOptions.h"
 
 #include <QDateTime>
 #include <QList>
@@ -62,7 +63,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CorvaneSkuaAutoHandler : public QWidget, public AutoHandlerControl {
+class CorvaneSkuaAutoHandler : public QWidget, public AutoHandlerControl, public HandlerLabelOptions {
     Q_OBJECT
 public:
     explicit CorvaneSkuaAutoHandler(QWidget* parent = nullptr);
@@ -80,9 +81,9 @@ public:
     void setRetriesOnFail(int retries) { m_retriesOnFail = qMax(0, retries); }
     // Prints a label with the counts after every session that sorted a device
     // (the window's "Print labels" box and label file field show and set these).
-    bool labelPrinting() const { return m_labelPrinting; }
-    QString labelFile() const { return m_labelFile; }
-    void setLabelPrinting(bool on, const QString& labelFile = {});
+    bool labelPrinting() const override { return m_labelPrinting; }
+    QString labelFile() const override { return m_labelFile; }
+    void setLabelPrinting(bool on, const QString& labelFile = {}) override;
     void setLabelEditorVersion3(bool on) { m_labelEditorVersion3 = on; }
     // Devices are moved from the source to the destination without being
     // programmed: no site is worked, every device moved counts as passed.
