@@ -6,12 +6,15 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 const QString CorvaneSkuaAutoHandler::kJobSection = QStringLiteral("SkuaHandler");
@@ -188,7 +191,29 @@ void CorvaneSkuaAutoHandler::connectAs(Connection connection)
         m_sink->ProgrammerTextRequest(programmer);
     showStatus(programmer.isEmpty() ? QStringLiteral("Connected.")
                                     : QStringLiteral("Connected to %1.").arg(programmer));
+    showWindow();
+}
+
+void CorvaneSkuaAutoHandler::showWindow()
+{
+    // The first time at the top right of the screen, clear of the main
+    // window's menus and tool bar at the top left.
+    if (!m_placed) {
+        m_placed = true;
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(qMax(area.left(), area.right() - width() - 24), area.top() + 24);
+        }
+    }
     show();
+    raise();
+    // The program connects the handler before it shows its main window; the
+    // handler's window stays in front of it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            raise();
+    });
 }
 
 void CorvaneSkuaAutoHandler::setScript(Script script)
@@ -257,7 +282,7 @@ void CorvaneSkuaAutoHandler::OpenAutoHandler()
 {
     // Connected already: the window comes back if the operator closed it.
     if (m_connection == Connection::Skua) {
-        show();
+        showWindow();
         return;
     }
     if (m_serialNumber.isEmpty() && m_sink)
@@ -276,7 +301,7 @@ void CorvaneSkuaAutoHandler::CloseAutoHandler()
 bool CorvaneSkuaAutoHandler::OpenInlineHandler()
 {
     if (m_connection == Connection::Inline) {
-        show();
+        showWindow();
         return true;
     }
     // The inline line answers only a handler whose serial number has "6" as

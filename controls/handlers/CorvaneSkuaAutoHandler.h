@@ -294,6 +294,8 @@ private:
     void buildSiteLabels(int count, int perModule);
     void showSite(int site, const QString& state);
     void connectAs(Connection connection);
+    // Shows the window in front, placed clear of the main window the first time.
+    void showWindow();
 
     // Sessions (CorvaneSkuaAutoHandlerSession.cpp).
     void startFromWindow();
@@ -378,4 +380,5 @@ private:
     double m_delaySeconds = 0;
     QList<QLabel*> m_siteLabels;
     QGridLayout* m_sitesGrid = nullptr;
+    bool m_placed = false;
 };

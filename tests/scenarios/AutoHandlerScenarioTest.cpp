@@ -448,3 +448,13 @@ TEST(AutoHandlerScenario, LinesEditedInTheDeviceMarkerReachTheHandlerAtTheNextSe
     EXPECT_TRUE(marker.eraseBeforeMark);
     EXPECT_EQ(l.handler.PassedCount(), 2);
 }
+
+TEST(AutoHandlerScenario, AnInlineHandlerOfAnotherSeriesIsNotConnectedAndTheOperatorIsToldWhy)
+{
+    storeHandler(3, "SNSkua");
+    Line l;
+    l.start();
+    EXPECT_EQ(l.handler.connection(), CorvaneSkuaAutoHandler::Connection::None);
+    EXPECT_FALSE(l.handler.isVisible());
+    EXPECT_EQ(TestEnvironment::logLines().filter("No HX-90 inline handler is connected").size(), 1);
+}
