@@ -34,5 +34,6 @@ int main(int argc, char* argv[])
     controls.manualHandler = &manualHandler;
     controls.siteBoxes = &siteBoxes;
     controls.autoHandler = &autoHandler;
+    controls.handlerLabels = &autoHandler;
     return RunTessaly(engine, QApplication::arguments().mid(1), controls);
 }

@@ -1,10 +1,12 @@
 #include "Entry.h"
 
 #include "CommandLine.h"
+#include "HandlerLabelOptions.h"
 #include "InstanceLock.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "SessionLog.h"
+#include "SettingsStore.h"
 #include "StartupValues.h"
 #include "UserName.h"
 #include "WidgetServices.h"
@@ -16,6 +18,33 @@
 #include <QTimer>
 
 #include <cstdlib>
+
+namespace {
+
+const QString kHandlerSection = QStringLiteral("Skuahdlr");
+const QString kPrintLabels = QStringLiteral("Print Labels");
+const QString kLabelFile = QStringLiteral("Label File");
+
+void readHandlerLabels(HandlerLabelOptions* options)
+{
+    if (!options)
+        return;
+    const SettingsStore store;
+    options->setLabelPrinting(store.readBool(kHandlerSection, kPrintLabels, false),
+                              store.readText(kHandlerSection, kLabelFile));
+}
+
+void storeHandlerLabels(HandlerLabelOptions* options)
+{
+    if (!options)
+        return;
+    SettingsStore store;
+    store.writeBool(kHandlerSection, kPrintLabels, options->labelPrinting());
+    store.writeText(kHandlerSection, kLabelFile, options->labelFile());
+    store.sync();
+}
+
+} // namespace
 
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer)
 {
@@ -53,6 +82,7 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, const Hos
     QApplication::processEvents();
     splash.ShowInitStep(1);
 
+    readHandlerLabels(controls.handlerLabels);
     main.Form_Load();
 
     if (main.blnTerminate) {
@@ -74,5 +104,7 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, const Hos
     if (qEnvironmentVariableIntValue("TESSALY_QUIT_WHEN_SHOWN") == 1)
         QTimer::singleShot(0, [] { std::_Exit(0); });
 
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    storeHandlerLabels(controls.handlerLabels);
+    return exitCode;
 }

@@ -6,6 +6,7 @@
 
 class AutoHandlerControl;
 class BufferViewer;
+class HandlerLabelOptions;
 class ManualHandlerControl;
 class ProgrammerEngine;
 class SiteBoxFactory;
@@ -16,6 +17,9 @@ struct HostedControls {
     ManualHandlerControl* manualHandler = nullptr;
     SiteBoxFactory* siteBoxes = nullptr;
     AutoHandlerControl* autoHandler = nullptr;
+    // The automated handler's label printing option, read from the settings
+    // before the start and stored again when the program ends normally.
+    HandlerLabelOptions* handlerLabels = nullptr;
 };
 
 // Runs the program on engine with the given arguments (without the program

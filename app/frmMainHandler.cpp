@@ -183,7 +183,14 @@ void frmMain::SetHandlerStateInfo()
                 if (!handler->OpenInlineHandler()) {
                     handler->CloseInlineHandler();
                     data.udtHandlerType = 0;
+                    HandlerStatusText(QStringLiteral("The HX-90 inline handler does not answer; handler mode is off."));
                 }
+            } else if (type == 3) {
+                // Nothing runs without the handler's window: say why it is missing.
+                HandlerStatusText(
+                    QStringLiteral("No HX-90 inline handler is connected: the handler serial number %1 "
+                                   "is not an HX-90's (its third character is 6).")
+                        .arg(data.strSerialNumber.isEmpty() ? QStringLiteral("(none)") : data.strSerialNumber));
             }
         }
     }

@@ -2,13 +2,19 @@
 
 #include "DialogWidgets.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 const QString CorvaneSkuaAutoHandler::kJobSection = QStringLiteral("SkuaHandler");
@@ -41,6 +47,12 @@ void CorvaneSkuaAutoHandler::buildWindow()
     cmdSaveJob = button(QStringLiteral("Sa&ve Job"), this, "cmdSaveJob");
     cmdManualJob = button(QStringLiteral("&Manual Job..."), this, "cmdManualJob");
     cmdMarker = button(QStringLiteral("Mar&ker"), this, "cmdMarker");
+    chkPrintLabels = new QCheckBox(QStringLiteral("Print la&bels"), this);
+    chkPrintLabels->setObjectName(QStringLiteral("chkPrintLabels"));
+    txtLabelFile = new QLineEdit(this);
+    txtLabelFile->setObjectName(QStringLiteral("txtLabelFile"));
+    txtLabelFile->setPlaceholderText(QStringLiteral("Label file"));
+    txtLabelFile->setToolTip(QStringLiteral("The label file the label editor opens"));
 
     auto* sites = new QFrame(this);
     sites->setObjectName(QStringLiteral("fraSites"));
@@ -67,12 +79,16 @@ void CorvaneSkuaAutoHandler::buildWindow()
     jobs->addWidget(cmdSaveJob);
     jobs->addWidget(cmdManualJob);
     jobs->addStretch();
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(chkPrintLabels);
+    labels->addWidget(txtLabelFile, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(trays);
     layout->addWidget(sites);
     layout->addLayout(counters);
     layout->addLayout(session);
     layout->addLayout(jobs);
+    layout->addLayout(labels);
     layout->addWidget(lblStatus);
 
     connect(cmdStart, &QPushButton::clicked, this, [this] { startFromWindow(); });
@@ -90,6 +106,8 @@ void CorvaneSkuaAutoHandler::buildWindow()
             m_sink->LoadJobRequested();
     });
     connect(cmdMarker, &QPushButton::clicked, this, [this] { refreshMarker(); });
+    connect(chkPrintLabels, &QCheckBox::toggled, this, [this](bool on) { m_labelPrinting = on; });
+    connect(txtLabelFile, &QLineEdit::textChanged, this, [this](const QString& text) { m_labelFile = text; });
     showCounters();
 }
 
@@ -105,6 +123,8 @@ void CorvaneSkuaAutoHandler::updateButtons()
     cmdSaveJob->setEnabled(idle && !m_operatorMode);
     cmdManualJob->setEnabled(idle && m_connection == Connection::Skua);
     cmdMarker->setEnabled(idle && m_markEditorEnabled);
+    chkPrintLabels->setEnabled(!m_running);
+    txtLabelFile->setEnabled(!m_running);
 }
 
 void CorvaneSkuaAutoHandler::showCounters()
@@ -171,7 +191,29 @@ void CorvaneSkuaAutoHandler::connectAs(Connection connection)
         m_sink->ProgrammerTextRequest(programmer);
     showStatus(programmer.isEmpty() ? QStringLiteral("Connected.")
                                     : QStringLiteral("Connected to %1.").arg(programmer));
+    showWindow();
+}
+
+void CorvaneSkuaAutoHandler::showWindow()
+{
+    // The first time at the top right of the screen, clear of the main
+    // window's menus and tool bar at the top left.
+    if (!m_placed) {
+        m_placed = true;
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(qMax(area.left(), area.right() - width() - 24), area.top() + 24);
+        }
+    }
     show();
+    raise();
+    // The program connects the handler before it shows its main window; the
+    // handler's window stays in front of it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            raise();
+    });
 }
 
 void CorvaneSkuaAutoHandler::setScript(Script script)
@@ -185,6 +227,10 @@ void CorvaneSkuaAutoHandler::setLabelPrinting(bool on, const QString& labelFile)
     m_labelPrinting = on;
     if (!labelFile.isEmpty())
         m_labelFile = labelFile;
+    const QSignalBlocker checkBox(chkPrintLabels);
+    const QSignalBlocker field(txtLabelFile);
+    chkPrintLabels->setChecked(m_labelPrinting);
+    txtLabelFile->setText(m_labelFile);
 }
 
 // --- Counters and settings ------------------------------------------------------------------
@@ -236,7 +282,7 @@ void CorvaneSkuaAutoHandler::OpenAutoHandler()
 {
     // Connected already: the window comes back if the operator closed it.
     if (m_connection == Connection::Skua) {
-        show();
+        showWindow();
         return;
     }
     if (m_serialNumber.isEmpty() && m_sink)
@@ -255,7 +301,7 @@ void CorvaneSkuaAutoHandler::CloseAutoHandler()
 bool CorvaneSkuaAutoHandler::OpenInlineHandler()
 {
     if (m_connection == Connection::Inline) {
-        show();
+        showWindow();
         return true;
     }
     // The inline line answers only a handler whose serial number has "6" as

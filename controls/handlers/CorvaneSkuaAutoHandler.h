@@ -45,6 +45,7 @@
 // a script, so tests and demonstrations run without anyone at the screen.
 
 #include "AutoHandler.h"
+#include "HandlerLabelOptions.h"
 
 #include <QDateTime>
 #include <QList>
@@ -55,12 +56,14 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QEventLoop;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
-class CorvaneSkuaAutoHandler : public QWidget, public AutoHandlerControl {
+class CorvaneSkuaAutoHandler : public QWidget, public AutoHandlerControl, public HandlerLabelOptions {
     Q_OBJECT
 public:
     explicit CorvaneSkuaAutoHandler(QWidget* parent = nullptr);
@@ -76,10 +79,11 @@ public:
     // before it goes to the fail bin (0: never).
     int retriesOnFail() const { return m_retriesOnFail; }
     void setRetriesOnFail(int retries) { m_retriesOnFail = qMax(0, retries); }
-    // Prints a label with the counts after every session that sorted a device.
-    bool labelPrinting() const { return m_labelPrinting; }
-    QString labelFile() const { return m_labelFile; }
-    void setLabelPrinting(bool on, const QString& labelFile = {});
+    // Prints a label with the counts after every session that sorted a device
+    // (the window's "Print labels" box and label file field show and set these).
+    bool labelPrinting() const override { return m_labelPrinting; }
+    QString labelFile() const override { return m_labelFile; }
+    void setLabelPrinting(bool on, const QString& labelFile = {}) override;
     void setLabelEditorVersion3(bool on) { m_labelEditorVersion3 = on; }
     // Devices are moved from the source to the destination without being
     // programmed: no site is worked, every device moved counts as passed.
@@ -270,6 +274,8 @@ public:
     QPushButton* cmdSaveJob = nullptr;
     QPushButton* cmdManualJob = nullptr;
     QPushButton* cmdMarker = nullptr;
+    QCheckBox* chkPrintLabels = nullptr;
+    QLineEdit* txtLabelFile = nullptr;
     // One label per site of the last session ("lblSite1", ...).
     QList<QLabel*> siteLabels() const { return m_siteLabels; }
 
@@ -288,6 +294,8 @@ private:
     void buildSiteLabels(int count, int perModule);
     void showSite(int site, const QString& state);
     void connectAs(Connection connection);
+    // Shows the window in front, placed clear of the main window the first time.
+    void showWindow();
 
     // Sessions (CorvaneSkuaAutoHandlerSession.cpp).
     void startFromWindow();
@@ -372,4 +380,5 @@ private:
     double m_delaySeconds = 0;
     QList<QLabel*> m_siteLabels;
     QGridLayout* m_sitesGrid = nullptr;
+    bool m_placed = false;
 };

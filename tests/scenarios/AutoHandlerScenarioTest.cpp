@@ -13,6 +13,7 @@
 #include "SiteBoxWidget.h"
 #include "StartupValues.h"
 #include "TestEnvironment.h"
+#include "frmDeviceMarker.h"
 #include "frmMain.h"
 #include "frmProgram.h"
 
@@ -360,4 +361,100 @@ TEST(AutoHandlerScenario, TheEnginesMarkerLinesReachTheHandlerWhenTheyChanged)
     l.handler.refreshMarker();
     EXPECT_EQ(updates(), 2);
     EXPECT_EQ(l.handler.markerSnapshot().lines[1], "LOT 8");
+}
+
+TEST(AutoHandlerScenario, TheHandlerGetsTheMarkersNumbersWithItsDefaultsForEmptySettings)
+{
+    storeHandler(2, "SNSkua");
+    Line l;
+    l.start();
+    DemoEngine& e = l.engine;
+    // Empty settings take the marker's defaults; set ones pass as they are.
+    e.MarkerValue87("");
+    e.MarkerValue88("2.5");
+    e.MarkerValue123("");
+    e.MarkerValue124("20");
+    e.MarkerValue125("");
+    e.MarkerValue126("0.25");
+    e.MarkerValue127("");
+    e.MarkerValue128("");
+    e.MarkerValue129("1.5");
+    e.MarkerEditFlag("Y");
+    e.MarkerLineValue289(0, "1.25");
+    e.MarkerLineValue290(0, "");
+    e.MarkerLineValue291(0, "");
+    e.MarkerLineValue292(0, "3");
+    e.MarkerLineValue289(1, "");
+    e.MarkerLineValue290(1, "0.5");
+    e.MarkerLineValue291(1, "89.5");
+    e.MarkerLineValue292(1, "");
+    e.MarkerLineText(0, "TESSALY");
+
+    l.handler.refreshMarker();
+    const auto marker = l.handler.markerSnapshot();
+    const QMap<int, double> values{{23, 2.5}, {24, 0}, {29, 4}, {30, 20}, {31, 0}, {32, 1.5}, {33, 0.25}, {34, 0.001}};
+    EXPECT_EQ(marker.values, values);
+    EXPECT_EQ(marker.lineValues[0], (QMap<int, double>{{71, 1.25}, {72, 0}, {73, 3}, {74, 0}}));
+    EXPECT_EQ(marker.lineValues[1], (QMap<int, double>{{71, 0}, {72, 90}, {73, 0}, {74, 0.5}}))
+        << "angles round to even";
+    EXPECT_EQ(marker.lineValues[2], (QMap<int, double>{{71, 0}, {72, 0}, {73, 0}, {74, 0}}));
+    EXPECT_TRUE(marker.eraseBeforeMark);
+    EXPECT_EQ(marker.lines[0], "TESSALY");
+
+    // The engine keeps the defaults it was given.
+    EXPECT_EQ((QStringList{e.MarkerValue87(), e.MarkerValue123(), e.MarkerValue125(), e.MarkerValue127(),
+                           e.MarkerValue128(), e.MarkerLineValue290(0), e.MarkerLineValue291(0),
+                           e.MarkerLineValue289(1), e.MarkerLineValue292(1)}),
+              (QStringList{"0", "4", "0.0", "0.001", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(e.MarkerValue88(), "2.5");
+    EXPECT_EQ(e.MarkerEditFlag(), "Y");
+}
+
+TEST(AutoHandlerScenario, LinesEditedInTheDeviceMarkerReachTheHandlerAtTheNextSession)
+{
+    storeHandler(2, "SNSkua");
+    Line l;
+    if (!selectModel(l.engine, "CX-8") || !l.engine.IsConcurrent())
+        GTEST_SKIP() << "the demo engine has no concurrent CX-8 programmer";
+    l.start();
+    l.handler.setScript({});
+    l.program->SelectDevice("27C256");
+    l.loadZeros();
+    l.selectTab("Program");
+    const auto updates = [] { return TestEnvironment::logLines().filter("Marker settings updated").size(); };
+    const qsizetype before = updates();
+
+    testModalRunner().queue([](QDialog& d) {
+        auto& marker = static_cast<frmDeviceMarker&>(d);
+        marker.txtText[0]->setText("LOT 12");
+        marker.txtText[2]->setText("QA");
+        marker.CheckBox_EraseState->setChecked(true);
+        marker.cmdOK->click();
+    });
+    l.main->findChild<QAction*>("mnuDeviceMarker")->trigger();
+    EXPECT_EQ(l.handler.markerSnapshot().lines[0], "") << "the handler asks for the lines itself";
+
+    l.main->txtNumCopies->setText("2");
+    int summaries = 0;
+    testModalRunner().queue([&](QDialog& d) {
+        ++summaries;
+        d.findChild<QPushButton*>("btnOK")->click();
+    });
+    l.handler.cmdStart->click();
+    EXPECT_EQ(summaries, 1) << messageTexts().join('\n').toStdString();
+    EXPECT_EQ(updates(), before + 1) << "the changed lines were asked for once";
+    const auto marker = l.handler.markerSnapshot();
+    EXPECT_EQ(marker.lines, (std::array<QString, 3>{"LOT 12", "", "QA"}));
+    EXPECT_TRUE(marker.eraseBeforeMark);
+    EXPECT_EQ(l.handler.PassedCount(), 2);
+}
+
+TEST(AutoHandlerScenario, AnInlineHandlerOfAnotherSeriesIsNotConnectedAndTheOperatorIsToldWhy)
+{
+    storeHandler(3, "SNSkua");
+    Line l;
+    l.start();
+    EXPECT_EQ(l.handler.connection(), CorvaneSkuaAutoHandler::Connection::None);
+    EXPECT_FALSE(l.handler.isVisible());
+    EXPECT_EQ(TestEnvironment::logLines().filter("No HX-90 inline handler is connected").size(), 1);
 }

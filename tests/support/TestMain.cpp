@@ -93,7 +93,10 @@ QStringList logLines(const QString& name)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a test run names a display platform of its own.
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("TESSALY_TEST_PLATFORM") ? QByteArray("offscreen")
+                                                                 : qgetenv("TESSALY_TEST_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     testing::InitGoogleTest(&argc, argv);
