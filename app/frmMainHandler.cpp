@@ -189,7 +189,7 @@ void frmMain::SetHandlerStateInfo()
                 // Nothing runs without the handler's window: say why it is missing.
                 HandlerStatusText(
                     QStringLiteral("No HX-90 inline handler is connected: the handler serial number %1 "
-                                   "is not an HX-90's (its third character is 6).")
+                                   "is not an HX-90's (theirs have 6 as the third character).")
                         .arg(data.strSerialNumber.isEmpty() ? QStringLiteral("(none)") : data.strSerialNumber));
             }
         }

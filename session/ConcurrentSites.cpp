@@ -152,10 +152,19 @@ void frmProgram::HandlerSessionStarted()
 void frmProgram::HandlerSessionStopped()
 {
     UpdateConcurrentStatus();
+    // The engine's run state is always reset at the end of the handler's
+    // session, but the summary calls the job stopped only when Stop or the
+    // handler's abort ended it, not when the handler finished its quantity.
+    const bool stopped = blnStopClicked;
     blnStopClicked = true;
     pgmrData().blnInAction = false;
     blnRunningConcurrent = false;
-    ShowSessionSummary();
+    m_engine.ResetRunState();
+    m_engine.ConcludeRun();
+    blnStopClicked = stopped;
+    ShowJobSummary();
+    RefreshAll();
+    blnStopClicked = true;
     SetDisplayInfo();
     SetButtonStates();
     ResetCounters();

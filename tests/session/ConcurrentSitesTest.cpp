@@ -319,13 +319,21 @@ TEST_F(ConcurrentWindow, SessionsTheHandlerBeginsAndEnds)
     engine.clearCalls();
     form.HandlerSessionStopped();
     EXPECT_EQ(host.summaries, 1);
-    EXPECT_TRUE(host.stoppedAtSummary);
+    EXPECT_FALSE(host.stoppedAtSummary) << "a session the handler finished is not called stopped";
     EXPECT_TRUE(engine.called(DispId::ResetRunState));
     EXPECT_TRUE(engine.called(DispId::ConcludeRun));
+    EXPECT_TRUE(form.blnStopClicked);
     EXPECT_FALSE(form.blnRunningConcurrent);
     EXPECT_FALSE(host.data.blnInAction);
     EXPECT_EQ(form.lngNumPassed, 0) << "the counters are reset after the summary";
     EXPECT_TRUE(form.fraConcurrent->isHidden());
+
+    // The handler's abort during the next session: the summary says stopped.
+    form.HandlerSessionStarted();
+    form.AbortCommand();
+    form.HandlerSessionStopped();
+    EXPECT_EQ(host.summaries, 2);
+    EXPECT_TRUE(host.stoppedAtSummary);
 }
 
 TEST_F(ConcurrentWindow, TheOperationStartsForTheSitesWithTheHandlersFlag)
