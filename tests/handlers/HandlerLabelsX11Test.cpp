@@ -6,15 +6,16 @@
 
 #include "CorvaneSkuaAutoHandler.h"
 #include "DemoEngine.h"
+#include "frmMain.h"
+#include "frmProgram.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "SiteBoxWidget.h"
 #include "StartupValues.h"
 #include "TestEnvironment.h"
+#include "TestHelpers.h"
 #include "X11KeystrokeSink.h"
-#include "frmMain.h"
-#include "frmProgram.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -31,36 +32,11 @@
 
 namespace {
 
+using testhelpers::readLines;
+using testhelpers::selectModel;
+using testhelpers::waitForLine;
+
 const QString kFakeEditor = QStringLiteral(TESSALY_FAKE_LABEL_EDITOR);
-
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-bool waitForLine(const QString& path, const QString& line, int ms = 20000)
-{
-    for (QDeadlineTimer deadline(ms); !deadline.hasExpired();) {
-        if (readLines(path).contains(line))
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return false;
-}
-
-bool selectModel(ProgrammerEngine& engine, const QString& name)
-{
-    for (int code = 0; code < 64; ++code)
-        if (engine.ProgrammerModelName(code) == name) {
-            engine.SelectProgrammerModel(code);
-            return engine.ProgrammerModel().startsWith(name);
-        }
-    return false;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "LabelPrinter.h"
 #include "QtPrinters.h"
 #include "SettingsStore.h"
+#include "TestHelpers.h"
 #include "X11KeystrokeSink.h"
 
 #include <QApplication>
@@ -21,28 +22,10 @@
 
 namespace {
 
+using testhelpers::readLines;
+using testhelpers::waitForLine;
+
 const QString kFakeEditor = QStringLiteral(TESSALY_FAKE_LABEL_EDITOR);
-
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// Keeps the program's events going (the editor asks us for the clipboard
-// text) until the record holds `line`.
-bool waitForLine(const QString& path, const QString& line, int ms = 20000)
-{
-    for (QDeadlineTimer deadline(ms); !deadline.hasExpired();) {
-        if (readLines(path).contains(line))
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return false;
-}
 
 struct X11Labels : testing::Test {
     QTemporaryDir temp;

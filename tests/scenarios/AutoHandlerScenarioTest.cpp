@@ -6,6 +6,9 @@
 
 #include "CorvaneSkuaAutoHandler.h"
 #include "DemoEngine.h"
+#include "frmDeviceMarker.h"
+#include "frmMain.h"
+#include "frmProgram.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
@@ -13,9 +16,7 @@
 #include "SiteBoxWidget.h"
 #include "StartupValues.h"
 #include "TestEnvironment.h"
-#include "frmDeviceMarker.h"
-#include "frmMain.h"
-#include "frmProgram.h"
+#include "TestHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,6 +38,8 @@
 
 namespace {
 
+using testhelpers::selectModel;
+
 class EnvValue {
 public:
     EnvValue(const char* name, const QByteArray& value)
@@ -56,16 +59,6 @@ void storeHandler(int type, const QString& serialNumber)
     store.writeInt(QStringLiteral("Handler"), QStringLiteral("Type"), type);
     store.writeText(QStringLiteral("Skuahdlr"), QStringLiteral("Serial Number"), serialNumber);
     ASSERT_TRUE(store.sync());
-}
-
-bool selectModel(ProgrammerEngine& engine, const QString& name)
-{
-    for (int code = 0; code < 64; ++code)
-        if (engine.ProgrammerModelName(code) == name) {
-            engine.SelectProgrammerModel(code);
-            return engine.ProgrammerModel().startsWith(name);
-        }
-    return false;
 }
 
 QStringList messageTexts()

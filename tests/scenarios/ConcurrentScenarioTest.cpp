@@ -6,15 +6,16 @@
 
 #include "ConcurrentManualHandler.h"
 #include "DemoEngine.h"
+#include "frmJobSummary.h"
+#include "frmMain.h"
+#include "frmProgram.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
 #include "SiteBoxWidget.h"
 #include "StartupValues.h"
 #include "TestEnvironment.h"
-#include "frmJobSummary.h"
-#include "frmMain.h"
-#include "frmProgram.h"
+#include "TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,8 @@
 
 namespace {
 
+using testhelpers::selectModel;
+
 // Puts a faulty chip in a site's socket where the demo engine has sites.
 template <typename Engine>
 bool putFault(Engine& engine, int site, ChipFault fault)
@@ -43,17 +46,6 @@ bool putFault(Engine& engine, int site, ChipFault fault)
     } else {
         return false;
     }
-}
-
-// The programmer model of that name; false when the demo engine has none.
-bool selectModel(ProgrammerEngine& engine, const QString& name)
-{
-    for (int code = 0; code < 64; ++code)
-        if (engine.ProgrammerModelName(code) == name) {
-            engine.SelectProgrammerModel(code);
-            return engine.ProgrammerModel().startsWith(name);
-        }
-    return false;
 }
 
 struct Station {
