@@ -12,6 +12,7 @@
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
+#include "StatusLineModel.h"
 #include "WindowCaption.h"
 
 #include <QApplication>
@@ -412,7 +413,11 @@ void frmProgram::AddStatusTextLine(const QString& text)
     if (bEnableStatusTextUpdate) {
         if (cboStatus->count() > 31999)
             cboStatus->clear();
-        cboStatus->addItem(text);
+        // The window's own list keeps bare texts; a replaced model takes the line as usual.
+        if (auto* lines = dynamic_cast<StatusLineModel*>(cboStatus->model()))
+            lines->append(text);
+        else
+            cboStatus->addItem(text);
         cboStatus->setCurrentIndex(cboStatus->count() - 1);
     }
     EventPump::LetWaitingEventsRun();

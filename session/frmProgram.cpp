@@ -5,6 +5,7 @@
 #include "ProgrammerEngine.h"
 #include "DialogWidgets.h"
 #include "SettingsStore.h"
+#include "StatusLineModel.h"
 #include "StepProgressBar.h"
 
 #include <QCheckBox>
@@ -179,6 +180,7 @@ void frmProgram::CreateControls()
 
     cboStatus = new QComboBox(this);
     cboStatus->setObjectName(QStringLiteral("cboStatus"));
+    cboStatus->setModel(new StatusLineModel(cboStatus));
     highlight(cboStatus);
 
     connect(DeviceButton, &QPushButton::clicked, this, &frmProgram::DeviceButton_Click);

@@ -8,7 +8,8 @@
 // round; the summary gives the median of the five ratios (program run i /
 // engine calls i) and their spread, for the
 // time that passed and for the processor time, which the disk and other work
-// on the machine change least.
+// on the machine change least, and the system's part of the processor time of
+// each side (the system calls: the session log, the chip files).
 
 #include "ClosingRunner.h"
 #include "DemoEngine.h"
@@ -33,6 +34,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -78,12 +81,29 @@ constexpr int kRounds = 5;
 
 // Seconds of each round of the device pair; mean seconds of the status pair.
 std::vector<Seconds> g_engineRounds, g_runRounds;
+// The system's share of the processor time of each round (system calls).
+std::vector<double> g_engineSystem, g_runSystem;
 double g_statusSeconds = 0, g_comboSeconds = 0;
 
 void addSample(double& mean, int& count, double seconds)
 {
     mean = (mean * count + seconds) / (count + 1);
     ++count;
+}
+
+double systemSecondsNow()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 struct RatioSpread {
@@ -147,17 +167,21 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
     p.main->txtNumCopies->setText(QString::number(kDevices));
     auto engineRound = [&] {
         Seconds seconds;
+        const double system = systemSecondsNow();
         if (!alone.round(seconds))
             state.SkipWithError("the engine failed a device");
+        g_engineSystem.push_back(systemSecondsNow() - system);
         g_engineRounds.push_back(seconds);
     };
     for (auto _ : state) {
         const bool engineFirst = g_runRounds.size() % 2 == 0;
         if (engineFirst)
             engineRound();
+        const double system = systemSecondsNow();
         const Stopwatch watch;
         p.main->frmP->btnAction->click();
         const Seconds round = watch.elapsed();
+        g_runSystem.push_back(systemSecondsNow() - system);
         g_runRounds.push_back(round);
         state.SetIterationTime(round.wall);
         if (!engineFirst)
@@ -238,6 +262,8 @@ int main(int argc, char** argv)
         std::printf("%d devices, %d rounds: program run / engine calls alone, median %.3f (%.3f to %.3f); "
                     "processor time median %.3f (%.3f to %.3f)\n",
                     kDevices, kRounds, wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high);
+        std::printf("system time per round, median: program run %.1f ms, engine calls alone %.1f ms\n",
+                    median(g_runSystem) * 1e3, median(g_engineSystem) * 1e3);
     }
     if (g_comboSeconds > 0)
         std::printf("32,000 status lines: %.1f ms, bare QComboBox %.1f ms (ratio %.2f)\n", g_statusSeconds * 1e3,

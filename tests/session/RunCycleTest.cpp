@@ -523,6 +523,25 @@ TEST_F(RunWindow, TheStatusListIsEmptiedWhenItHoldsMoreThan31999Lines)
     EXPECT_EQ(form.cboStatus->count(), 32000) << "31999 lines are kept";
 }
 
+TEST_F(RunWindow, TheStatusListTakesTheComboBoxsOwnEdits)
+{
+    QComboBox* status = form.cboStatus;
+    status->clear();
+    form.AddStatusTextLine("second");
+    status->insertItem(0, "first");
+    status->addItems({"third", "fourth"});
+    status->setItemText(2, "THIRD");
+    status->removeItem(3);
+    form.AddStatusTextLine("last");
+
+    QStringList texts;
+    for (int i = 0; i < status->count(); ++i)
+        texts << status->itemText(i);
+    EXPECT_EQ(texts, QStringList({"first", "second", "THIRD", "last"}));
+    EXPECT_EQ(status->currentText(), "last");
+    EXPECT_EQ(status->findText("THIRD"), 2);
+}
+
 TEST_F(RunWindow, TheButtonRulesReadTheActionFromThePanelNotFromTheButton)
 {
     // In operator mode only the main operations may be started.
