@@ -19,6 +19,17 @@ ManualHandlerBridge::Host sharedHost(AutoHandlerHost& host)
     return shared;
 }
 
+// A gated relay: while events are taken, the engine's answer goes back and
+// the windows get a turn before the handler goes on.
+template <typename T, typename Ask>
+void answerAndYield(bool enabled, T& result, Ask ask)
+{
+    if (!enabled)
+        return;
+    result = ask();
+    EventPump::LetWaitingEventsRun();
+}
+
 } // namespace
 
 AutoHandlerBridge::AutoHandlerBridge(ProgrammerEngine& engine, AutoHandlerControl& control, AutoHandlerHost& host)
@@ -130,10 +141,7 @@ void AutoHandlerBridge::SiteCountRequest(int& count)
 
 void AutoHandlerBridge::SiteFlagRequest(int site, bool& result)
 {
-    if (!enabled())
-        return;
-    result = m_engine.HandlerSiteFlag(site).toBool();
-    EventPump::LetWaitingEventsRun();
+    answerAndYield(enabled(), result, [&] { return m_engine.HandlerSiteFlag(site).toBool(); });
 }
 
 void AutoHandlerBridge::MasterSiteRequest(int& site)
@@ -189,10 +197,7 @@ void AutoHandlerBridge::RepeatableRequest(int& result)
 
 void AutoHandlerBridge::ConcludeRunRequest(int& result)
 {
-    if (!enabled())
-        return;
-    result = m_engine.ConcludeRun();
-    EventPump::LetWaitingEventsRun();
+    answerAndYield(enabled(), result, [&] { return m_engine.ConcludeRun(); });
 }
 
 void AutoHandlerBridge::BufferEmptyRequest(int& result)
@@ -267,26 +272,17 @@ void AutoHandlerBridge::NoJobRequest(int& result)
 
 void AutoHandlerBridge::SiteValueARequest(int site, QVariant& result)
 {
-    if (!enabled())
-        return;
-    result = m_engine.HandlerSiteValueA(site);
-    EventPump::LetWaitingEventsRun();
+    answerAndYield(enabled(), result, [&] { return m_engine.HandlerSiteValueA(site); });
 }
 
 void AutoHandlerBridge::SiteValueBRequest(int site, QVariant& result)
 {
-    if (!enabled())
-        return;
-    result = m_engine.HandlerSiteValueB(site);
-    EventPump::LetWaitingEventsRun();
+    answerAndYield(enabled(), result, [&] { return m_engine.HandlerSiteValueB(site); });
 }
 
 void AutoHandlerBridge::SiteValueCRequest(int site, QVariant& result)
 {
-    if (!enabled())
-        return;
-    result = m_engine.HandlerSiteValueC(site);
-    EventPump::LetWaitingEventsRun();
+    answerAndYield(enabled(), result, [&] { return m_engine.HandlerSiteValueC(site); });
 }
 
 void AutoHandlerBridge::SocketModuleRequest(int site, int& value, QString& text, int& result)
@@ -298,18 +294,12 @@ void AutoHandlerBridge::SocketModuleRequest(int site, int& value, QString& text,
 
 void AutoHandlerBridge::EngineValueARequest(QVariant& result)
 {
-    if (!enabled())
-        return;
-    result = m_engine.HandlerEngineValueA();
-    EventPump::LetWaitingEventsRun();
+    answerAndYield(enabled(), result, [&] { return m_engine.HandlerEngineValueA(); });
 }
 
 void AutoHandlerBridge::EngineValueBRequest(QVariant& result)
 {
-    if (!enabled())
-        return;
-    result = m_engine.HandlerEngineValueB();
-    EventPump::LetWaitingEventsRun();
+    answerAndYield(enabled(), result, [&] { return m_engine.HandlerEngineValueB(); });
 }
 
 void AutoHandlerBridge::EngineSetANotice(const QVariant& value)

@@ -104,8 +104,7 @@ void LabelPrinter::SetLabelerText(const QString& strLabelText)
         return;
     // The clipboard is only taken over once the editor is there to paste it.
     m_sink.setClipboardText(strLabelText);
-    if (m_sink.sendKeys(window, QStringLiteral("^A")))
-        m_sink.sendKeys(window, QStringLiteral("^V"));
+    sendKeys(window, {{"^A", nullptr}, {"^V", nullptr}});
 }
 
 QString LabelPrinter::GetLabelText()
@@ -114,12 +113,8 @@ QString LabelPrinter::GetLabelText()
     const KeystrokeSink::WindowId window = activateEditor();
     if (window == 0)
         return {};
-    if (!m_sink.sendKeys(window, QStringLiteral("^(A)")))
+    if (!sendKeys(window, {{"^(A)", "SendKeys(Ctrl + A)"}, {"^(C)", "SendKeys(Ctrl + C)"}}))
         return {};
-    m_host.writeLog(QStringLiteral("SendKeys(Ctrl + A)"), true);
-    if (!m_sink.sendKeys(window, QStringLiteral("^(C)")))
-        return {};
-    m_host.writeLog(QStringLiteral("SendKeys(Ctrl + C)"), true);
     return m_sink.clipboardText();
 }
 
@@ -129,8 +124,7 @@ void LabelPrinter::MoveLabelText(int pDirection)
     if (window == 0)
         return;
     // Select all, then the Edit menu's entry for moving.
-    if (!m_sink.sendKeys(window, QStringLiteral("^(A)")) || !m_sink.sendKeys(window, QStringLiteral("%(E)")) ||
-        !m_sink.sendKeys(window, QStringLiteral("S")))
+    if (!sendKeys(window, {{"^(A)", nullptr}, {"%(E)", nullptr}, {"S", nullptr}}))
         return;
     static const char* const arrows[] = {"{UP}", "{DOWN}", "{LEFT}", "{RIGHT}"};
     if (pDirection >= 0 && pDirection < 4)
@@ -144,15 +138,7 @@ void LabelPrinter::OpenLabelFile(const QString& fName)
         return;
     m_sink.setClipboardText(fName);
     // The open dialog, the name pasted into it, confirmed.
-    const struct {
-        const char* keys;
-        const char* log;
-    } steps[] = {{"^(O)", "SendKeys(Ctrl + O)"}, {"^V", "SendKeys(Ctrl + V)"}, {"{ENTER}", "SendKeys(Enter)"}};
-    for (const auto& step : steps) {
-        if (!m_sink.sendKeys(window, QLatin1String(step.keys)))
-            return;
-        m_host.writeLog(QLatin1String(step.log), true);
-    }
+    sendKeys(window, {{"^(O)", "SendKeys(Ctrl + O)"}, {"^V", "SendKeys(Ctrl + V)"}, {"{ENTER}", "SendKeys(Enter)"}});
 }
 
 void LabelPrinter::PrintLabel()
@@ -160,12 +146,7 @@ void LabelPrinter::PrintLabel()
     const KeystrokeSink::WindowId window = activateEditor();
     if (window == 0)
         return;
-    if (!m_sink.sendKeys(window, QStringLiteral("^(P)")))
-        return;
-    m_host.writeLog(QStringLiteral("SendKeys(Ctrl + P)"), true);
-    if (!m_sink.sendKeys(window, QStringLiteral("{ENTER}")))
-        return;
-    m_host.writeLog(QStringLiteral("SendKeys(Enter)"), true);
+    sendKeys(window, {{"^(P)", "SendKeys(Ctrl + P)"}, {"{ENTER}", "SendKeys(Enter)"}});
 }
 
 void LabelPrinter::SaveLabelFile()
@@ -179,8 +160,7 @@ void LabelPrinter::SaveLabelFile()
 void LabelPrinter::ExitPrintApp()
 {
     const KeystrokeSink::WindowId window = activateEditor();
-    const bool closed =
-        window != 0 && m_sink.sendKeys(window, QStringLiteral("%(F)")) && m_sink.sendKeys(window, QStringLiteral("X"));
+    const bool closed = window != 0 && sendKeys(window, {{"%(F)", nullptr}, {"X", nullptr}});
     // Whether or not the editor could be told to close, the program no longer
     // counts on it: the next request starts it again.
     bLabelEditorClosed = true;
@@ -191,6 +171,17 @@ void LabelPrinter::ExitPrintApp()
         return;
     }
     m_host.writeLog(QStringLiteral("SendKeys('X')"), true);
+}
+
+bool LabelPrinter::sendKeys(KeystrokeSink::WindowId window, std::initializer_list<Keystroke> keystrokes)
+{
+    for (const Keystroke& k : keystrokes) {
+        if (!m_sink.sendKeys(window, QLatin1String(k.keys)))
+            return false;
+        if (k.logLine)
+            m_host.writeLog(QLatin1String(k.logLine), true);
+    }
+    return true;
 }
 
 void LabelPrinter::reportFailure(const QString& text)

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class ProgramStarter;
@@ -76,6 +77,15 @@ private:
     // The editor's window, activated; 0 when it is missing or cannot be
     // activated.
     KeystrokeSink::WindowId activateEditor();
+    // A keystroke and the session-log line written once the editor has
+    // processed it (none: nothing is logged).
+    struct Keystroke {
+        const char* keys;
+        const char* logLine;
+    };
+    // Sends the keystrokes in order; false (and nothing more sent) as soon
+    // as one is not delivered.
+    bool sendKeys(KeystrokeSink::WindowId window, std::initializer_list<Keystroke> keystrokes);
     void reportFailure(const QString& text);
 
     const SettingsStore& m_store;

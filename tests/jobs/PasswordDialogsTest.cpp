@@ -62,14 +62,6 @@ struct PasswordDialog {
     QList<EngineCall> changes() const { return engine.callsOf(DispId::ChangePassword); }
 };
 
-QStringList messageTexts()
-{
-    QStringList texts;
-    for (const PromptRecord& r : testPrompter().messages())
-        texts << r.text;
-    return texts;
-}
-
 } // namespace
 
 TEST(frmOperatorPwd, EchoesStarsAndGivesTheTextOnlyOnOk)
@@ -144,7 +136,8 @@ TEST(frmLgrPwd, LongerTextsAreUsedOnlyAfterAYesAndThenTheNewOneIsCutToFifteen)
         PasswordDialog p(true);
         testPrompter().queueAnswer(PromptAnswer::No);
         EXPECT_FALSE(p.run(current, longer, longer, [](frmLgrPwd& w) { EXPECT_TRUE(w.isVisible()); }));
-        EXPECT_EQ(messageTexts(), QStringList{LedgerlinePassword::TooLongQuestion(LedgerlinePassword::Box::Current)});
+        EXPECT_EQ(testPrompter().messageTexts(),
+                  QStringList{LedgerlinePassword::TooLongQuestion(LedgerlinePassword::Box::Current)});
         EXPECT_FALSE(p.engine.called(DispId::VerifyPassword));
         EXPECT_TRUE(p.changes().isEmpty());
     }
@@ -263,7 +256,7 @@ TEST(frmLgrPwd, ARefusedChangeKeepsTheOldPasswordAndTheDialogOpen)
         EXPECT_TRUE(w.cmdOK->isEnabled());
         EXPECT_TRUE(w.cmdCancel->isEnabled());
     }));
-    EXPECT_EQ(messageTexts(), QStringList{kCannotChange});
+    EXPECT_EQ(testPrompter().messageTexts(), QStringList{kCannotChange});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(p.data.VerifyOperatorPassword("Feldspar"));
 }

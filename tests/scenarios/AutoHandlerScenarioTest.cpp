@@ -9,6 +9,7 @@
 #include "frmDeviceMarker.h"
 #include "frmMain.h"
 #include "frmProgram.h"
+#include "JobDialogScripts.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
@@ -59,31 +60,6 @@ void storeHandler(int type, const QString& serialNumber)
     store.writeInt(QStringLiteral("Handler"), QStringLiteral("Type"), type);
     store.writeText(QStringLiteral("Skuahdlr"), QStringLiteral("Serial Number"), serialNumber);
     ASSERT_TRUE(store.sync());
-}
-
-QStringList messageTexts()
-{
-    QStringList out;
-    for (const PromptRecord& r : testPrompter().messages())
-        out << r.text;
-    return out;
-}
-
-void queueNote(const QString& text)
-{
-    testModalRunner().queue([text](QDialog& d) {
-        ASSERT_EQ(d.objectName(), "frmLedgerlineNote");
-        d.findChild<QPlainTextEdit*>("txtNote")->setPlainText(text);
-        d.findChild<QPushButton*>("cmdOK")->click();
-    });
-}
-
-void queueAcceptReport()
-{
-    testModalRunner().queue([](QDialog& d) {
-        ASSERT_EQ(d.objectName(), "frmLgrReport");
-        d.findChild<QPushButton*>("cmdOK")->click();
-    });
 }
 
 // The program on the demo engine with our handler; the handler type and serial
@@ -218,7 +194,7 @@ TEST(AutoHandlerScenario, TwelveDevicesOnEightSitesWithAFaultySocket)
     EXPECT_FALSE(l.data().blnInAction);
     EXPECT_FALSE(l.program->blnRunningConcurrent);
     EXPECT_TRUE(l.program->fraConcurrent->isHidden()) << "the site display goes with the session";
-    ASSERT_EQ(summaries, 1) << messageTexts().join('\n').toStdString();
+    ASSERT_EQ(summaries, 1) << testPrompter().messageTexts().join('\n').toStdString();
     EXPECT_EQ(labels, (QStringList{"Passed: 12", "Failed: 1", "Remaining: 0"})) << "the handler's counters";
     EXPECT_TRUE(summary.contains("Successful operations:\t\t\t12")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("Verify failures:        \t\t\t1")) << "the stuck bit";
@@ -256,7 +232,7 @@ TEST(AutoHandlerScenario, JobsSavedAndLoadedFromTheHandlersWindow)
     l.handler.PackageName("PLCC32");
     queueNote("auto");
     l.handlerSavesJob(autoJob);
-    ASSERT_TRUE(QFile::exists(autoJob)) << messageTexts().join('\n').toStdString();
+    ASSERT_TRUE(QFile::exists(autoJob)) << testPrompter().messageTexts().join('\n').toStdString();
     EXPECT_FALSE(l.handler.jobFileBusy());
 
     // Another set-up, then the handler's job brings the manual job and its own settings back.
@@ -265,7 +241,7 @@ TEST(AutoHandlerScenario, JobsSavedAndLoadedFromTheHandlersWindow)
     testPrompter().reset();
     queueAcceptReport();
     l.handlerLoadsJob(autoJob);
-    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+    EXPECT_TRUE(testPrompter().messageTexts().isEmpty()) << testPrompter().messageTexts().join('\n').toStdString();
     EXPECT_EQ(l.data().strJobName, job);
     EXPECT_TRUE(l.program->txtDevice->text().startsWith("27C256"));
     EXPECT_EQ(l.handler.PackageName(), "PLCC32");
@@ -303,13 +279,13 @@ TEST(AutoHandlerScenario, AnInlineJobNamesTheManualJobItRuns)
     EXPECT_EQ(l.handler.jobName(), job) << "the job named in the caption reaches the handler";
     queueNote("inline");
     l.handlerSavesJob(inlineJob);
-    ASSERT_TRUE(QFile::exists(inlineJob)) << messageTexts().join('\n').toStdString();
+    ASSERT_TRUE(QFile::exists(inlineJob)) << testPrompter().messageTexts().join('\n').toStdString();
 
     l.program->SelectDevice("27C64");
     testPrompter().reset();
     queueAcceptReport();
     l.handlerLoadsJob(inlineJob);
-    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+    EXPECT_TRUE(testPrompter().messageTexts().isEmpty()) << testPrompter().messageTexts().join('\n').toStdString();
     EXPECT_EQ(l.data().strLgrInlineJobName, inlineJob);
     EXPECT_EQ(l.data().strJobName, job);
     EXPECT_TRUE(l.program->txtDevice->text().startsWith("27C256"));
@@ -434,7 +410,7 @@ TEST(AutoHandlerScenario, LinesEditedInTheDeviceMarkerReachTheHandlerAtTheNextSe
         d.findChild<QPushButton*>("btnOK")->click();
     });
     l.handler.cmdStart->click();
-    EXPECT_EQ(summaries, 1) << messageTexts().join('\n').toStdString();
+    EXPECT_EQ(summaries, 1) << testPrompter().messageTexts().join('\n').toStdString();
     EXPECT_EQ(updates(), before + 1) << "the changed lines were asked for once";
     const auto marker = l.handler.markerSnapshot();
     EXPECT_EQ(marker.lines, (std::array<QString, 3>{"LOT 12", "", "QA"}));

@@ -4,16 +4,17 @@
 // changed, and a damaged job that changes nothing.
 
 #include "DemoEngine.h"
+#include "frmLedgerlineNote.h"
+#include "frmLgrReport.h"
+#include "frmMain.h"
+#include "frmProgram.h"
+#include "JobDialogScripts.h"
 #include "JobHandler.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
 #include "StartupValues.h"
 #include "TestEnvironment.h"
-#include "frmLedgerlineNote.h"
-#include "frmLgrReport.h"
-#include "frmMain.h"
-#include "frmProgram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,14 +48,6 @@ void writeAll(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-QStringList messageTexts()
-{
-    QStringList out;
-    for (const PromptRecord& r : testPrompter().messages())
-        out << r.text;
-    return out;
-}
-
 // What the operator sees of a set-up.
 struct SeenSetup {
     QString device, file, tab;
@@ -67,25 +60,6 @@ std::ostream& operator<<(std::ostream& os, const SeenSetup& s)
 {
     return os << s.device.toStdString() << " | " << s.file.toStdString() << " | " << s.tab.toStdString() << " | "
               << s.rows.join(';').toStdString() << " | " << s.note.toStdString();
-}
-
-// The note dialog gets text and OK.
-void queueNote(const QString& text)
-{
-    testModalRunner().queue([text](QDialog& d) {
-        ASSERT_EQ(d.objectName(), "frmLedgerlineNote");
-        d.findChild<QPlainTextEdit*>("txtNote")->setPlainText(text);
-        d.findChild<QPushButton*>("cmdOK")->click();
-    });
-}
-
-// The job setup verification is accepted.
-void queueAcceptReport()
-{
-    testModalRunner().queue([](QDialog& d) {
-        ASSERT_EQ(d.objectName(), "frmLgrReport");
-        d.findChild<QPushButton*>("cmdOK")->click();
-    });
 }
 
 struct Program {
@@ -188,7 +162,7 @@ TEST(JobScenario, ASavedJobComesBackFromTheMenuAndFromTheCommandLine)
         Program p;
         p.setUp();
         p.saveJobAs(job, "first shift");
-        ASSERT_TRUE(QFile::exists(job)) << messageTexts().join('\n').toStdString();
+        ASSERT_TRUE(QFile::exists(job)) << testPrompter().messageTexts().join('\n').toStdString();
         EXPECT_EQ(p.data().strJobName, job);
         EXPECT_EQ(p.data().strJobDir, jobFolder() + "/");
         EXPECT_TRUE(p.data().strJobNote.endsWith("\r\nfirst shift\r\n")) << p.data().strJobNote.toStdString();
@@ -275,7 +249,7 @@ TEST(JobScenario, AnOlderJobIsBackedUpAndConverted)
     p.loadJobFromMenu(job);
     // The older job names a Program option the list no longer holds: told, in
     // supervisor mode the import goes on; then the conversion message.
-    const QStringList boxes = messageTexts();
+    const QStringList boxes = testPrompter().messageTexts();
     ASSERT_EQ(boxes.size(), 2) << boxes.join('\n').toStdString();
     EXPECT_EQ(boxes[0],
               "'Program' operation option is not found in Program tab. The ledgerline file may be "
@@ -311,7 +285,7 @@ TEST(JobScenario, AnAutomatedHandlerJobWhoseManualJobChangedIsRefused)
     testPrompter().reset();
     queueAcceptReport();
     p.main->LoadLgrAutoFile(autoJob, rc);
-    EXPECT_EQ(rc, 0) << messageTexts().join('\n').toStdString();
+    EXPECT_EQ(rc, 0) << testPrompter().messageTexts().join('\n').toStdString();
     EXPECT_EQ(p.data().strJobName, job);
     EXPECT_EQ(p.data().strLgrAutoNote.count("auto"), 1);
 
@@ -405,7 +379,7 @@ TEST(JobScenario, InlineHandlerJobFilesNameTheirManualJobAndKindsAreChecked)
     });
     int rc = 99;
     p.main->LoadLgrInlineFile(inlineJob, rc, true);
-    EXPECT_EQ(rc, 0) << messageTexts().join('\n').toStdString();
+    EXPECT_EQ(rc, 0) << testPrompter().messageTexts().join('\n').toStdString();
     EXPECT_EQ(report.value(1), "Board==== Top");
     EXPECT_EQ(p.seen().device, saved.device);
     EXPECT_EQ(p.seen().file, saved.file);
@@ -418,7 +392,7 @@ TEST(JobScenario, InlineHandlerJobFilesNameTheirManualJobAndKindsAreChecked)
     EXPECT_EQ(rc, -1);
     p.main->ReadLgrAutoFile(job, rc, true);
     EXPECT_EQ(rc, -1);
-    EXPECT_EQ(messageTexts(),
+    EXPECT_EQ(testPrompter().messageTexts(),
               (QStringList{"This is not an Inline Job file. Please reselect the file.",
                            "This is not an Auto Handler Job file. Please reselect the file."}));
 }

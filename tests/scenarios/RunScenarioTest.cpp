@@ -33,14 +33,6 @@ namespace {
 
 using TestEnvironment::logLines;
 
-QStringList messageTexts()
-{
-    QStringList out;
-    for (const PromptRecord& r : testPrompter().messages())
-        out << r.text;
-    return out;
-}
-
 struct Bench {
     DemoEngine engine;
     StartupValues startup;
@@ -122,7 +114,7 @@ TEST(RunScenario, ProgramThreeVerifyReadBackAndBlankCheckAProgrammedChip)
     b.selectTab("&Program");
     b.setQuantity("3");
     b.program->btnAction->click();
-    EXPECT_EQ(messageTexts(), QStringList({"Insert next device", "Insert next device"}));
+    EXPECT_EQ(testPrompter().messageTexts(), QStringList({"Insert next device", "Insert next device"}));
     EXPECT_EQ(b.program->lngNumPassed, 3);
     EXPECT_EQ(b.program->lngNumFailed, 0);
     EXPECT_EQ(b.program->cboStatus->currentText(), "PASS");
@@ -137,14 +129,14 @@ TEST(RunScenario, ProgramThreeVerifyReadBackAndBlankCheckAProgrammedChip)
     b.selectTab("&Verify");
     b.program->btnAction->click();
     EXPECT_EQ(b.program->lngNumPassed, 1);
-    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(testPrompter().messageTexts().isEmpty()) << testPrompter().messageTexts().join(" | ").toStdString();
 
     // Reading it back replaces the data pattern with the device's content.
     b.selectTab("&Read");
     b.setQuantity("3");
     b.program->btnAction->click();
     EXPECT_EQ(b.program->lngNumPassed, 1) << "a Read runs once";
-    EXPECT_TRUE(messageTexts().isEmpty());
+    EXPECT_TRUE(testPrompter().messageTexts().isEmpty());
     EXPECT_TRUE(b.program->txtFile->text().startsWith("<Device Content>    CSUM=" + checksum + "    "))
         << b.program->txtFile->text().toStdString();
     EXPECT_TRUE(b.main.pgmrData().strFileName.isEmpty());
@@ -172,7 +164,7 @@ TEST(RunScenario, StopDuringARunFailsTheDeviceAndEndsTheRun)
     b.program->btnAction->click();
     EXPECT_EQ(b.program->lngNumFailed, 1);
     EXPECT_EQ(b.program->lngNumPassed, 0);
-    EXPECT_EQ(messageTexts(), QStringList{"Operation aborted"}) << "no prompt for a next device";
+    EXPECT_EQ(testPrompter().messageTexts(), QStringList{"Operation aborted"}) << "no prompt for a next device";
     EXPECT_EQ(logLines().filter(QRegularExpression("  Operation stopped$")).size(), 1);
     EXPECT_FALSE(b.main.pgmrData().blnInAction);
     EXPECT_TRUE(b.program->btnAction->isEnabled());

@@ -51,6 +51,14 @@ QList<PromptRecord> ScriptedPrompter::messages() const
     return out;
 }
 
+QStringList ScriptedPrompter::messageTexts() const
+{
+    QStringList out;
+    for (const PromptRecord& r : messages())
+        out << r.text;
+    return out;
+}
+
 void ScriptedPrompter::reset()
 {
     m_records.clear();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 struct PromptRecord {
     QString kind; // "message", "input", "open", "save", "directory"
@@ -33,6 +34,8 @@ public:
 
     const QList<PromptRecord>& records() const { return m_records; }
     QList<PromptRecord> messages() const;
+    // The texts of the message boxes, in order.
+    QStringList messageTexts() const;
     void reset();
 
 private:
