@@ -75,8 +75,12 @@ bool LedgerlineLock::setStartupMode(int module, bool operatorMode, const QString
     if (m_locked)
         return false;
     module = std::max(1, module);
+    // The program hands its mode over at every start: the state file is
+    // written only when the mode changes.
+    const bool changed = startsInOperatorMode(module) != operatorMode;
     m_startupOperatorMode[module] = operatorMode;
-    save();
+    if (changed)
+        save();
     if (text.isEmpty())
         return true;
     // A hash is taken as it is; a password is never kept, only its hash.

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +23,16 @@ QByteArray everythingStored()
             all += file.readAll();
     }
     return all;
+}
+
+// The state file's inode: every write replaces the file, so a new inode.
+ino_t stateFileInode()
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(TestEnvironment::dataRoot() + QStringLiteral("/DemoEngine/engine.ini")).constData(),
+               &st) != 0)
+        return 0;
+    return st.st_ino;
 }
 } // namespace
 
@@ -91,4 +103,31 @@ TEST(OperatorPassword, AProgrammerLeftInOperatorModeStartsInItAndKeepsItsStartup
     f.engine->OperatorModeActive(false);
     f.restart();
     EXPECT_TRUE(f.engine->ProgrammerOperatorMode()) << "the start-up mode itself survives a restart";
+}
+
+TEST(OperatorPassword, HandingOverTheStoredStartupModeAgainWritesNothing)
+{
+    {
+        LedgerlineLock lock;
+        EXPECT_TRUE(lock.setStartupMode(1, false, QString()));
+    }
+    EXPECT_EQ(stateFileInode(), ino_t(0)) << "the default needs no file";
+    {
+        LedgerlineLock lock;
+        EXPECT_TRUE(lock.setStartupMode(1, true, QString()));
+    }
+    const ino_t written = stateFileInode();
+    ASSERT_NE(written, ino_t(0));
+    {
+        LedgerlineLock lock; // the next start hands the same mode over
+        EXPECT_TRUE(lock.setStartupMode(1, true, QString()));
+        EXPECT_TRUE(lock.startsInOperatorMode(1));
+    }
+    EXPECT_EQ(stateFileInode(), written);
+    {
+        LedgerlineLock lock;
+        EXPECT_TRUE(lock.setStartupMode(1, false, QString()));
+    }
+    EXPECT_NE(stateFileInode(), written);
+    EXPECT_FALSE(LedgerlineLock().startsInOperatorMode(1));
 }
