@@ -7,6 +7,7 @@
 #include "CorvaneSkuaAutoHandler.h"
 #include "DemoEngine.h"
 #include "Entry.h"
+#include "FontWarmup.h"
 #include "SiteBoxWidget.h"
 #include "vwBufViewer.h"
 
@@ -14,10 +15,14 @@
 
 int main(int argc, char* argv[])
 {
+    // The font configuration is read beside the connection to the display.
+    FontWarmup fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setOrganizationName(QStringLiteral("Tessaly"));
     QApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION_STRING));
+    fonts.wait();
+    PrepareSplash();
 
     DemoEngine engine;
     // The engine shares its buffer under SharedBufferName; the viewer finds it by that name.

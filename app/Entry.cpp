@@ -46,6 +46,11 @@ void storeHandlerLabels(HandlerLabelOptions* options)
 
 } // namespace
 
+void PrepareSplash()
+{
+    frmSplash::DrawPictureAhead();
+}
+
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer)
 {
     HostedControls controls;

@@ -18,6 +18,11 @@ class frmSplash : public QWidget {
 public:
     explicit frmSplash(QWidget* parent = nullptr);
 
+    // Starts drawing the picture of a splash window on the primary screen
+    // now, for the next splash window to take; call once the application
+    // object exists, as early as possible.
+    static void DrawPictureAhead();
+
     // 1 leaves the design text, 2 "Loading Algorithm Database...",
     // 3 "Establishing Communication..."; repaints at once.
     void ShowInitStep(int step);
