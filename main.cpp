@@ -5,6 +5,7 @@
 
 #include "ConcurrentManualHandler.h"
 #include "CorvaneSkuaAutoHandler.h"
+#include "DeferredIconStyle.h"
 #include "DemoEngine.h"
 #include "Entry.h"
 #include "FontWarmup.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setOrganizationName(QStringLiteral("Tessaly"));
     QApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION_STRING));
+    QApplication::setStyle(DeferredIconStyle::wrappingApplicationStyle());
     fonts.wait();
     PrepareSplash();
 

@@ -4,6 +4,7 @@
 #include "HandlerLabelOptions.h"
 #include "InstanceLock.h"
 #include "ProgrammerEngine.h"
+#include "ProgramIcons.h"
 #include "Prompter.h"
 #include "SessionLog.h"
 #include "SettingsStore.h"
@@ -61,6 +62,7 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferVie
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, const HostedControls& controls)
 {
     installWidgetServices();
+    installProgramIcon();
     InstanceLock instance;
     if (!instance.acquire()) {
         showMessage(QStringLiteral("Only one instance of this application could be run at a time!"),

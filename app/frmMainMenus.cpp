@@ -5,6 +5,7 @@
 #include "frmMain.h"
 
 #include "ProgrammerEngine.h"
+#include "ProgramIcons.h"
 #include "Twips.h"
 #include "frmExtraProgress.h"
 #include "frmProgram.h"
@@ -34,11 +35,11 @@ QAction* entry(QMenu* menu, const char* name, const QString& caption)
     return a;
 }
 
-QToolButton* pictureButton(QWidget* parent, const char* name, const char* icon, const QString& tip)
+QToolButton* pictureButton(QWidget* parent, const char* name, ProgramPicture picture, const QString& tip)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    b->setIcon(programIcon(picture));
     b->setIconSize(QSize(24, 24));
     b->setToolTip(tip);
     // The tip is also the button's name for screen readers.
@@ -176,19 +177,23 @@ void frmMain::CreateToolBar()
     row->addWidget(m_ui.Label1);
     row->addWidget(txtNumCopies);
 
-    m_ui.cmdLoadJob = pictureButton(m_ui.fraButtons, "cmdLoadJob", "loadjob", QStringLiteral("Load A Job"));
-    m_ui.cmdSaveJob = pictureButton(m_ui.fraButtons, "cmdSaveJob", "savejob", QStringLiteral("Save A Job"));
-    m_ui.cmdDeviceMarker =
-        pictureButton(m_ui.fraButtons, "cmdDeviceMarker", "devicemarker", QStringLiteral("Device Marker"));
-    m_ui.cmdAutoCompare =
-        pictureButton(m_ui.fraButtons, "cmdAutoCompare", "autocompare", QStringLiteral("Data Capture Auto Compare"));
-    m_ui.cmdRec = pictureButton(m_ui.fraButtons, "cmdRec", "record", QStringLiteral("Data Capture Record"));
-    m_ui.cmdStopDC = pictureButton(m_ui.fraButtons, "cmdStopDC", "stop", QStringLiteral("Stop Data Capture"));
+    m_ui.cmdLoadJob =
+        pictureButton(m_ui.fraButtons, "cmdLoadJob", ProgramPicture::LoadJob, QStringLiteral("Load A Job"));
+    m_ui.cmdSaveJob =
+        pictureButton(m_ui.fraButtons, "cmdSaveJob", ProgramPicture::SaveJob, QStringLiteral("Save A Job"));
+    m_ui.cmdDeviceMarker = pictureButton(m_ui.fraButtons, "cmdDeviceMarker", ProgramPicture::DeviceMarker,
+                                         QStringLiteral("Device Marker"));
+    m_ui.cmdAutoCompare = pictureButton(m_ui.fraButtons, "cmdAutoCompare", ProgramPicture::AutoCompare,
+                                        QStringLiteral("Data Capture Auto Compare"));
+    m_ui.cmdRec =
+        pictureButton(m_ui.fraButtons, "cmdRec", ProgramPicture::Record, QStringLiteral("Data Capture Record"));
+    m_ui.cmdStopDC =
+        pictureButton(m_ui.fraButtons, "cmdStopDC", ProgramPicture::Stop, QStringLiteral("Stop Data Capture"));
     m_ui.cmdStopDC->setProperty("tag", QStringLiteral("None"));
     m_ui.btnLedgerline =
-        pictureButton(m_ui.fraButtons, "btnLedgerline", "ledgerline", QStringLiteral("Ledgerline View"));
-    m_ui.cmdVerify = pictureButton(m_ui.fraButtons, "cmdVerify", "verify", QStringLiteral("Verify"));
-    m_ui.cmdTest = pictureButton(m_ui.fraButtons, "cmdTest", "test", QStringLiteral("Test"));
+        pictureButton(m_ui.fraButtons, "btnLedgerline", ProgramPicture::Ledgerline, QStringLiteral("Ledgerline View"));
+    m_ui.cmdVerify = pictureButton(m_ui.fraButtons, "cmdVerify", ProgramPicture::Verify, QStringLiteral("Verify"));
+    m_ui.cmdTest = pictureButton(m_ui.fraButtons, "cmdTest", ProgramPicture::Test, QStringLiteral("Test"));
     for (QToolButton* b : {m_ui.cmdLoadJob, m_ui.cmdSaveJob, m_ui.cmdDeviceMarker, m_ui.cmdAutoCompare, m_ui.cmdRec,
                            m_ui.cmdStopDC, m_ui.btnLedgerline, m_ui.cmdVerify, m_ui.cmdTest})
         row->addWidget(b);
