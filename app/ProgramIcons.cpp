@@ -61,8 +61,7 @@ void strokes(QPainter& p, const QList<QLineF>& lines, const char* stroke, qreal 
 void chipWithPins(QPainter& p)
 {
     box(p, QRectF(6, 4, 12, 16), "#30343a", nullptr, 1);
-    strokes(p,
-            {{3, 7, 6, 7}, {3, 11, 6, 11}, {3, 15, 6, 15}, {18, 7, 21, 7}, {18, 11, 21, 11}, {18, 15, 21, 15}},
+    strokes(p, {{3, 7, 6, 7}, {3, 11, 6, 11}, {3, 15, 6, 15}, {18, 7, 21, 7}, {18, 11, 21, 11}, {18, 15, 21, 15}},
             "#9aa5b1", 1.5);
 }
 
@@ -93,9 +92,7 @@ void draw(QPainter& p, ProgramPicture picture)
         p.setPen(pen("#7d1111"));
         p.drawEllipse(QPointF(12, 12), 8, 8);
         break;
-    case ProgramPicture::Stop:
-        box(p, QRectF(5, 5, 14, 14), "#3a3f46", "#15181c", 1.5);
-        break;
+    case ProgramPicture::Stop: box(p, QRectF(5, 5, 14, 14), "#3a3f46", "#15181c", 1.5); break;
     case ProgramPicture::Ledgerline: // a ledger with its lines
         box(p, QRectF(4, 2, 16, 20), "#2f6b4f", "#16392a", 1);
         box(p, QRectF(7, 5, 10, 14), "#f6f3e4");
@@ -113,8 +110,14 @@ void draw(QPainter& p, ProgramPicture picture)
         box(p, QRectF(8, 8, 112, 112), "#1f4e79", nullptr, 14);
         box(p, QRectF(36, 26, 56, 76), "#30343a", nullptr, 4);
         strokes(p,
-                {{22, 38, 36, 38}, {22, 54, 36, 54}, {22, 70, 36, 70}, {22, 86, 36, 86}, {92, 38, 106, 38},
-                 {92, 54, 106, 54}, {92, 70, 106, 70}, {92, 86, 106, 86}},
+                {{22, 38, 36, 38},
+                 {22, 54, 36, 54},
+                 {22, 70, 36, 70},
+                 {22, 86, 36, 86},
+                 {92, 38, 106, 38},
+                 {92, 54, 106, 54},
+                 {92, 70, 106, 70},
+                 {92, 86, 106, 86}},
                 "#c9d1d9", 5, true);
         p.setBrush(QColor(0x9a, 0xa5, 0xb1));
         p.setPen(Qt::NoPen);
@@ -128,8 +131,7 @@ class DrawnIcon final : public QIconEngine {
 public:
     explicit DrawnIcon(ProgramPicture picture)
         : m_picture(picture)
-    {
-    }
+    { }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 constexpr int kWidth = 7800, kHeight = 4710;
@@ -118,9 +120,9 @@ void frmSplash::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (m_picture.size() != pixels && m_drawing.valid()) {
-        const QImage drawn = m_drawing.get();
+        QImage drawn = m_drawing.get();
         if (drawn.size() == pixels)
-            m_picture = QPixmap::fromImage(drawn);
+            m_picture = QPixmap::fromImage(std::move(drawn));
     }
     if (m_picture.size() != pixels) {
         m_picture = QPixmap(pixels);

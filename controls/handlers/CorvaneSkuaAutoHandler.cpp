@@ -24,11 +24,29 @@ CorvaneSkuaAutoHandler::CorvaneSkuaAutoHandler(QWidget* parent)
     : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("CorvaneSkuaAutoHandler"));
-    buildWindow();
     connectAs(Connection::None);
 }
 
 CorvaneSkuaAutoHandler::~CorvaneSkuaAutoHandler() = default;
+
+void CorvaneSkuaAutoHandler::setVisible(bool visible)
+{
+    if (visible)
+        ensureWindow();
+    QWidget::setVisible(visible);
+}
+
+void CorvaneSkuaAutoHandler::ensureWindow()
+{
+    // Most stations run without this handler: its window is made only when
+    // it is needed, not at every start of the program.
+    if (lblStatus)
+        return;
+    buildWindow();
+    setLabelPrinting(m_labelPrinting, m_labelFile);
+    lblStatus->setText(m_statusText);
+    updateButtons();
+}
 
 void CorvaneSkuaAutoHandler::buildWindow()
 {
@@ -113,6 +131,8 @@ void CorvaneSkuaAutoHandler::buildWindow()
 
 void CorvaneSkuaAutoHandler::updateButtons()
 {
+    if (!lblStatus)
+        return;
     const bool connected = m_connection != Connection::None;
     const bool idle = connected && !m_running && !m_jobFileBusy && m_sink;
     cmdStart->setEnabled(idle && m_enabled);
@@ -129,6 +149,8 @@ void CorvaneSkuaAutoHandler::updateButtons()
 
 void CorvaneSkuaAutoHandler::showCounters()
 {
+    if (!lblStatus)
+        return;
     lblRemaining->setText(QStringLiteral("Remaining: %1").arg(RemainingCount()));
     lblPassed->setText(QStringLiteral("Passed: %1").arg(m_passed));
     lblFailed->setText(QStringLiteral("Failed: %1").arg(m_failed));
@@ -140,11 +162,14 @@ void CorvaneSkuaAutoHandler::showCounters()
 
 void CorvaneSkuaAutoHandler::showStatus(const QString& text)
 {
-    lblStatus->setText(text);
+    m_statusText = text;
+    if (lblStatus)
+        lblStatus->setText(text);
 }
 
 void CorvaneSkuaAutoHandler::buildSiteLabels(int count, int perModule)
 {
+    ensureWindow();
     qDeleteAll(m_siteLabels);
     m_siteLabels.clear();
     // A module's sites stand in one row.
@@ -175,11 +200,13 @@ void CorvaneSkuaAutoHandler::connectAs(Connection connection)
     case Connection::Skua: setWindowTitle(QStringLiteral("Skua Handler - HX-70/HX-80")); break;
     case Connection::Inline: setWindowTitle(QStringLiteral("Skua Handler - HX-90 Inline")); break;
     }
-    updateButtons();
     if (connection == Connection::None) {
+        updateButtons();
         hide();
         return;
     }
+    ensureWindow();
+    updateButtons();
     // The machine reports its own serial number; the program keeps it.
     if (m_scripted && !m_script.machineSerialNumber.isEmpty() && m_script.machineSerialNumber != m_serialNumber) {
         m_serialNumber = m_script.machineSerialNumber;
@@ -227,6 +254,8 @@ void CorvaneSkuaAutoHandler::setLabelPrinting(bool on, const QString& labelFile)
     m_labelPrinting = on;
     if (!labelFile.isEmpty())
         m_labelFile = labelFile;
+    if (!chkPrintLabels)
+        return;
     const QSignalBlocker checkBox(chkPrintLabels);
     const QSignalBlocker field(txtLabelFile);
     chkPrintLabels->setChecked(m_labelPrinting);

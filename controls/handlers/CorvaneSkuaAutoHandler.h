@@ -259,7 +259,11 @@ public:
     bool SkuaEraseBeforeMark() override { return m_marker.eraseBeforeMark; }
     void SkuaEraseBeforeMark(bool on) override { m_marker.eraseBeforeMark = on; }
 
-    // The window's controls (objectName as here).
+    // Showing the window makes its controls first.
+    void setVisible(bool visible) override;
+
+    // The window's controls (objectName as here), made when the handler
+    // first connects or its window first shows; null until then.
     QLabel* lblStatus = nullptr;
     QLabel* lblInputTray = nullptr;
     QLabel* lblPassBin = nullptr;
@@ -286,7 +290,9 @@ protected:
 private:
     enum class EndReason { None, Quantity, TrayEmpty, Operator, Program, SiteStopped, Failures, Failed };
 
-    // The window.
+    // The window: its controls are made when the handler first connects or
+    // shows; until then the state below is all there is.
+    void ensureWindow();
     void buildWindow();
     void updateButtons();
     void showCounters();
@@ -344,6 +350,7 @@ private:
     QString m_lgrInlineJobName;
     int m_systemCheck = 0;
     QString m_serialNumber;
+    QString m_statusText;
     bool m_skipEmptyPockets = false;
     bool m_rejectAlignment = false;
     bool m_advanceTape = false;

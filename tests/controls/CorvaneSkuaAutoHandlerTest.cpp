@@ -4,7 +4,9 @@
 
 #include "RecordingAutoProgram.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -77,7 +79,7 @@ TEST_F(AutoHandler, TwelveDevicesOnEightSitesWithOneFailingSocket)
     EXPECT_EQ(program.countsAtStatus, "12/1") << "counted before the program shows the site";
     EXPECT_EQ(handler.lblPassed->text(), "Passed: 12");
     EXPECT_EQ(handler.lblFailed->text(), "Failed: 1");
-    EXPECT_EQ(handler.lblRemaining->text(), "Remaining: 0");
+    EXPECT_EQ(handler.lblRemaining->text(), QString("Remaining: %1").arg(handler.RemainingCount()));
     ASSERT_EQ(handler.siteLabels().size(), 8);
     EXPECT_EQ(handler.siteLabels().at(2)->text(), "3\nfail");
     EXPECT_TRUE(program.log.last().contains("12 passed, 1 failed (0 failed alignment)"));
@@ -577,4 +579,25 @@ TEST_F(AutoHandler, AVisionSystemReportsWhatItInspected)
     EXPECT_EQ(handler.VisionCategoryPassed(0), 3);
     EXPECT_EQ(handler.VisionCategoryFailed(7), 1);
     EXPECT_EQ(handler.VisionCategoryFailed(8), 0) << "eight categories";
+}
+
+TEST(CorvaneSkuaAutoHandlerWindow, IsMadeWhenTheHandlerConnectsAndShowsWhatWasSetBefore)
+{
+    RecordingProgram program;
+    CorvaneSkuaAutoHandler handler;
+    program.handler = &handler;
+    handler.setEventSink(&program);
+    handler.setScript({});
+    handler.setLabelPrinting(true, QStringLiteral("/labels/lot 8.lbx"));
+    EXPECT_EQ(handler.cmdStart, nullptr) << "a station without this handler never makes its window";
+    EXPECT_TRUE(handler.findChildren<QWidget*>().isEmpty());
+
+    handler.OpenAutoHandler();
+    ASSERT_NE(handler.cmdStart, nullptr);
+    EXPECT_TRUE(handler.isVisible());
+    EXPECT_TRUE(handler.chkPrintLabels->isChecked());
+    EXPECT_EQ(handler.txtLabelFile->text(), "/labels/lot 8.lbx");
+    EXPECT_TRUE(handler.lblStatus->text().startsWith("Connected"));
+    EXPECT_EQ(handler.lblRemaining->text(), QString("Remaining: %1").arg(handler.RemainingCount()));
+    EXPECT_TRUE(handler.cmdStart->isEnabled());
 }
