@@ -9,6 +9,7 @@
 #include "DemoEngine.h"
 #include "Entry.h"
 #include "FontWarmup.h"
+#include "Paths.h"
 #include "SiteBoxWidget.h"
 #include "vwBufViewer.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     PrepareSplash();
 
     DemoEngine engine;
+    engine.ApplicationPath(Paths::applicationFolder());
+    engine.ReadAlgorithmDatabaseAhead();
     // The engine shares its buffer under SharedBufferName; the viewer finds it by that name.
     vwBufViewer viewer([&engine](const QString& name) -> std::span<std::uint8_t> {
         if (name != engine.SharedBufferName())

@@ -1,5 +1,6 @@
 #include "DemoEngine.h"
 
+#include "AlgorithmDatabaseFile.h"
 #include "EngineDialogs.h"
 #include "ModalRunner.h"
 #include "OperationRunner.h"
@@ -11,15 +12,9 @@
 #include <QScopedValueRollback>
 #include <QSettings>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 namespace {
-
-// Result codes of LoadAlgorithmDatabase besides 0 and the contract's 0x71.
-constexpr int kDatabaseMissing = 0x70;
-constexpr int kDatabaseUnreadable = 0x72;
 
 struct Model {
     int type;
@@ -95,7 +90,8 @@ QString genericErrorText(int code)
     case EngineError::FileFormatReadOnly: return QStringLiteral("The file format cannot be written.");
     case EngineError::FileBadRange: return QStringLiteral("The address range to save lies outside the buffer.");
     case kDatabaseMissing: return QStringLiteral("CorvaneAlg.db was not found.");
-    case 0x71: return QStringLiteral("CorvaneEng.dll and CorvaneAlg.db versions mismatched (0x71).");
+    case kDatabaseVersionMismatch:
+        return QStringLiteral("CorvaneEng.dll and CorvaneAlg.db versions mismatched (0x71).");
     case kDatabaseUnreadable: return QStringLiteral("CorvaneAlg.db cannot be read.");
     default: return QStringLiteral("Unknown error (code %1).").arg(code);
     }
@@ -111,18 +107,7 @@ DemoEngine::DemoEngine()
     loadEngineState();
 }
 
-DemoEngine::~DemoEngine()
-{
-    closeDatabase();
-}
-
-void DemoEngine::closeDatabase()
-{
-    if (m_db) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
-}
+DemoEngine::~DemoEngine() = default;
 
 void DemoEngine::loadEngineState()
 {
@@ -160,52 +145,38 @@ QString DemoEngine::algorithmFolder() const
     return overridden.isEmpty() ? m_applicationPath : overridden;
 }
 
-namespace {
-
-bool readMetaInt(sqlite3* db, const char* key, int& out)
+void DemoEngine::ReadAlgorithmDatabaseAhead()
 {
-    sqlite3_stmt* stmt = nullptr;
-    bool found = false;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(stmt) == SQLITE_ROW) {
-            out = sqlite3_column_int(stmt, 0);
-            found = true;
-        }
-    }
-    sqlite3_finalize(stmt);
-    return found;
+    const QString path = findCaseInsensitive(algorithmFolder(), QStringLiteral("corvanealg.db"));
+    if (path.isEmpty())
+        return;
+    m_databaseAhead.path = path;
+    m_databaseAhead.read.reset();
+    m_databaseAhead.reading = std::async(std::launch::async, readAlgorithmDatabase, path, kSchemaVersion);
 }
 
-} // namespace
+AlgorithmDatabaseRead* DemoEngine::databaseReadAhead(const QString& path)
+{
+    if (path.isEmpty() || path != m_databaseAhead.path)
+        return nullptr;
+    if (m_databaseAhead.reading.valid())
+        m_databaseAhead.read = m_databaseAhead.reading.get();
+    return m_databaseAhead.read ? &*m_databaseAhead.read : nullptr;
+}
 
 int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
 {
-    closeDatabase();
     m_database.clear();
     selectDevice(nullptr);
     const QString path = findCaseInsensitive(algorithmFolder(), fileName);
-    if (path.isEmpty())
-        return m_loadResult = kDatabaseMissing;
-
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        closeDatabase();
-        return m_loadResult = kDatabaseUnreadable;
-    }
-    int schema = 0;
-    if (!readMetaInt(m_db, "schema_version", schema)) {
-        closeDatabase();
-        return m_loadResult = kDatabaseUnreadable;
-    }
-    if (schema != kSchemaVersion) {
-        closeDatabase();
-        return m_loadResult = 0x71;
-    }
-    readMetaInt(m_db, "revision", m_dbRevision);
+    AlgorithmDatabaseRead* ahead = databaseReadAhead(path);
+    AlgorithmDatabaseRead read = ahead ? std::move(*ahead) : readAlgorithmDatabase(path, kSchemaVersion);
+    m_databaseAhead = {};
     // Everything is read now; the file is not needed while the engine runs.
-    const bool loaded = m_database.load(m_db);
-    closeDatabase();
-    return m_loadResult = loaded ? 0 : kDatabaseUnreadable;
+    if (read.revision)
+        m_dbRevision = *read.revision;
+    m_database = std::move(read.devices);
+    return m_loadResult = read.result;
 }
 
 int DemoEngine::InitStatus()
@@ -225,11 +196,10 @@ int DemoEngine::AlgorithmDbRevision()
     // programmer knows the file it ships with; read it from the file then.
     if (m_loadResult != 0 && m_dbRevision == 0) {
         const QString path = findCaseInsensitive(algorithmFolder(), QStringLiteral("corvanealg.db"));
-        sqlite3* db = nullptr;
-        if (!path.isEmpty() &&
-            sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-            readMetaInt(db, "revision", m_dbRevision);
-        sqlite3_close(db);
+        const AlgorithmDatabaseRead* ahead = databaseReadAhead(path);
+        const std::optional<int> revision =
+            ahead && ahead->revision ? ahead->revision : readAlgorithmDatabaseRevision(path);
+        m_dbRevision = revision.value_or(m_dbRevision);
     }
     return m_dbRevision;
 }
@@ -237,7 +207,6 @@ int DemoEngine::AlgorithmDbRevision()
 void DemoEngine::ShutdownEngine()
 {
     saveEngineState();
-    closeDatabase();
 }
 
 void DemoEngine::SetOwnerWindow(quintptr windowHandle)

@@ -5,6 +5,7 @@
 
 #include "DataBuffer.h"
 #include "DataCapture.h"
+#include "AlgorithmDatabaseFile.h"
 #include "DeviceDatabase.h"
 #include "EngineState.h"
 #include "JobFile.h"
@@ -19,10 +20,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+#include <optional>
 #include <set>
 #include <utility>
-
-struct sqlite3;
 
 class DemoEngine : public ProgrammerEngine {
 public:
@@ -33,6 +34,11 @@ public:
 
     DemoEngine();
     ~DemoEngine() override;
+
+    // Starts reading the algorithm database of the algorithm folder on
+    // another thread, for LoadAlgorithmDatabase to take when it loads that
+    // same file (the program loads it while its windows are being built).
+    void ReadAlgorithmDatabaseAhead();
     DemoEngine(const DemoEngine&) = delete;
     DemoEngine& operator=(const DemoEngine&) = delete;
 
@@ -440,7 +446,6 @@ private:
     } m_siteOperation;
 
 private:
-    void closeDatabase();
     void loadEngineState();
     void saveEngineState() const;
     QStringList stateSnapshot() const;
@@ -482,7 +487,6 @@ private:
     EngineNoticeSink* m_sink = nullptr;
     // Set while the engine changes values of its own accord (see change()).
     bool m_ownChange = false;
-    sqlite3* m_db = nullptr;
     QString m_applicationPath;
     mutable QStringList m_savedState; // engine state as last read or written
     QString m_applicationVersion;
@@ -500,6 +504,15 @@ private:
     quintptr m_ownerWindow = 0;
 
     DeviceDatabase m_database;
+    // The database being read ahead, and the file it is read from.
+    struct DatabaseAhead {
+        QString path;
+        std::future<AlgorithmDatabaseRead> reading;
+        std::optional<AlgorithmDatabaseRead> read;
+    };
+    // The read-ahead of the file at path (waited for); nullptr when none.
+    AlgorithmDatabaseRead* databaseReadAhead(const QString& path);
+    DatabaseAhead m_databaseAhead;
     const DeviceInfo* m_device = nullptr;
     QStringList m_specialValues;
     QString m_lastChoice;

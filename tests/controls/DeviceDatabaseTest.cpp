@@ -105,11 +105,20 @@ TEST(DeviceDatabase, LoadResults)
 {
     const QString folder = TestEnvironment::tempRoot() + QStringLiteral("/algo");
     QDir().mkpath(folder);
+    // Each load also runs after the database was read ahead, with the same result.
     auto loadFrom = [&](const QString& name) {
         qputenv("TESSALY_ALGO_DIR", QFile::encodeName(folder));
-        DemoEngine engine;
-        const int rc = engine.LoadAlgorithmDatabase(name);
-        EXPECT_EQ(engine.InitStatus() != 0, rc != 0);
+        int rc = -1;
+        for (const bool ahead : {false, true}) {
+            DemoEngine engine;
+            if (ahead)
+                engine.ReadAlgorithmDatabaseAhead();
+            const int loaded = engine.LoadAlgorithmDatabase(name);
+            EXPECT_EQ(engine.InitStatus() != 0, loaded != 0);
+            if (ahead)
+                EXPECT_EQ(loaded, rc) << "read ahead";
+            rc = loaded;
+        }
         qputenv("TESSALY_ALGO_DIR", QFile::encodeName(TestEnvironment::algorithmFolder()));
         return rc;
     };
@@ -146,4 +155,27 @@ TEST(DeviceDatabase, LoadResults)
     const int unreadable = loadFrom(QStringLiteral("corvanealg.db"));
     EXPECT_NE(unreadable, 0);
     EXPECT_NE(unreadable, 0x71);
+}
+
+TEST(DeviceDatabase, ADatabaseReadAheadServesOnlyTheLoadOfThatFile)
+{
+    DemoEngine shipped;
+    ASSERT_EQ(shipped.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
+
+    DemoEngine engine;
+    engine.ReadAlgorithmDatabaseAhead();
+    EXPECT_EQ(engine.AlgorithmDbRevision(), shipped.AlgorithmDbRevision()) << "the revision before the load";
+    ASSERT_EQ(engine.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
+    EXPECT_EQ(engine.deviceDatabase().devices().size(), shipped.deviceDatabase().devices().size());
+    EXPECT_EQ(engine.AlgorithmDbRevision(), shipped.AlgorithmDbRevision());
+
+    // Read ahead from one folder, loaded from another: the other folder counts.
+    DemoEngine moved;
+    moved.ReadAlgorithmDatabaseAhead();
+    const QString empty = TestEnvironment::tempRoot() + QStringLiteral("/empty");
+    QDir().mkpath(empty);
+    qputenv("TESSALY_ALGO_DIR", QFile::encodeName(empty));
+    EXPECT_NE(moved.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
+    EXPECT_TRUE(moved.deviceDatabase().devices().empty());
+    qputenv("TESSALY_ALGO_DIR", QFile::encodeName(TestEnvironment::algorithmFolder()));
 }
