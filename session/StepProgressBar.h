@@ -13,4 +13,16 @@ public:
     using QProgressBar::QProgressBar;
 
     QString text() const override { return isTextVisible() ? QProgressBar::text() : QString(); }
+
+    // Sets the value at once (value() has it) but leaves the painting to the
+    // next pass of waiting events: a bar repaints itself on the spot for
+    // each new value, and an engine reports steps far faster than anyone can
+    // see them. The bar's updates stay off until that pass, so a burst of
+    // values costs one repaint.
+    void setStepValue(int value);
+
+private:
+    void paintHeldValue();
+
+    bool m_holding = false;
 };

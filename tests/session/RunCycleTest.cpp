@@ -10,6 +10,7 @@
 #include "frmProgram.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -348,6 +349,29 @@ TEST_F(RunWindow, EngineStepsMoveTheBarsOfTheirRows)
     EXPECT_EQ(form.ProgressBar1[3]->value(), 8) << "the first of four steps: 30/4";
     form.SetOperationComplete(6);
     EXPECT_EQ(form.ProgressBar1[3]->value(), 8) << "completion leaves an unchecked row alone";
+}
+
+TEST_F(RunWindow, BarsMovedByEngineStepsAreDrawnWhenTheWaitingEventsRun)
+{
+    // Steps come faster than a bar is worth repainting; each bar still has
+    // its value at once and is drawn with the next pass of waiting events.
+    QCoreApplication::processEvents();
+    for (int percent = 10; percent <= 90; percent += 10) {
+        form.SetOperationProgress(5, percent);
+        form.SetOperationProgress(8, percent);
+        EXPECT_EQ(form.ProgressBar1[2]->value(), percent);
+    }
+    QCoreApplication::processEvents();
+    for (int i = 0; i < kOptionRows; ++i)
+        EXPECT_TRUE(form.ProgressBar1[i]->updatesEnabled()) << "row " << i << " would never be drawn again";
+    // A window that holds all of its painting keeps it held, and lets go of it as before.
+    form.setUpdatesEnabled(false);
+    form.SetOperationProgress(5, 50);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form.ProgressBar1[2]->updatesEnabled());
+    form.setUpdatesEnabled(true);
+    EXPECT_TRUE(form.ProgressBar1[2]->updatesEnabled());
+    EXPECT_EQ(form.ProgressBar1[2]->value(), 50);
 }
 
 TEST_F(RunWindow, LongEngineStepsShowTheProgressWindowAndLockTheWindow)
