@@ -7,6 +7,9 @@
 // value itself.
 
 #include <QProgressBar>
+#include <QStyleOptionProgressBar>
+
+#include <optional>
 
 class StepProgressBar : public QProgressBar {
 public:
@@ -21,8 +24,19 @@ public:
     // values costs one repaint.
     void setStepValue(int value);
 
+protected:
+    bool event(QEvent* e) override;
+    void initStyleOption(QStyleOptionProgressBar* option) const override;
+
 private:
     void paintHeldValue();
 
     bool m_holding = false;
+    // While the bar holds its painting, QProgressBar still builds a whole
+    // style option (palette, font metrics, state) for every new value, only
+    // to ask whether to repaint at once, which a held bar does not do. The
+    // look taken at the first value stands in for the rest, with the value
+    // brought up to date; any event to the bar (a paint, a resize, a change
+    // of state, font or style) and the pass that draws the bar drop it.
+    mutable std::optional<QStyleOptionProgressBar> m_heldLook;
 };

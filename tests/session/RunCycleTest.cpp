@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -372,6 +373,22 @@ TEST_F(RunWindow, BarsMovedByEngineStepsAreDrawnWhenTheWaitingEventsRun)
     form.setUpdatesEnabled(true);
     EXPECT_TRUE(form.ProgressBar1[2]->updatesEnabled());
     EXPECT_EQ(form.ProgressBar1[2]->value(), 50);
+}
+
+TEST_F(RunWindow, ABarDrawnBeforeTheWaitingEventsRunShowsItsValueAndSize)
+{
+    QProgressBar* bar = form.ProgressBar1[2];
+    QCoreApplication::processEvents();
+    // Drawn on demand between steps, and again after it grew in the middle of them.
+    for (const int grow : {0, 40}) {
+        SCOPED_TRACE(grow);
+        form.SetOperationProgress(5, 30);
+        bar->resize(bar->width() + grow, bar->height());
+        form.SetOperationProgress(5, 60);
+        const QImage between = bar->grab().toImage();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(between, bar->grab().toImage());
+    }
 }
 
 TEST_F(RunWindow, LongEngineStepsShowTheProgressWindowAndLockTheWindow)
