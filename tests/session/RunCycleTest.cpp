@@ -583,6 +583,19 @@ TEST_F(RunWindow, TheStatusListTakesTheComboBoxsOwnEdits)
     EXPECT_EQ(status->findText("THIRD"), 2);
 }
 
+TEST_F(RunWindow, TheStatusListIsDrawnWhenTheWaitingEventsRun)
+{
+    QComboBox* status = form.cboStatus;
+    QCoreApplication::processEvents();
+    form.AddStatusTextLine("one");
+    form.AddStatusTextLine("two");
+    EXPECT_EQ(status->currentText(), "two");
+    const QImage between = status->grab().toImage();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(status->updatesEnabled()) << "the list would never be drawn again";
+    EXPECT_EQ(between, status->grab().toImage());
+}
+
 TEST_F(RunWindow, TheButtonRulesReadTheActionFromThePanelNotFromTheButton)
 {
     // In operator mode only the main operations may be started.
