@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,6 +52,25 @@ bool appendWhole(int fd, const QByteArray& bytes)
             (void)::ftruncate(fd, st.st_size - n);
     }
     return false;
+}
+
+// Appends text as UTF-8. Log lines are mostly ASCII, which goes over as it is.
+void appendUtf8(QByteArray& out, const QString& text)
+{
+    const qsizetype n = text.size();
+    const auto* u = reinterpret_cast<const char16_t*>(text.utf16());
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80)
+        ++i;
+    if (i == n) {
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        char* d = out.data() + at;
+        for (qsizetype k = 0; k < n; ++k)
+            d[k] = char(u[k]);
+        return;
+    }
+    out.append(text.toUtf8());
 }
 
 void closeFd(int fd)
@@ -142,11 +162,18 @@ QString SessionLog::generalDate(const QDateTime& when)
 
 QString SessionLog::escapeOutside(const QString& value)
 {
+    const auto needsEscape = [](char16_t u) {
+        return u != u'\t' && (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029);
+    };
+    // Most values have nothing to escape: they are given back as they are.
+    const auto* units = reinterpret_cast<const char16_t*>(value.utf16());
+    if (std::none_of(units, units + value.size(), needsEscape))
+        return value;
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {
         const char16_t u = c.unicode();
-        if (u == u'\t' || !(u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)) {
+        if (!needsEscape(u)) {
             out += c;
             continue;
         }
@@ -185,37 +212,60 @@ void SessionLog::closeCurrent()
     if (m_fd >= 0)
         closeFd(m_fd);
     m_fd = -1;
+    m_watch.stop();
 }
 
 bool SessionLog::ensureOpen(qint64* size)
 {
     if (m_fd >= 0) {
         // Still the file at the path? Someone may have moved, deleted or
-        // replaced it since the last line. The one look also gives the size.
+        // replaced it since the last line. Unless the watch saw something
+        // change on the way to it, it is; the size is the one we made.
+        if (m_watch.unchanged()) {
+            *size = m_size;
+            return true;
+        }
+        // The watch starts again before the look, so that no change after the
+        // look goes unseen.
+        if (m_watch.watching())
+            m_watch.watch(m_currentPath);
         struct stat st { };
         if (::stat(m_currentPath.constData(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode) {
-            *size = st.st_size;
+            *size = m_size = st.st_size;
             return true;
         }
         closeCurrent();
     }
+    // Watched from before the open: whatever happens to the path once the
+    // file is open is noticed.
+    m_watch.watch(m_currentPath);
     int fd = openForAppend(m_currentPath);
     if (fd < 0) {
         // The folder may have gone since the last line.
         makeFolder();
+        m_watch.watch(m_currentPath);
         fd = openForAppend(m_currentPath);
     }
-    if (fd < 0)
+    if (fd < 0) {
+        m_watch.stop();
         return false;
+    }
     struct stat st { };
     if (::fstat(fd, &st) != 0) {
         closeFd(fd);
+        m_watch.stop();
         return false;
     }
+    // A symbolic link at the path leads to a file in a folder nobody
+    // watches: each line then looks at the path itself.
+    struct stat link { };
+    if (m_watch.watching() &&
+        (::lstat(m_currentPath.constData(), &link) != 0 || link.st_dev != st.st_dev || link.st_ino != st.st_ino))
+        m_watch.stop();
     m_fd = fd;
     m_device = st.st_dev;
     m_inode = st.st_ino;
-    *size = st.st_size;
+    *size = m_size = st.st_size;
     return true;
 }
 
@@ -236,9 +286,15 @@ void SessionLog::writeLine(const QString& text, bool timeStamp)
         rotate();
     }
 
-    const QString body = withoutLoneCarriageReturns(text);
-    const QString line = (timeStamp ? timeStampNow() + QStringLiteral("  ") + body : body) + QStringLiteral("\r\n");
-    const QByteArray bytes = line.toUtf8();
+    // The line's bytes are put together in one buffer kept for the next line.
+    QByteArray& bytes = m_lineBytes;
+    bytes.resize(0);
+    if (timeStamp) {
+        appendUtf8(bytes, timeStampNow());
+        bytes.append("  ", 2);
+    }
+    appendUtf8(bytes, withoutLoneCarriageReturns(text));
+    bytes.append("\r\n", 2);
 
     // The size of the current log after the line: the file is only appended
     // to, by this program alone (one instance at a time).
@@ -246,6 +302,7 @@ void SessionLog::writeLine(const QString& text, bool timeStamp)
     bool written = ensureOpen(&size) && appendWhole(m_fd, bytes);
     if (written) {
         size += bytes.size();
+        m_size = size;
     } else {
         closeCurrent(); // opened afresh for the next line
         written = writeFallback(bytes);

@@ -2,7 +2,8 @@
 // The session log: "BlackBox.log" in the log folder, one line per call, each
 // line handed to the system (one write call of the whole line) before the call
 // returns, so a crash of the program loses nothing. The file stays open between
-// lines; it is opened again when someone else moved or replaced it. The first
+// lines; it is opened again when someone else moved or replaced it (each line
+// makes sure the open file is still the one at the path). The first
 // write of every run and the first write after the log passed 1 MB move the
 // current log to one of 160 archives "Corvane<n>.log". When the current log
 // cannot be opened or written the line goes to "Corvane.dat"; when that fails
@@ -14,6 +15,9 @@
 // looks like one of the program's. A carriage return that does not end a line
 // never reaches the file as such.
 
+#include "SessionLogWatch.h"
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -92,6 +96,11 @@ private:
     int m_fd = -1;
     dev_t m_device = 0;
     ino_t m_inode = 0;
+    qint64 m_size = 0; // of the open file, after our last line
+    // Tells when the names on the way to the file may have changed; until
+    // then the open file is the one at the path.
+    SessionLogWatch m_watch;
+    QByteArray m_lineBytes;
     // The last time stamp text and the second it was made for.
     QString m_stamp;
     qint64 m_stampSecond = 0;

@@ -7,6 +7,7 @@
 #include "DeviceConfiguration.h"
 #include "DisplayText.h"
 #include "EventPump.h"
+#include "PaintHold.h"
 #include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
@@ -413,6 +414,7 @@ void frmProgram::AddStatusTextLine(const QString& text)
     if (bEnableStatusTextUpdate) {
         if (cboStatus->count() > 31999)
             cboStatus->clear();
+        holdPaintingUntilEventsRun(cboStatus);
         // The window's own list keeps bare texts; a replaced model takes the line as usual.
         if (auto* lines = dynamic_cast<StatusLineModel*>(cboStatus->model()))
             lines->append(text);

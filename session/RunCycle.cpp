@@ -14,6 +14,7 @@
 #include "RunProgress.h"
 #include "SessionLog.h"
 #include "SettingsStore.h"
+#include "StepProgressBar.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -363,15 +364,9 @@ void frmProgram::setBar(int row, int value)
 {
     // The panel keeps the value too, so that a redraw of the rows shows it.
     panel().rows[row].progress = value;
-    QProgressBar* bar = ProgressBar1[row];
-    if (bar->value() == value)
-        return;
-    // A progress bar repaints at once when its value changes; the engine
-    // reports steps far faster than that is worth, so the bar is drawn with
-    // the next waiting events instead.
-    bar->setUpdatesEnabled(false);
-    bar->setValue(value);
-    bar->setUpdatesEnabled(true);
+    // The bars are the window's own (frmProgram builds them); each is drawn
+    // with the next waiting events.
+    static_cast<StepProgressBar*>(ProgressBar1[row])->setStepValue(value);
 }
 
 void frmProgram::setAllBars(int value)

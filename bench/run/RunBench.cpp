@@ -4,9 +4,9 @@
 //   the same 1,000 engine calls made directly with no notice receiver;
 // - 32,000 lines added to the status list, against the same lines added to a
 //   bare QComboBox.
-// The 1,000-device pair runs five times, its two sides back to back in each
-// round; the summary gives the median of the five ratios (program run i /
-// engine calls i) and their spread, for the
+// The 1,000-device pair runs five times, the program run between the two
+// halves of the engine calls in each round; the summary gives the median of
+// the five ratios (program run i / engine calls i) and their spread, for the
 // time that passed and for the processor time, which the disk and other work
 // on the machine change least, and the system's part of the processor time of
 // each side (the system calls: the session log, the chip files).
@@ -133,22 +133,26 @@ public:
         m_program.engine.setNoticeSink(nullptr);
     }
 
-    // One round of every device; false when the engine failed one.
-    bool round(Seconds& seconds)
+    // The devices [from, to) of a round, whose first device starts the
+    // engine's run and whose last concludes it; their time is added to
+    // seconds. False when the engine failed one.
+    bool devices(int from, int to, Seconds& seconds)
     {
         DemoEngine& engine = m_program.engine;
         bool passed = true;
         const Stopwatch watch;
-        engine.ResetRunState();
-        for (int d = 0; d < kDevices; ++d) {
+        if (from == 0)
+            engine.ResetRunState();
+        for (int d = from; d < to; ++d) {
             engine.DataPosition(0);
             engine.BankNumber(0);
             int code = m_operationCode;
             if (engine.RunOperation(code, false, false) != 0)
                 passed = false;
         }
-        engine.ConcludeRun();
-        seconds = watch.elapsed();
+        if (to == kDevices)
+            engine.ConcludeRun();
+        seconds += watch.elapsed();
         return passed;
     }
 
@@ -157,26 +161,25 @@ private:
     int m_operationCode = 0;
 };
 
-// Each round runs the engine calls alone and the program run back to back
-// (in turn one first, then the other), so that both sides of a ratio meet the
-// same load on the machine.
+// Each round runs the first half of the engine calls alone, the program run,
+// then the second half: the two sides of a ratio meet the same load on the
+// machine, and a load that grows or falls during the round weighs on the
+// engine's calls as much before the program run as after it.
 void BM_ProgramRunOfThousandDevices(benchmark::State& state)
 {
     EngineCallsAlone alone;
     Program p;
     p.main->txtNumCopies->setText(QString::number(kDevices));
-    auto engineRound = [&] {
-        Seconds seconds;
-        const double system = systemSecondsNow();
-        if (!alone.round(seconds))
-            state.SkipWithError("the engine failed a device");
-        g_engineSystem.push_back(systemSecondsNow() - system);
-        g_engineRounds.push_back(seconds);
-    };
     for (auto _ : state) {
-        const bool engineFirst = g_runRounds.size() % 2 == 0;
-        if (engineFirst)
-            engineRound();
+        Seconds engine;
+        double engineSystem = 0;
+        auto engineDevices = [&](int from, int to) {
+            const double system = systemSecondsNow();
+            if (!alone.devices(from, to, engine))
+                state.SkipWithError("the engine failed a device");
+            engineSystem += systemSecondsNow() - system;
+        };
+        engineDevices(0, kDevices / 2);
         const double system = systemSecondsNow();
         const Stopwatch watch;
         p.main->frmP->btnAction->click();
@@ -184,8 +187,9 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
         g_runSystem.push_back(systemSecondsNow() - system);
         g_runRounds.push_back(round);
         state.SetIterationTime(round.wall);
-        if (!engineFirst)
-            engineRound();
+        engineDevices(kDevices / 2, kDevices);
+        g_engineSystem.push_back(engineSystem);
+        g_engineRounds.push_back(engine);
         if (p.main->frmP->lngNumPassed != kDevices)
             state.SkipWithError("not every device passed");
     }

@@ -1106,23 +1106,26 @@ void DemoEngine::putChipInSocket(const QString& deviceName, ChipFault fault)
                : QStringLiteral("Socket %1 now holds a chip with fault '%2'").arg(m_socket).arg(chipFaultName(fault)));
 }
 
-void DemoEngine::prepareChip(bool newDeviceInRun)
+bool DemoEngine::prepareChip(bool newDeviceInRun)
 {
-    const QString file = chipSlotKey();
-    const bool found = SocketStore::load(file, m_chip);
+    const bool found = SocketStore::load(chipSlotKey(), m_chip);
     const bool foreign = found && m_chip.device.compare(m_device->name, Qt::CaseInsensitive) != 0 &&
         m_chip.fault != ChipFault::WrongDevice && m_chip.fault != ChipFault::Missing;
+    bool fresh = false;
     if (!found || foreign || (newDeviceInRun && m_chip.fault == ChipFault::None)) {
+        // The fresh chip reaches its file once the operation is over, with
+        // whatever the operation did to it: one file replaced per device.
         m_chip = VirtualChip();
         m_chip.device = m_device->name;
         m_chip.data.assign(static_cast<std::size_t>(qMax<qint64>(0, m_device->size)),
                            static_cast<std::uint8_t>(m_device->blankValue));
-        SocketStore::save(file, m_chip);
+        fresh = true;
     }
     // A chip of another size (wrong device) is read through this device's pins.
     if (m_chip.fault != ChipFault::Missing)
         m_chip.data.resize(static_cast<std::size_t>(qMax<qint64>(0, m_device->size)),
                            static_cast<std::uint8_t>(m_device->blankValue));
+    return fresh;
 }
 
 void DemoEngine::pressStopKey()
@@ -1182,10 +1185,13 @@ int DemoEngine::RunOperation(int& code, bool concurrent, bool /*concurrentFlag*/
     const std::pair<int, int> slot{m_settings.dataPosition, m_settings.bankNumber};
     const bool repeated = code == 4 && m_slotsUsedInRun.count(slot) > 0;
     m_slotsUsedInRun.insert(slot);
-    prepareChip(repeated);
+    const bool fresh = prepareChip(repeated);
     if (code == 4)
-        if (const int refused = serializeBeforeProgram())
+        if (const int refused = serializeBeforeProgram()) {
+            if (fresh)
+                SocketStore::save(chipSlotKey(), m_chip);
             return refused;
+        }
 
     m_running = true;
     m_stopRequested = false;
@@ -1197,7 +1203,7 @@ int DemoEngine::RunOperation(int& code, bool concurrent, bool /*concurrentFlag*/
     // Every device operation is one insertion for the socket module.
     ++m_socketModuleCount.total;
     ++m_socketModuleCount.sinceReset;
-    if (runner.chipChanged())
+    if (fresh || runner.chipChanged())
         SocketStore::save(chipSlotKey(), m_chip);
     if (runner.bufferRead())
         m_currentFileType = 0;
@@ -1238,13 +1244,13 @@ int DemoEngine::RunExecuteEntry(int& entry, bool concurrent)
         return setError(EngineError::NotSupported, QStringLiteral("An operation is already running."));
     const DataCaptureScope capture(*this, entry, true);
     announceJob();
-    prepareChip(false);
+    const bool fresh = prepareChip(false);
     m_running = true;
     m_stopRequested = false;
     OperationRunner runner(runContext());
     const int result = runner.runExecuteEntry(entry);
     m_running = false;
-    if (runner.chipChanged())
+    if (fresh || runner.chipChanged())
         SocketStore::save(chipSlotKey(), m_chip);
     if (result == EngineError::Stopped) {
         status(QStringLiteral("Operation stopped"));

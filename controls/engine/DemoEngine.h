@@ -454,7 +454,9 @@ private:
     void resizeBuffer();
     std::size_t bufferSizeFor(const DeviceInfo* device) const;
     QString chipSlotKey() const;
-    void prepareChip(bool newDeviceInRun);
+    // Loads the socket's chip, or puts a fresh one in; true when the chip is
+    // fresh and its file does not hold it yet.
+    bool prepareChip(bool newDeviceInRun);
     // What an operation works on: this engine's device, buffer, chip and options.
     RunContext runContext();
     int finishRun(int result, int& code);

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -312,4 +314,67 @@ TEST_F(SessionLogTest, ALogMovedOrDeletedBetweenLinesIsStartedAfresh)
     log.WriteLogInfo("three", false);
     EXPECT_EQ(read("moved.log"), "one\r\n");
     EXPECT_EQ(read("BlackBox.log"), "three\r\n");
+}
+
+TEST_F(SessionLogTest, ALogReplacedOrAFolderOnItsWayMovedBetweenLinesIsNoticed)
+{
+    const QString parent = QFileInfo(folder).path();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QString movedLog; // where the first line is now
+    };
+    const QList<Case> cases = {
+        {"another file renamed over the log",
+         [&] {
+             put("other.log", "other\r\n");
+             ASSERT_TRUE(std::rename(QFile::encodeName(path("other.log")).constData(),
+                                     QFile::encodeName(path("BlackBox.log")).constData()) == 0);
+         },
+         QString()},
+        {"the log's folder renamed", [&] { ASSERT_TRUE(QDir().rename(folder, folder + ".old")); },
+         folder + ".old/BlackBox.log"},
+        {"a folder above it renamed", [&] { ASSERT_TRUE(QDir().rename(parent, parent + ".old")); },
+         parent + ".old/DATALOG/BlackBox.log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(TestEnvironment::dataRoot().toStdString());
+        SessionLog log(folder);
+        // Lines come and go for a while before the change.
+        log.WriteLogInfo("zero", false);
+        log.WriteLogInfo("one", false);
+        c.change();
+        log.WriteLogInfo("two", false);
+        if (c.movedLog.isEmpty()) {
+            EXPECT_EQ(read("BlackBox.log"), "other\r\ntwo\r\n");
+        } else {
+            QFile moved(c.movedLog);
+            ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(moved.readAll(), "zero\r\none\r\n");
+            EXPECT_EQ(read("BlackBox.log"), "two\r\n");
+        }
+        log.WriteLogInfo("three", false);
+        EXPECT_TRUE(read("BlackBox.log").endsWith("two\r\nthree\r\n")) << "and it stays with the new file";
+    }
+}
+
+TEST_F(SessionLogTest, ALogReachedThroughASymbolicLinkFollowsTheLinkToANewFolder)
+{
+    // The log folder is a link into another tree; that tree's top is renamed
+    // and built again, so the link leads to a new, empty folder.
+    const QString tree = TestEnvironment::dataRoot() + "/tree";
+    QDir().mkpath(tree + "/logs");
+    QDir().mkpath(QFileInfo(folder).path());
+    ASSERT_TRUE(QFile::link(tree + "/logs", folder));
+    SessionLog log(folder);
+    log.WriteLogInfo("zero", false);
+    log.WriteLogInfo("one", false);
+    ASSERT_TRUE(QDir().rename(tree, tree + ".old"));
+    QDir().mkpath(tree + "/logs");
+    log.WriteLogInfo("two", false);
+    EXPECT_EQ(read("BlackBox.log"), "two\r\n");
+    QFile moved(tree + ".old/logs/BlackBox.log");
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "zero\r\none\r\n");
 }

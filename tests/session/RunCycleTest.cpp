@@ -10,6 +10,8 @@
 #include "frmProgram.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -350,6 +352,45 @@ TEST_F(RunWindow, EngineStepsMoveTheBarsOfTheirRows)
     EXPECT_EQ(form.ProgressBar1[3]->value(), 8) << "completion leaves an unchecked row alone";
 }
 
+TEST_F(RunWindow, BarsMovedByEngineStepsAreDrawnWhenTheWaitingEventsRun)
+{
+    // Steps come faster than a bar is worth repainting; each bar still has
+    // its value at once and is drawn with the next pass of waiting events.
+    QCoreApplication::processEvents();
+    for (int percent = 10; percent <= 90; percent += 10) {
+        form.SetOperationProgress(5, percent);
+        form.SetOperationProgress(8, percent);
+        EXPECT_EQ(form.ProgressBar1[2]->value(), percent);
+    }
+    QCoreApplication::processEvents();
+    for (int i = 0; i < kOptionRows; ++i)
+        EXPECT_TRUE(form.ProgressBar1[i]->updatesEnabled()) << "row " << i << " would never be drawn again";
+    // A window that holds all of its painting keeps it held, and lets go of it as before.
+    form.setUpdatesEnabled(false);
+    form.SetOperationProgress(5, 50);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form.ProgressBar1[2]->updatesEnabled());
+    form.setUpdatesEnabled(true);
+    EXPECT_TRUE(form.ProgressBar1[2]->updatesEnabled());
+    EXPECT_EQ(form.ProgressBar1[2]->value(), 50);
+}
+
+TEST_F(RunWindow, ABarDrawnBeforeTheWaitingEventsRunShowsItsValueAndSize)
+{
+    QProgressBar* bar = form.ProgressBar1[2];
+    QCoreApplication::processEvents();
+    // Drawn on demand between steps, and again after it grew in the middle of them.
+    for (const int grow : {0, 40}) {
+        SCOPED_TRACE(grow);
+        form.SetOperationProgress(5, 30);
+        bar->resize(bar->width() + grow, bar->height());
+        form.SetOperationProgress(5, 60);
+        const QImage between = bar->grab().toImage();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(between, bar->grab().toImage());
+    }
+}
+
 TEST_F(RunWindow, LongEngineStepsShowTheProgressWindowAndLockTheWindow)
 {
     form.SetOperationProgress(20, 0);
@@ -540,6 +581,19 @@ TEST_F(RunWindow, TheStatusListTakesTheComboBoxsOwnEdits)
     EXPECT_EQ(texts, QStringList({"first", "second", "THIRD", "last"}));
     EXPECT_EQ(status->currentText(), "last");
     EXPECT_EQ(status->findText("THIRD"), 2);
+}
+
+TEST_F(RunWindow, TheStatusListIsDrawnWhenTheWaitingEventsRun)
+{
+    QComboBox* status = form.cboStatus;
+    QCoreApplication::processEvents();
+    form.AddStatusTextLine("one");
+    form.AddStatusTextLine("two");
+    EXPECT_EQ(status->currentText(), "two");
+    const QImage between = status->grab().toImage();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(status->updatesEnabled()) << "the list would never be drawn again";
+    EXPECT_EQ(between, status->grab().toImage());
 }
 
 TEST_F(RunWindow, TheButtonRulesReadTheActionFromThePanelNotFromTheButton)
