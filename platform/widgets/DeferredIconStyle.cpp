@@ -86,8 +86,7 @@ DeferredIconStyle* DeferredIconStyle::wrappingApplicationStyle()
 
 DeferredIconStyle::DeferredIconStyle(QStyle* base)
     : QProxyStyle(base)
-{
-}
+{ }
 
 QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                       const QWidget* widget) const
