@@ -84,8 +84,7 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, const Hos
     main.setManualHandler(controls.manualHandler);
     main.setSiteBoxFactory(controls.siteBoxes);
     main.setAutoHandler(controls.autoHandler);
-    splash.show();
-    splash.repaint();
+    splash.ShowPainted();
     QApplication::processEvents();
     splash.ShowInitStep(1);
 

@@ -103,6 +103,16 @@ void frmSplash::DrawPictureAhead()
     pictureDrawnAhead() = std::move(order);
 }
 
+void frmSplash::ShowPainted()
+{
+    // A second paint right after the first would wait for the display to
+    // have taken the first one.
+    m_painted = false;
+    show();
+    if (!m_painted)
+        repaint();
+}
+
 void frmSplash::ShowInitStep(int step)
 {
     switch (step) {
@@ -115,6 +125,7 @@ void frmSplash::ShowInitStep(int step)
 
 void frmSplash::paintEvent(QPaintEvent*)
 {
+    m_painted = true;
     // The step label is see-through, so each step repaints the picture behind it:
     // draw the picture once and copy it from then on.
     const qreal ratio = devicePixelRatioF();

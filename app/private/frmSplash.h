@@ -23,6 +23,10 @@ public:
     // object exists, as early as possible.
     static void DrawPictureAhead();
 
+    // Shows the window and paints it at once; a platform that paints a window
+    // as it shows it is not asked for a second paint.
+    void ShowPainted();
+
     // 1 leaves the design text, 2 "Loading Algorithm Database...",
     // 3 "Establishing Communication..."; repaints at once.
     void ShowInitStep(int step);
@@ -34,6 +38,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    bool m_painted = false;
     // The picture being drawn beside the rest of the start-up.
     std::future<QImage> m_drawing;
 };

@@ -252,6 +252,24 @@ TEST(Splash, InitStepsChangeTheLabel)
     EXPECT_EQ(splash.lblStep->textFormat(), Qt::PlainText);
 }
 
+TEST(Splash, ShowingPaintsTheWindowOnce)
+{
+    // A second paint straight after the first waits for the display.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    frmSplash splash;
+    splash.installEventFilter(&counter);
+    splash.ShowPainted();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(counter.paints, 1);
+}
+
 TEST(Splash, ThePictureDrawnAheadIsTheOneDrawnInPlace)
 {
     frmSplash splash;
