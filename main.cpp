@@ -25,7 +25,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION_STRING));
     QApplication::setStyle(DeferredIconStyle::wrappingApplicationStyle());
     fonts.wait();
-    PrepareSplash();
 
     DemoEngine engine;
     engine.ApplicationPath(Paths::applicationFolder());

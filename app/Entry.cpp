@@ -47,11 +47,6 @@ void storeHandlerLabels(HandlerLabelOptions* options)
 
 } // namespace
 
-void PrepareSplash()
-{
-    frmSplash::DrawPictureAhead();
-}
-
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer)
 {
     HostedControls controls;

@@ -22,10 +22,6 @@ struct HostedControls {
     HandlerLabelOptions* handlerLabels = nullptr;
 };
 
-// Starts drawing the splash picture, so that it is ready when the splash
-// window shows; call once the application object exists.
-void PrepareSplash();
-
 // Runs the program on engine with the given arguments (without the program
 // name), hosting viewer as the buffer viewer; returns the process exit code.
 int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, BufferViewer* viewer = nullptr);

@@ -12,62 +12,11 @@
 
 #include <utility>
 
-namespace {
-
-constexpr int kWidth = 7800, kHeight = 4710;
-
-// A picture to draw: its size in pixels, its ratio and format, and the area
-// it is drawn for; with the drawing once it has been started.
-struct PictureOrder {
-    QSize pixels;
-    qreal ratio = 1;
-    QImage::Format format = QImage::Format_Invalid;
-    QRect area;
-    std::future<QImage> drawing;
-
-    bool sameAs(const PictureOrder& other) const
-    {
-        return pixels == other.pixels && ratio == other.ratio && format == other.format && area == other.area;
-    }
-};
-
-PictureOrder pictureOrder(const QSize& size, qreal ratio)
-{
-    PictureOrder order;
-    order.pixels = size * ratio;
-    order.ratio = ratio;
-    order.format = QPixmap(1, 1).toImage().format();
-    order.area = QRect(QPoint(0, 0), size);
-    return order;
-}
-
-std::future<QImage> drawPicture(const PictureOrder& order)
-{
-    return std::async(std::launch::async,
-                      [pixels = order.pixels, ratio = order.ratio, format = order.format, area = order.area] {
-                          QImage picture(pixels, format);
-                          picture.setDevicePixelRatio(ratio);
-                          QPainter painter(&picture);
-                          PaintProductPicture(painter, area);
-                          painter.end();
-                          return picture;
-                      });
-}
-
-// The picture started by DrawPictureAhead, until a splash window takes it.
-PictureOrder& pictureDrawnAhead()
-{
-    static PictureOrder order;
-    return order;
-}
-
-} // namespace
-
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setFixedSize(Twips::toPixels(kWidth), Twips::toPixels(kHeight));
+    setFixedSize(Twips::toPixels(7800), Twips::toPixels(4710));
 
     lblStep = new QLabel(this);
     lblStep->setObjectName(QStringLiteral("lblStep"));
@@ -88,19 +37,18 @@ frmSplash::frmSplash(QWidget* parent)
     // Drawing the picture loads its fonts and takes a while; it is drawn on
     // another thread while the main window is built, in the format of the
     // picture it stands for, so that the first paint only copies it.
-    // A picture drawn ahead for another screen is left to finish unused.
-    const PictureOrder order = pictureOrder(size(), devicePixelRatioF());
-    PictureOrder& ahead = pictureDrawnAhead();
-    m_drawing = ahead.drawing.valid() && ahead.sameAs(order) ? std::move(ahead.drawing) : drawPicture(order);
-}
-
-void frmSplash::DrawPictureAhead()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    PictureOrder order = pictureOrder(QSize(Twips::toPixels(kWidth), Twips::toPixels(kHeight)),
-                                      screen ? screen->devicePixelRatio() : 1.0);
-    order.drawing = drawPicture(order);
-    pictureDrawnAhead() = std::move(order);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    const QImage::Format format = QPixmap(1, 1).toImage().format();
+    const QRect area = rect();
+    m_drawing = std::async(std::launch::async, [pixels, ratio, format, area] {
+        QImage picture(pixels, format);
+        picture.setDevicePixelRatio(ratio);
+        QPainter painter(&picture);
+        PaintProductPicture(painter, area);
+        painter.end();
+        return picture;
+    });
 }
 
 void frmSplash::ShowPainted()

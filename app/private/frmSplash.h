@@ -18,11 +18,6 @@ class frmSplash : public QWidget {
 public:
     explicit frmSplash(QWidget* parent = nullptr);
 
-    // Starts drawing the picture of a splash window on the primary screen
-    // now, for the next splash window to take; call once the application
-    // object exists, as early as possible.
-    static void DrawPictureAhead();
-
     // Shows the window and paints it at once; a platform that paints a window
     // as it shows it is not asked for a second paint.
     void ShowPainted();
