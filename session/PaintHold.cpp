@@ -3,12 +3,19 @@
 #include <QMetaObject>
 #include <QWidget>
 
-void holdPaintingUntilEventsRun(QWidget* widget)
+bool holdPaintingUntilEventsRun(QWidget* widget, std::function<void()> released)
 {
     if (!widget->updatesEnabled())
-        return;
+        return false;
     widget->setUpdatesEnabled(false);
     // Turning updates back on schedules the repaint of the whole widget.
     QMetaObject::invokeMethod(
-        widget, [widget] { widget->setUpdatesEnabled(true); }, Qt::QueuedConnection);
+        widget,
+        [widget, released = std::move(released)] {
+            if (released)
+                released();
+            widget->setUpdatesEnabled(true);
+        },
+        Qt::QueuedConnection);
+    return true;
 }

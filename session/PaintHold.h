@@ -5,7 +5,11 @@
 // than anyone can see them; with its updates off until that pass the widget
 // takes each change at once and is drawn once for all of them. A widget whose
 // updates are off already (its window holds all painting) is left alone.
+// Returns whether this call holds the widget; released, when given, runs in
+// that pass just before the widget's updates come back on.
+
+#include <functional>
 
 class QWidget;
 
-void holdPaintingUntilEventsRun(QWidget* widget);
+bool holdPaintingUntilEventsRun(QWidget* widget, std::function<void()> released = {});

@@ -1,6 +1,6 @@
 #include "StepProgressBar.h"
 
-#include <QMetaObject>
+#include "PaintHold.h"
 
 void StepProgressBar::setStepValue(int value)
 {
@@ -8,20 +8,12 @@ void StepProgressBar::setStepValue(int value)
         return;
     // Updates already off (the bar's window holds all of its painting) stay
     // as they are; the bar is drawn when they come back on.
-    if (!m_holding && updatesEnabled()) {
-        m_holding = true;
-        setUpdatesEnabled(false);
-        QMetaObject::invokeMethod(this, &StepProgressBar::paintHeldValue, Qt::QueuedConnection);
-    }
+    if (!m_holding)
+        m_holding = holdPaintingUntilEventsRun(this, [this] {
+            m_holding = false;
+            m_heldLook.reset();
+        });
     setValue(value);
-}
-
-void StepProgressBar::paintHeldValue()
-{
-    m_holding = false;
-    m_heldLook.reset();
-    // Turning updates back on schedules the repaint of the whole bar.
-    setUpdatesEnabled(true);
 }
 
 bool StepProgressBar::event(QEvent* e)

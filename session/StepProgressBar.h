@@ -29,8 +29,6 @@ protected:
     void initStyleOption(QStyleOptionProgressBar* option) const override;
 
 private:
-    void paintHeldValue();
-
     bool m_holding = false;
     // While the bar holds its painting, QProgressBar still builds a whole
     // style option (palette, font metrics, state) for every new value, only
