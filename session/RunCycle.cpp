@@ -364,9 +364,13 @@ void frmProgram::setBar(int row, int value)
 {
     // The panel keeps the value too, so that a redraw of the rows shows it.
     panel().rows[row].progress = value;
-    // The bars are the window's own (frmProgram builds them); each is drawn
-    // with the next waiting events.
-    static_cast<StepProgressBar*>(ProgressBar1[row])->setStepValue(value);
+    ProgressBar1[row]->setValue(value);
+}
+
+void frmProgram::setStepBar(int row, int value)
+{
+    panel().rows[row].progress = value;
+    ProgressBar1[row]->setStepValue(value);
 }
 
 void frmProgram::setAllBars(int value)
@@ -425,7 +429,7 @@ void frmProgram::SetOperationProgress(int stepCode, int percent)
     const int steps = RunProgress::RowStepCount(p.rows[row]);
     if (steps == 0)
         return;
-    setBar(row, RunProgress::BarValue(RunProgress::StepIndex(p.rows[row], stepCode), steps, percent));
+    setStepBar(row, RunProgress::BarValue(RunProgress::StepIndex(p.rows[row], stepCode), steps, percent));
 }
 
 void frmProgram::SetOperationComplete(int stepCode)
@@ -443,7 +447,7 @@ void frmProgram::SetOperationComplete(int stepCode)
         if (steps == 0)
             return;
         if (p.rows[row].check != CheckOff)
-            setBar(row, RunProgress::BarValue(RunProgress::StepIndex(p.rows[row], stepCode), steps, 100));
+            setStepBar(row, RunProgress::BarValue(RunProgress::StepIndex(p.rows[row], stepCode), steps, 100));
     } catch (const std::exception& e) {
         m_host.WriteLogInfo(QStringLiteral("G.OP: ") + SessionLog::escapeOutside(QString::fromLocal8Bit(e.what())),
                             true);

@@ -2,39 +2,59 @@
 
 #include "PaintHold.h"
 
-void StepProgressBar::setStepValue(int value)
+#include <QEvent>
+
+bool StepProgressBar::holdPainting()
 {
-    if (value == this->value())
-        return;
     // Updates already off (the bar's window holds all of its painting) stay
     // as they are; the bar is drawn when they come back on.
     if (!m_holding)
         m_holding = holdPaintingUntilEventsRun(this, [this] {
             m_holding = false;
-            m_heldLook.reset();
+            takeWaitingStep();
         });
-    setValue(value);
+    return m_holding;
+}
+
+void StepProgressBar::takeWaitingStep()
+{
+    if (!m_stepWaiting)
+        return;
+    m_stepWaiting = false;
+    QProgressBar::setValue(m_stepValue);
+}
+
+void StepProgressBar::setValue(int value)
+{
+    m_stepWaiting = false;
+    if (value == QProgressBar::value())
+        return;
+    holdPainting();
+    QProgressBar::setValue(value);
+}
+
+void StepProgressBar::setStepValue(int value)
+{
+    if (value == this->value())
+        return;
+    // A value the bar would refuse (out of its range) is refused at once.
+    const bool ranged = minimum() != 0 || maximum() != 0;
+    if (ranged && (value < minimum() || value > maximum()))
+        return;
+    if (!holdPainting()) {
+        // Nothing waits for a pass that holds nothing: the bar takes it now.
+        setValue(value);
+        return;
+    }
+    m_stepValue = value;
+    m_stepWaiting = true;
 }
 
 bool StepProgressBar::event(QEvent* e)
 {
-    // A paint event too: whatever draws the bar gets its whole look.
-    m_heldLook.reset();
+    // Whatever draws the bar before the pass (a grab, a window expose) shows
+    // the value it has.
+    if (e->type() == QEvent::Paint)
+        takeWaitingStep();
     return QProgressBar::event(e);
-}
-
-void StepProgressBar::initStyleOption(QStyleOptionProgressBar* option) const
-{
-    if (!m_holding || !option) {
-        QProgressBar::initStyleOption(option);
-        return;
-    }
-    if (!m_heldLook) {
-        QProgressBar::initStyleOption(option);
-        m_heldLook = *option;
-        return;
-    }
-    *option = *m_heldLook;
-    option->progress = value();
-    option->text = text();
 }

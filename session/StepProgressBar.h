@@ -5,11 +5,12 @@
 // repaint; the engine reports dozens of steps per device, so a bar whose text
 // is hidden has none to build. Screen readers get the percentage from the
 // value itself.
+//
+// value() and setValue() hide QProgressBar's: through a StepProgressBar they
+// are the bar's value as the program set it, a step that waits for the next
+// pass of waiting events included.
 
 #include <QProgressBar>
-#include <QStyleOptionProgressBar>
-
-#include <optional>
 
 class StepProgressBar : public QProgressBar {
 public:
@@ -17,24 +18,32 @@ public:
 
     QString text() const override { return isTextVisible() ? QProgressBar::text() : QString(); }
 
-    // Sets the value at once (value() has it) but leaves the painting to the
-    // next pass of waiting events: a bar repaints itself on the spot for
-    // each new value, and an engine reports steps far faster than anyone can
-    // see them. The bar's updates stay off until that pass, so a burst of
-    // values costs one repaint.
+    // The value the program gave the bar last.
+    int value() const { return m_stepWaiting ? m_stepValue : QProgressBar::value(); }
+
+    // Sets the value at once (a step still waiting is dropped) but leaves the
+    // painting to the next pass of waiting events: a bar repaints itself on
+    // the spot for each new value.
+    void setValue(int value);
+
+    // An engine step: value() has it at once, the bar itself takes it with the
+    // next pass of waiting events, which also draws it. An engine reports
+    // steps far faster than anyone can see them, and each value a bar takes
+    // costs a value-changed signal, an event for screen readers and a look at
+    // whether to repaint; a burst of steps costs one of each.
     void setStepValue(int value);
 
 protected:
     bool event(QEvent* e) override;
-    void initStyleOption(QStyleOptionProgressBar* option) const override;
 
 private:
+    // Turns the bar's updates off until the next pass of waiting events, which
+    // hands the bar a waiting step and draws it. False when the bar's window
+    // holds all of its painting already.
+    bool holdPainting();
+    void takeWaitingStep();
+
     bool m_holding = false;
-    // While the bar holds its painting, QProgressBar still builds a whole
-    // style option (palette, font metrics, state) for every new value, only
-    // to ask whether to repaint at once, which a held bar does not do. The
-    // look taken at the first value stands in for the rest, with the value
-    // brought up to date; any event to the bar (a paint, a resize, a change
-    // of state, font or style) and the pass that draws the bar drop it.
-    mutable std::optional<QStyleOptionProgressBar> m_heldLook;
+    bool m_stepWaiting = false;
+    int m_stepValue = 0;
 };

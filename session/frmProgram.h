@@ -12,6 +12,7 @@
 #include "OperationPanel.h"
 #include "SiteBox.h"
 #include "SiteCounts.h"
+#include "StepProgressBar.h"
 #include "WindowCaption.h"
 
 #include <QDateTime>
@@ -31,7 +32,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTabBar;
 class SiteBoxFactory;
@@ -237,7 +237,7 @@ public:
     std::array<QCheckBox*, kOptionRows> Check1{};
     std::array<QComboBox*, kOptionRows> cboOperation{};
     QFrame* fraProgressBar = nullptr;
-    std::array<QProgressBar*, kOptionRows> ProgressBar1{};
+    std::array<StepProgressBar*, kOptionRows> ProgressBar1{};
     QPushButton* btnAction = nullptr;
     QPushButton* btnStop = nullptr;
     QFrame* fraConcurrent = nullptr;
@@ -263,7 +263,10 @@ private:
     // Run cycle helpers.
     void chooseRun();
     void beginRun();
+    // A row's bar set at once (fills and clears), or to an engine step's
+    // value, which the bar takes with the next pass of waiting events.
     void setBar(int row, int value);
+    void setStepBar(int row, int value);
     void setAllBars(int value);
     void fillCheckedBars();
     void fillClearBufferBar();

@@ -39,11 +39,19 @@
 
 namespace {
 
-// RUN_BENCH_DEVICES runs fewer (or more) devices, for a look with a profiler.
+// RUN_BENCH_DEVICES runs fewer (or more) devices, and RUN_BENCH_SIDE=program
+// or =engine runs one side only, for a look with a profiler; RUN_BENCH_ROUNDS
+// prints the figures of each round.
 const int kDevices = [] {
     const int n = qEnvironmentVariableIntValue("RUN_BENCH_DEVICES");
     return n > 0 ? n : 1000;
 }();
+const QByteArray kOnlySide = qgetenv("RUN_BENCH_SIDE");
+const bool kEachRound = qEnvironmentVariableIsSet("RUN_BENCH_ROUNDS");
+bool runsSide(const char* side)
+{
+    return kOnlySide.isEmpty() || kOnlySide == side;
+}
 constexpr int kStatusLines = 32000;
 
 // Every "Insert next device" is answered OK at once.
@@ -174,6 +182,8 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
         Seconds engine;
         double engineSystem = 0;
         auto engineDevices = [&](int from, int to) {
+            if (!runsSide("engine"))
+                return;
             const double system = systemSecondsNow();
             if (!alone.devices(from, to, engine))
                 state.SkipWithError("the engine failed a device");
@@ -182,7 +192,8 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
         engineDevices(0, kDevices / 2);
         const double system = systemSecondsNow();
         const Stopwatch watch;
-        p.main->frmP->btnAction->click();
+        if (runsSide("program"))
+            p.main->frmP->btnAction->click();
         const Seconds round = watch.elapsed();
         g_runSystem.push_back(systemSecondsNow() - system);
         g_runRounds.push_back(round);
@@ -190,7 +201,13 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
         engineDevices(kDevices / 2, kDevices);
         g_engineSystem.push_back(engineSystem);
         g_engineRounds.push_back(engine);
-        if (p.main->frmP->lngNumPassed != kDevices)
+        if (kEachRound)
+            std::fprintf(stderr,
+                         "round %d: program run %.1f ms (processor %.1f, system %.1f), engine calls %.1f ms (processor "
+                         "%.1f, system %.1f)\n",
+                         int(g_runRounds.size()), round.wall * 1e3, round.cpu * 1e3, g_runSystem.back() * 1e3,
+                         engine.wall * 1e3, engine.cpu * 1e3, engineSystem * 1e3);
+        if (runsSide("program") && p.main->frmP->lngNumPassed != kDevices)
             state.SkipWithError("not every device passed");
     }
     state.counters["ratio"] = ratios(&Seconds::wall).median;

@@ -43,6 +43,7 @@ public:
     DemoEngine& operator=(const DemoEngine&) = delete;
 
     void setNoticeSink(EngineNoticeSink* sink) override { m_sink = sink; }
+    EngineNoticeSink* sink() const { return m_sink; }
 
     // Folder searched for the algorithm database: $TESSALY_ALGO_DIR, else the
     // folder given by ApplicationPath.

@@ -6,7 +6,7 @@
 #include "DemoEngine.h"
 
 #include "DataCapture.h"
-#include "EngineNotices.h"
+#include "ForwardingNoticeSink.h"
 #include "JobFile.h"
 #include "ModalRunner.h"
 #include "OperationRunner.h"
@@ -45,24 +45,6 @@ QString operationName(int code)
     default: return QStringLiteral("Operation");
     }
 }
-
-// Passes every notice on to the program's sink.
-class ForwardingSink : public EngineNoticeSink {
-public:
-    explicit ForwardingSink(EngineNoticeSink* next)
-        : m_next(next)
-    { }
-#define ENGINE_NOTICE(Name, Id, ...)                                                                                   \
-    void Name(ENGINE_PARAMS(__VA_ARGS__)) override                                                                     \
-    {                                                                                                                  \
-        if (m_next)                                                                                                    \
-            m_next->Name(ENGINE_PARAM_NAMES(__VA_ARGS__));                                                             \
-    }
-#include "EngineNoticeList.def"
-
-protected:
-    EngineNoticeSink* m_next;
-};
 
 // Shows one kind's section of a difference file.
 class DataCaptureDifferenceDialog : public QDialog {
@@ -105,11 +87,11 @@ public:
 } // namespace
 
 // Records the buffer and communication data of each step as it completes.
-class CaptureSink : public ForwardingSink {
+class CaptureSink : public ForwardingNoticeSink {
 public:
     CaptureSink(EngineNoticeSink* next, DataCaptureRecorder& recorder, const RunContext& context, int code,
                 bool executeEntry)
-        : ForwardingSink(next)
+        : ForwardingNoticeSink(next)
         , m_recorder(recorder)
         , m_context(context)
         , m_runner(context)
@@ -122,14 +104,14 @@ public:
     {
         if (percent == 0)
             m_openStep = step;
-        ForwardingSink::OperationProgress(step, percent);
+        ForwardingNoticeSink::OperationProgress(step, percent);
     }
 
     void OperationComplete(int step) override
     {
         record(step);
         m_openStep = 0;
-        ForwardingSink::OperationComplete(step);
+        ForwardingNoticeSink::OperationComplete(step);
     }
 
     void finish(int result)
@@ -138,8 +120,6 @@ public:
             m_recorder.append(QStringLiteral("COMM Step %1 Incomplete").arg(m_openStep));
         m_recorder.append(QStringLiteral("COMM Result %1").arg(result));
     }
-
-    EngineNoticeSink* next() const { return m_next; }
 
 private:
     // CRC-32 of the buffer bytes of the operation's device range, as a

@@ -4,6 +4,7 @@
 // STOP pressed and the window closed while a run is going on.
 
 #include "DemoEngine.h"
+#include "ForwardingNoticeSink.h"
 #include "ProgrammerClass.h"
 #include "ScriptedModalRunner.h"
 #include "ScriptedPrompter.h"
@@ -28,13 +29,35 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
 using TestEnvironment::logLines;
 
+// Acts once at the engine's first step progress past 0, that is while it runs,
+// before the window hears of it.
+class FirstProgress : public ForwardingNoticeSink {
+public:
+    FirstProgress(EngineNoticeSink* next, std::function<void()> action)
+        : ForwardingNoticeSink(next)
+        , m_action(std::move(action))
+    { }
+    void OperationProgress(int step, int percent) override
+    {
+        if (percent > 0 && m_action)
+            std::exchange(m_action, nullptr)();
+        ForwardingNoticeSink::OperationProgress(step, percent);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 struct Bench {
     DemoEngine engine;
+    // Outlives the window, which hands the engine its own sink back as it goes.
+    std::unique_ptr<FirstProgress> firstProgress;
     StartupValues startup;
     frmMain main{engine, startup};
     frmProgram* program = nullptr;
@@ -84,17 +107,11 @@ struct Bench {
 
     void setQuantity(const QString& text) { main.txtNumCopies->setText(text); }
 
-    // Does something the first time a bar moves, that is while the engine runs.
+    // Does something while the engine runs.
     void whileRunning(std::function<void()> action)
     {
-        auto done = std::make_shared<bool>(false);
-        for (QProgressBar* bar : program->ProgressBar1)
-            QObject::connect(bar, &QProgressBar::valueChanged, bar, [done, action, bar](int value) {
-                if (*done || value == 0)
-                    return;
-                *done = true;
-                action();
-            });
+        firstProgress = std::make_unique<FirstProgress>(engine.sink(), std::move(action));
+        engine.setNoticeSink(firstProgress.get());
     }
 };
 

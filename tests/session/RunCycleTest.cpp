@@ -355,16 +355,29 @@ TEST_F(RunWindow, EngineStepsMoveTheBarsOfTheirRows)
 TEST_F(RunWindow, BarsMovedByEngineStepsAreDrawnWhenTheWaitingEventsRun)
 {
     // Steps come faster than a bar is worth repainting; each bar still has
-    // its value at once and is drawn with the next pass of waiting events.
+    // its value at once and takes it, and is drawn, with the next pass of
+    // waiting events: once for a burst, with the last value.
     QCoreApplication::processEvents();
+    QProgressBar* const bar2 = form.ProgressBar1[2];
+    QList<int> taken;
+    QObject::connect(bar2, &QProgressBar::valueChanged, &form, [&taken](int value) { taken << value; });
     for (int percent = 10; percent <= 90; percent += 10) {
         form.SetOperationProgress(5, percent);
         form.SetOperationProgress(8, percent);
         EXPECT_EQ(form.ProgressBar1[2]->value(), percent);
     }
+    EXPECT_EQ(taken, QList<int>{});
     QCoreApplication::processEvents();
+    EXPECT_EQ(taken, QList<int>{90});
+    EXPECT_EQ(bar2->value(), 90);
     for (int i = 0; i < kOptionRows; ++i)
         EXPECT_TRUE(form.ProgressBar1[i]->updatesEnabled()) << "row " << i << " would never be drawn again";
+    // A value set at once (a fill, a clear, another tab's rows) replaces a step still waiting.
+    form.SetOperationProgress(5, 40);
+    form.ProgressBar1[2]->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar2->value(), 0);
+    EXPECT_EQ(taken, (QList<int>{90, 0}));
     // A window that holds all of its painting keeps it held, and lets go of it as before.
     form.setUpdatesEnabled(false);
     form.SetOperationProgress(5, 50);
