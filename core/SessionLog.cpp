@@ -1,5 +1,7 @@
 #include "SessionLog.h"
 
+#include "CoarseClock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -221,6 +223,12 @@ bool SessionLog::ensureOpen(qint64* size)
         // Still the file at the path? Someone may have moved, deleted or
         // replaced it since the last line. Unless the watch saw something
         // change on the way to it, it is; the size is the one we made.
+        const qint64 now = coarseMonotonicMs();
+        if (now - m_lastLookMs < kLookIntervalMs) {
+            *size = m_size;
+            return true;
+        }
+        m_lastLookMs = now;
         if (m_watch.unchanged()) {
             *size = m_size;
             return true;
@@ -263,6 +271,7 @@ bool SessionLog::ensureOpen(qint64* size)
         (::lstat(m_currentPath.constData(), &link) != 0 || link.st_dev != st.st_dev || link.st_ino != st.st_ino))
         m_watch.stop();
     m_fd = fd;
+    m_lastLookMs = coarseMonotonicMs();
     m_device = st.st_dev;
     m_inode = st.st_ino;
     *size = m_size = st.st_size;

@@ -2,8 +2,11 @@
 // The session log: "BlackBox.log" in the log folder, one line per call, each
 // line handed to the system (one write call of the whole line) before the call
 // returns, so a crash of the program loses nothing. The file stays open between
-// lines; it is opened again when someone else moved or replaced it (each line
-// makes sure the open file is still the one at the path). The first
+// lines; it is opened again when someone else moved or replaced it: a line
+// makes sure the open file is still the one at the path, unless the last look
+// is less than kLookIntervalMs old. A burst of lines (an engine's steps) thus
+// costs one look, and lines written in the moment after a change go to the
+// file they would have gone to a moment earlier. The first
 // write of every run and the first write after the log passed 1 MB move the
 // current log to one of 160 archives "Corvane<n>.log". When the current log
 // cannot be opened or written the line goes to "Corvane.dat"; when that fails
@@ -36,6 +39,7 @@ public:
 
     static constexpr int kArchiveCount = 160;
     static constexpr qint64 kRotateSize = 1048576;
+    static constexpr qint64 kLookIntervalMs = 10;
 
     explicit SessionLog(QString folder);
     ~SessionLog();
@@ -96,7 +100,8 @@ private:
     int m_fd = -1;
     dev_t m_device = 0;
     ino_t m_inode = 0;
-    qint64 m_size = 0; // of the open file, after our last line
+    qint64 m_size = 0;       // of the open file, after our last line
+    qint64 m_lastLookMs = 0; // when a line last made sure of the open file
     // Tells when the names on the way to the file may have changed; until
     // then the open file is the one at the path.
     SessionLogWatch m_watch;

@@ -7,13 +7,11 @@
 #include "DeviceConfiguration.h"
 #include "DisplayText.h"
 #include "EventPump.h"
-#include "PaintHold.h"
 #include "ProgramHost.h"
 #include "ProgrammerClass.h"
 #include "ProgrammerEngine.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
-#include "StatusLineModel.h"
 #include "WindowCaption.h"
 
 #include <QApplication>
@@ -414,13 +412,7 @@ void frmProgram::AddStatusTextLine(const QString& text)
     if (bEnableStatusTextUpdate) {
         if (cboStatus->count() > 31999)
             cboStatus->clear();
-        holdPaintingUntilEventsRun(cboStatus);
-        // The window's own list keeps bare texts; a replaced model takes the line as usual.
-        if (auto* lines = dynamic_cast<StatusLineModel*>(cboStatus->model()))
-            lines->append(text);
-        else
-            cboStatus->addItem(text);
-        cboStatus->setCurrentIndex(cboStatus->count() - 1);
+        cboStatus->appendLine(text);
     }
     EventPump::LetWaitingEventsRun();
 }

@@ -5,7 +5,6 @@
 #include "ProgrammerEngine.h"
 #include "DialogWidgets.h"
 #include "SettingsStore.h"
-#include "StatusLineModel.h"
 #include "StepProgressBar.h"
 
 #include <QCheckBox>
@@ -178,9 +177,8 @@ void frmProgram::CreateControls()
     fraConcurrent->setObjectName(QStringLiteral("fraConcurrent"));
     fraConcurrent->hide();
 
-    cboStatus = new QComboBox(this);
+    cboStatus = new StatusLineBox(this);
     cboStatus->setObjectName(QStringLiteral("cboStatus"));
-    cboStatus->setModel(new StatusLineModel(cboStatus));
     highlight(cboStatus);
 
     connect(DeviceButton, &QPushButton::clicked, this, &frmProgram::DeviceButton_Click);

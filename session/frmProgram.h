@@ -12,6 +12,7 @@
 #include "OperationPanel.h"
 #include "SiteBox.h"
 #include "SiteCounts.h"
+#include "StatusLineBox.h"
 #include "StepProgressBar.h"
 #include "WindowCaption.h"
 
@@ -84,7 +85,8 @@ public:
     void cboBankNum_LostFocus();
     void Form_Resize();
 
-    // Appends a line to the status list (when it accepts lines) and lets waiting events run.
+    // Appends a line to the status list (when it accepts lines) and lets
+    // waiting events run.
     void AddStatusTextLine(const QString& text);
 
     // Engine notices that land here.
@@ -241,7 +243,7 @@ public:
     QPushButton* btnAction = nullptr;
     QPushButton* btnStop = nullptr;
     QFrame* fraConcurrent = nullptr;
-    QComboBox* cboStatus = nullptr;
+    StatusLineBox* cboStatus = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <thread>
+
 #include <sys/resource.h>
 
 namespace {
@@ -21,6 +23,14 @@ protected:
     QString folder = TestEnvironment::dataRoot() + "/Corvane/DATALOG";
 
     QString path(const QString& name) const { return folder + "/" + name; }
+
+    // Lines within a moment of the last look at the log's path go to the open
+    // file; the first line after that moment sees a change made before it.
+    static void aMomentLater()
+    {
+        // The log's clock moves in ticks of up to 10 ms.
+        std::this_thread::sleep_for(std::chrono::milliseconds(SessionLog::kLookIntervalMs + 20));
+    }
 
     QByteArray read(const QString& name) const
     {
@@ -163,6 +173,7 @@ TEST_F(SessionLogTest, UnopenableCurrentLogFallsBackToCorvaneDat)
     log.WriteLogInfo("ok", false);
     QFile::remove(path("BlackBox.log"));
     QDir().mkpath(path("BlackBox.log")); // a folder in the way
+    aMomentLater();
     log.WriteLogInfo("diverted", false);
     EXPECT_EQ(read("Corvane.dat"), "diverted\r\n");
 }
@@ -309,11 +320,32 @@ TEST_F(SessionLogTest, ALogMovedOrDeletedBetweenLinesIsStartedAfresh)
     SessionLog log(folder);
     log.WriteLogInfo("one", false);
     ASSERT_TRUE(QFile::rename(path("BlackBox.log"), path("moved.log")));
+    aMomentLater();
     log.WriteLogInfo("two", false);
     ASSERT_TRUE(QFile::remove(path("BlackBox.log")));
+    aMomentLater();
     log.WriteLogInfo("three", false);
     EXPECT_EQ(read("moved.log"), "one\r\n");
     EXPECT_EQ(read("BlackBox.log"), "three\r\n");
+}
+
+TEST_F(SessionLogTest, ALogMovedInTheMiddleOfABurstOfLinesLosesNoneOfThem)
+{
+    SessionLog log(folder);
+    log.WriteLogInfo("one", false);
+    ASSERT_TRUE(QFile::rename(path("BlackBox.log"), path("moved.log")));
+    // Right after the move, a line may still go to the moved file; none goes astray.
+    for (int i = 0; i < 50; ++i)
+        log.WriteLogInfo(QString("burst %1").arg(i), false);
+    aMomentLater();
+    log.WriteLogInfo("after", false);
+    const QByteArray moved = read("moved.log"), current = read("BlackBox.log");
+    EXPECT_TRUE(moved.startsWith("one\r\n"));
+    EXPECT_TRUE(current.endsWith("after\r\n"));
+    QByteArray burst;
+    for (int i = 0; i < 50; ++i)
+        burst += QString("burst %1\r\n").arg(i).toLatin1();
+    EXPECT_EQ(moved.mid(5) + current.chopped(7), burst) << "every line once, in order";
 }
 
 TEST_F(SessionLogTest, ALogReplacedOrAFolderOnItsWayMovedBetweenLinesIsNoticed)
@@ -345,6 +377,7 @@ TEST_F(SessionLogTest, ALogReplacedOrAFolderOnItsWayMovedBetweenLinesIsNoticed)
         log.WriteLogInfo("zero", false);
         log.WriteLogInfo("one", false);
         c.change();
+        aMomentLater();
         log.WriteLogInfo("two", false);
         if (c.movedLog.isEmpty()) {
             EXPECT_EQ(read("BlackBox.log"), "other\r\ntwo\r\n");
@@ -372,6 +405,7 @@ TEST_F(SessionLogTest, ALogReachedThroughASymbolicLinkFollowsTheLinkToANewFolder
     log.WriteLogInfo("one", false);
     ASSERT_TRUE(QDir().rename(tree, tree + ".old"));
     QDir().mkpath(tree + "/logs");
+    aMomentLater();
     log.WriteLogInfo("two", false);
     EXPECT_EQ(read("BlackBox.log"), "two\r\n");
     QFile moved(tree + ".old/logs/BlackBox.log");

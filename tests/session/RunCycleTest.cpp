@@ -579,7 +579,7 @@ TEST_F(RunWindow, TheStatusListIsEmptiedWhenItHoldsMoreThan31999Lines)
 
 TEST_F(RunWindow, TheStatusListTakesTheComboBoxsOwnEdits)
 {
-    QComboBox* status = form.cboStatus;
+    StatusLineBox* status = form.cboStatus;
     status->clear();
     form.AddStatusTextLine("second");
     status->insertItem(0, "first");
@@ -598,14 +598,25 @@ TEST_F(RunWindow, TheStatusListTakesTheComboBoxsOwnEdits)
 
 TEST_F(RunWindow, TheStatusListIsDrawnWhenTheWaitingEventsRun)
 {
-    QComboBox* status = form.cboStatus;
+    StatusLineBox* status = form.cboStatus;
+    form.AddStatusTextLine("zero");
     QCoreApplication::processEvents();
+    // The list moves to its last line once per pass of waiting events, and
+    // whatever draws it before that pass shows that line.
+    QList<int> moves;
+    QObject::connect(status, &QComboBox::currentIndexChanged, &form, [&moves](int index) { moves << index; });
+    const int before = status->count();
     form.AddStatusTextLine("one");
     form.AddStatusTextLine("two");
     EXPECT_EQ(status->currentText(), "two");
+    EXPECT_EQ(status->currentIndex(), before + 1);
+    EXPECT_EQ(moves, QList<int>{});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(moves, QList<int>{before + 1});
+    EXPECT_TRUE(status->updatesEnabled()) << "the list would never be drawn again";
+    form.AddStatusTextLine("three");
     const QImage between = status->grab().toImage();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(status->updatesEnabled()) << "the list would never be drawn again";
     EXPECT_EQ(between, status->grab().toImage());
 }
 
