@@ -18,10 +18,14 @@ void StatusLineBox::appendLine(const QString& text)
         lines->append(text);
     else
         addItem(text);
-    if (m_moveWaiting)
-        return;
-    m_moveWaiting = holdPaintingUntilEventsRun(this, [this] { takeWaitingMove(); });
-    if (!m_moveWaiting)
+    if (!m_holding)
+        m_holding = holdPaintingUntilEventsRun(this, [this] {
+            m_holding = false;
+            takeWaitingMove();
+        });
+    if (m_holding)
+        m_moveWaiting = true;
+    else
         setCurrentIndex(count() - 1);
 }
 

@@ -29,5 +29,6 @@ protected:
 private:
     void takeWaitingMove();
 
+    bool m_holding = false; // the list's painting waits for the next pass
     bool m_moveWaiting = false;
 };
