@@ -4,12 +4,15 @@
 //   the same 1,000 engine calls made directly with no notice receiver;
 // - 32,000 lines added to the status list, against the same lines added to a
 //   bare QComboBox.
-// The 1,000-device pair runs five times, the program run between the two
-// halves of the engine calls in each round; the summary gives the median of
-// the five ratios (program run i / engine calls i) and their spread, for the
-// time that passed and for the processor time, which the disk and other work
-// on the machine change least, and the system's part of the processor time of
-// each side (the system calls: the session log, the chip files).
+// The 1,000-device pair runs five times. The two sides take turns device by
+// device: each "Insert next device" of the program run runs the next device
+// of the engine calls alone, and that time is taken out of the run's, so that
+// a load on the machine that comes and goes weighs on both sides alike. The
+// summary gives the median of the five ratios (program run i / engine calls
+// i) and their spread, for the time that passed and for the processor time,
+// which the disk and other work on the machine change least, and the system's
+// part of the processor time of each side (the system calls: the session log,
+// the chip files).
 
 #include "ClosingRunner.h"
 #include "DemoEngine.h"
@@ -33,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <sys/resource.h>
@@ -54,11 +58,16 @@ bool runsSide(const char* side)
 }
 constexpr int kStatusLines = 32000;
 
+// Runs between two devices of the program run, while it asks for the next one.
+std::function<void()> g_betweenDevices;
+
 // Every "Insert next device" is answered OK at once.
 class OkPrompter : public Prompter {
 public:
-    PromptAnswer message(const QString&, const QString&, PromptIcon, PromptButtons) override
+    PromptAnswer message(const QString& text, const QString&, PromptIcon, PromptButtons) override
     {
+        if (g_betweenDevices && text == QLatin1String("Insert next device"))
+            g_betweenDevices();
         return PromptAnswer::Ok;
     }
     std::optional<QString> input(const QString&, const QString&, const QString&, bool) override { return {}; }
@@ -169,10 +178,6 @@ private:
     int m_operationCode = 0;
 };
 
-// Each round runs the first half of the engine calls alone, the program run,
-// then the second half: the two sides of a ratio meet the same load on the
-// machine, and a load that grows or falls during the round weighs on the
-// engine's calls as much before the program run as after it.
 void BM_ProgramRunOfThousandDevices(benchmark::State& state)
 {
     EngineCallsAlone alone;
@@ -189,16 +194,27 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
                 state.SkipWithError("the engine failed a device");
             engineSystem += systemSecondsNow() - system;
         };
-        engineDevices(0, kDevices / 2);
+        // The engine calls alone take their turns while the program run asks
+        // for the next device; the last device and the end of their run follow it.
+        int next = 0;
+        g_betweenDevices = [&] {
+            if (next < kDevices - 1) {
+                engineDevices(next, next + 1);
+                ++next;
+            }
+        };
         const double system = systemSecondsNow();
         const Stopwatch watch;
         if (runsSide("program"))
             p.main->frmP->btnAction->click();
-        const Seconds round = watch.elapsed();
-        g_runSystem.push_back(systemSecondsNow() - system);
+        const Seconds total = watch.elapsed();
+        const double systemTotal = systemSecondsNow() - system;
+        g_betweenDevices = nullptr;
+        const Seconds round{total.wall - engine.wall, total.cpu - engine.cpu};
+        g_runSystem.push_back(systemTotal - engineSystem);
         g_runRounds.push_back(round);
         state.SetIterationTime(round.wall);
-        engineDevices(kDevices / 2, kDevices);
+        engineDevices(next, kDevices);
         g_engineSystem.push_back(engineSystem);
         g_engineRounds.push_back(engine);
         if (kEachRound)
