@@ -217,29 +217,25 @@ void SessionLog::closeCurrent()
     m_watch.stop();
 }
 
-bool SessionLog::ensureOpen(qint64* size)
+bool SessionLog::ensureOpen()
 {
     if (m_fd >= 0) {
         // Still the file at the path? Someone may have moved, deleted or
         // replaced it since the last line. Unless the watch saw something
         // change on the way to it, it is; the size is the one we made.
         const qint64 now = coarseMonotonicMs();
-        if (now - m_lastLookMs < kLookIntervalMs) {
-            *size = m_size;
+        if (now - m_lastLookMs < kLookIntervalMs)
             return true;
-        }
         m_lastLookMs = now;
-        if (m_watch.unchanged()) {
-            *size = m_size;
+        if (m_watch.unchanged())
             return true;
-        }
         // The watch starts again before the look, so that no change after the
         // look goes unseen.
         if (m_watch.watching())
             m_watch.watch(m_currentPath);
         struct stat st { };
         if (::stat(m_currentPath.constData(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode) {
-            *size = m_size = st.st_size;
+            m_size = st.st_size;
             return true;
         }
         closeCurrent();
@@ -274,7 +270,7 @@ bool SessionLog::ensureOpen(qint64* size)
     m_lastLookMs = coarseMonotonicMs();
     m_device = st.st_dev;
     m_inode = st.st_ino;
-    *size = m_size = st.st_size;
+    m_size = st.st_size;
     return true;
 }
 
@@ -308,10 +304,10 @@ void SessionLog::writeLine(const QString& text, bool timeStamp)
     // The size of the current log after the line: the file is only appended
     // to, by this program alone (one instance at a time).
     qint64 size = 0;
-    bool written = ensureOpen(&size) && appendWhole(m_fd, bytes);
+    bool written = ensureOpen() && appendWhole(m_fd, bytes);
     if (written) {
-        size += bytes.size();
-        m_size = size;
+        m_size += bytes.size();
+        size = m_size;
     } else {
         closeCurrent(); // opened afresh for the next line
         written = writeFallback(bytes);

@@ -83,8 +83,8 @@ private:
     QDateTime now() const;
     QString timeStampNow();
     // Opens the current log unless the open one is still the file at its
-    // path; *size is its size.
-    bool ensureOpen(qint64* size);
+    // path; m_size is then its size.
+    bool ensureOpen();
     void closeCurrent();
     bool writeFallback(const QByteArray& bytes);
 

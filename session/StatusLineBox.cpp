@@ -1,6 +1,5 @@
 #include "StatusLineBox.h"
 
-#include "PaintHold.h"
 #include "StatusLineModel.h"
 
 #include <QEvent>
@@ -18,12 +17,7 @@ void StatusLineBox::appendLine(const QString& text)
         lines->append(text);
     else
         addItem(text);
-    if (!m_holding)
-        m_holding = holdPaintingUntilEventsRun(this, [this] {
-            m_holding = false;
-            takeWaitingMove();
-        });
-    if (m_holding)
+    if (m_paintHold.hold())
         m_moveWaiting = true;
     else
         setCurrentIndex(count() - 1);

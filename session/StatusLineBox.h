@@ -7,6 +7,8 @@
 // they are the current line as the program set it, a move to the last line
 // that waits for the next pass of waiting events included.
 
+#include "PaintHold.h"
+
 #include <QComboBox>
 
 class StatusLineBox : public QComboBox {
@@ -29,6 +31,7 @@ protected:
 private:
     void takeWaitingMove();
 
-    bool m_holding = false; // the list's painting waits for the next pass
+    // The pass that ends the hold moves the list to its last line and draws it.
+    PaintHold m_paintHold{this, [this] { takeWaitingMove(); }};
     bool m_moveWaiting = false;
 };

@@ -1,20 +1,6 @@
 #include "StepProgressBar.h"
 
-#include "PaintHold.h"
-
 #include <QEvent>
-
-bool StepProgressBar::holdPainting()
-{
-    // Updates already off (the bar's window holds all of its painting) stay
-    // as they are; the bar is drawn when they come back on.
-    if (!m_holding)
-        m_holding = holdPaintingUntilEventsRun(this, [this] {
-            m_holding = false;
-            takeWaitingStep();
-        });
-    return m_holding;
-}
 
 void StepProgressBar::takeWaitingStep()
 {
@@ -29,7 +15,7 @@ void StepProgressBar::setValue(int value)
     m_stepWaiting = false;
     if (value == QProgressBar::value())
         return;
-    holdPainting();
+    m_paintHold.hold();
     QProgressBar::setValue(value);
 }
 
@@ -41,7 +27,7 @@ void StepProgressBar::setStepValue(int value)
     const bool ranged = minimum() != 0 || maximum() != 0;
     if (ranged && (value < minimum() || value > maximum()))
         return;
-    if (!holdPainting()) {
+    if (!m_paintHold.hold()) {
         // Nothing waits for a pass that holds nothing: the bar takes it now.
         setValue(value);
         return;

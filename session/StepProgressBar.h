@@ -10,6 +10,8 @@
 // are the bar's value as the program set it, a step that waits for the next
 // pass of waiting events included.
 
+#include "PaintHold.h"
+
 #include <QProgressBar>
 
 class StepProgressBar : public QProgressBar {
@@ -37,13 +39,11 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    // Turns the bar's updates off until the next pass of waiting events, which
-    // hands the bar a waiting step and draws it. False when the bar's window
-    // holds all of its painting already.
-    bool holdPainting();
     void takeWaitingStep();
 
-    bool m_holding = false;
+    // The pass that ends the hold hands the bar a waiting step and draws it;
+    // a bar whose window holds all of its painting takes a step at once.
+    PaintHold m_paintHold{this, [this] { takeWaitingStep(); }};
     bool m_stepWaiting = false;
     int m_stepValue = 0;
 };

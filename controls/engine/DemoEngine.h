@@ -3,9 +3,9 @@
 // the whole engine contract without hardware, so operators can try Tessaly and
 // tests can drive it at instant speed.
 
+#include "AlgorithmDatabaseFile.h"
 #include "DataBuffer.h"
 #include "DataCapture.h"
-#include "AlgorithmDatabaseFile.h"
 #include "DeviceDatabase.h"
 #include "EngineState.h"
 #include "JobFile.h"
@@ -34,13 +34,13 @@ public:
 
     DemoEngine();
     ~DemoEngine() override;
+    DemoEngine(const DemoEngine&) = delete;
+    DemoEngine& operator=(const DemoEngine&) = delete;
 
     // Starts reading the algorithm database of the algorithm folder on
     // another thread, for LoadAlgorithmDatabase to take when it loads that
     // same file (the program loads it while its windows are being built).
     void ReadAlgorithmDatabaseAhead();
-    DemoEngine(const DemoEngine&) = delete;
-    DemoEngine& operator=(const DemoEngine&) = delete;
 
     void setNoticeSink(EngineNoticeSink* sink) override { m_sink = sink; }
     EngineNoticeSink* sink() const { return m_sink; }
