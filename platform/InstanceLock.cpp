@@ -35,9 +35,12 @@ bool InstanceLock::acquire()
         return false;
     }
     // The holder's pid, for anyone looking; the lock itself is what counts.
+    // Written over the previous holder's and then cut to length: the file
+    // keeps its block, where emptying it first would free the block and, on
+    // a disk mounted with discard, wait for the device at every start.
     const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) == 0)
-        (void)::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
+    if (::pwrite(fd, pid.constData(), size_t(pid.size()), 0) == pid.size())
+        (void)::ftruncate(fd, pid.size());
     m_fd = fd;
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo)
@@ -41,4 +43,18 @@ TEST(InstanceLock, IsRefusedWhileAnotherProcessHoldsIt)
     holder.waitForFinished();
     EXPECT_TRUE(QFile::exists(lock.path()));
     EXPECT_TRUE(lock.acquire());
+}
+
+TEST(InstanceLock, TheFileNamesTheHolderWhateverItHeldBefore)
+{
+    for (const QByteArray& before : {QByteArray(), QByteArray("123\n"), QByteArray(200, 'x')}) {
+        InstanceLock lock;
+        QFile file(lock.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(before);
+        file.close();
+        ASSERT_TRUE(lock.acquire());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray::number(qint64(::getpid())) + '\n') << before.size();
+    }
 }
