@@ -260,6 +260,11 @@ bool SessionLog::ensureOpen()
         m_watch.stop();
         return false;
     }
+    // The open may have made the file: that notice, and any other so far, is
+    // read now, so that the next look does not start the watch again for it.
+    // The look at the path below decides whether the file is still there.
+    if (m_watch.watching())
+        (void)m_watch.unchanged();
     // A symbolic link at the path leads to a file in a folder nobody
     // watches: each line then looks at the path itself.
     struct stat link { };
