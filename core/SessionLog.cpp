@@ -338,19 +338,21 @@ void SessionLog::rotate()
     // dated ahead of now stems from before the clock was set back: it counts
     // as older than any archive dated in the past, so the logs written since
     // (the previous run's among them) are kept until they are the oldest.
-    const QDateTime reference = now();
-    const QDateTime aheadFrom = reference.addSecs(kAheadSlackSeconds);
+    // Times in milliseconds since the epoch: a station that has filled every
+    // slot looks at each archive at every start, one stat apiece.
+    const qint64 aheadFrom = now().toMSecsSinceEpoch() + kAheadSlackSeconds * 1000;
+    const QByteArray folder = QFile::encodeName(m_folder) + '/';
     int slot = 0;
     bool found = false;
     bool foundAhead = false;
-    QDateTime foundTime;
+    qint64 foundTime = 0;
     for (int n = 0; n < kArchiveCount; ++n) {
-        const QFileInfo archive(m_folder + QLatin1Char('/') + archiveName(n));
-        if (!archive.exists()) {
+        struct stat archive { };
+        if (::stat((folder + QFile::encodeName(archiveName(n))).constData(), &archive) != 0) {
             slot = n;
             break;
         }
-        const QDateTime modified = archive.lastModified();
+        const qint64 modified = qint64(archive.st_mtim.tv_sec) * 1000 + archive.st_mtim.tv_nsec / 1000000;
         const bool ahead = modified > aheadFrom;
         if (!found || (ahead && !foundAhead) || (ahead == foundAhead && modified < foundTime)) {
             slot = n;
