@@ -73,14 +73,16 @@ int RunTessaly(ProgrammerEngine& engine, const QStringList& arguments, const Hos
     startup.tokens.ParseCommandLine(startup.rawCommandLine);
     startup.StartupJobFile = StartupJobFileFrom(startup.tokens);
 
+    // The splash comes first: the display shows it while the main window,
+    // hidden until its load has run, is built.
     frmSplash splash;
+    splash.ShowPainted();
+    QApplication::processEvents();
     frmMain main(engine, startup, &splash);
     main.setBufferViewer(controls.viewer);
     main.setManualHandler(controls.manualHandler);
     main.setSiteBoxFactory(controls.siteBoxes);
     main.setAutoHandler(controls.autoHandler);
-    splash.ShowPainted();
-    QApplication::processEvents();
     splash.ShowInitStep(1);
 
     readHandlerLabels(controls.handlerLabels);

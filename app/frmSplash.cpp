@@ -4,13 +4,10 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-
-#include <utility>
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -33,22 +30,6 @@ frmSplash::frmSplash(QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-
-    // Drawing the picture loads its fonts and takes a while; it is drawn on
-    // another thread while the main window is built, in the format of the
-    // picture it stands for, so that the first paint only copies it.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    const QImage::Format format = QPixmap(1, 1).toImage().format();
-    const QRect area = rect();
-    m_drawing = std::async(std::launch::async, [pixels, ratio, format, area] {
-        QImage picture(pixels, format);
-        picture.setDevicePixelRatio(ratio);
-        QPainter painter(&picture);
-        PaintProductPicture(painter, area);
-        painter.end();
-        return picture;
-    });
 }
 
 void frmSplash::ShowPainted()
@@ -78,11 +59,6 @@ void frmSplash::paintEvent(QPaintEvent*)
     // draw the picture once and copy it from then on.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (m_picture.size() != pixels && m_drawing.valid()) {
-        QImage drawn = m_drawing.get();
-        if (drawn.size() == pixels)
-            m_picture = QPixmap::fromImage(std::move(drawn));
-    }
     if (m_picture.size() != pixels) {
         m_picture = QPixmap(pixels);
         m_picture.setDevicePixelRatio(ratio);

@@ -1,12 +1,9 @@
 #pragma once
 // The splash window shown while the main window loads.
 
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
-
-#include <future>
 
 class QPainter;
 
@@ -34,6 +31,4 @@ protected:
 private:
     QPixmap m_picture;
     bool m_painted = false;
-    // The picture being drawn beside the rest of the start-up.
-    std::future<QImage> m_drawing;
 };

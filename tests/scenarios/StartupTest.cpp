@@ -270,7 +270,7 @@ TEST(Splash, ShowingPaintsTheWindowOnce)
     EXPECT_EQ(counter.paints, 1);
 }
 
-TEST(Splash, ThePictureDrawnAheadIsTheOneDrawnInPlace)
+TEST(Splash, ShowsTheProductPicture)
 {
     frmSplash splash;
     splash.lblStep->hide();
