@@ -28,7 +28,6 @@ int main(int argc, char* argv[])
 
     DemoEngine engine;
     engine.ApplicationPath(Paths::applicationFolder());
-    engine.ReadAlgorithmDatabaseAhead();
     // The engine shares its buffer under SharedBufferName; the viewer finds it by that name.
     vwBufViewer viewer([&engine](const QString& name) -> std::span<std::uint8_t> {
         if (name != engine.SharedBufferName())

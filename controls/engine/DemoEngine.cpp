@@ -145,33 +145,14 @@ QString DemoEngine::algorithmFolder() const
     return overridden.isEmpty() ? m_applicationPath : overridden;
 }
 
-void DemoEngine::ReadAlgorithmDatabaseAhead()
-{
-    const QString path = findCaseInsensitive(algorithmFolder(), QStringLiteral("corvanealg.db"));
-    if (path.isEmpty())
-        return;
-    m_databaseAhead.path = path;
-    m_databaseAhead.read.reset();
-    m_databaseAhead.reading = std::async(std::launch::async, readAlgorithmDatabase, path, kSchemaVersion);
-}
-
-AlgorithmDatabaseRead* DemoEngine::databaseReadAhead(const QString& path)
-{
-    if (path.isEmpty() || path != m_databaseAhead.path)
-        return nullptr;
-    if (m_databaseAhead.reading.valid())
-        m_databaseAhead.read = m_databaseAhead.reading.get();
-    return m_databaseAhead.read ? &*m_databaseAhead.read : nullptr;
-}
-
 int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
 {
     m_database.clear();
     selectDevice(nullptr);
     const QString path = findCaseInsensitive(algorithmFolder(), fileName);
-    AlgorithmDatabaseRead* ahead = databaseReadAhead(path);
-    AlgorithmDatabaseRead read = ahead ? std::move(*ahead) : readAlgorithmDatabase(path, kSchemaVersion);
-    m_databaseAhead = {};
+    const bool kept = !path.isEmpty() && path == m_databaseRead.path && m_databaseRead.read;
+    AlgorithmDatabaseRead read = kept ? std::move(*m_databaseRead.read) : readAlgorithmDatabase(path, kSchemaVersion);
+    m_databaseRead = {};
     // Everything is read now; the file is not needed while the engine runs.
     if (read.revision)
         m_dbRevision = *read.revision;
@@ -195,10 +176,13 @@ int DemoEngine::AlgorithmDbRevision()
     // The program logs the revision before it has the database loaded, as the
     // programmer knows the file it ships with; read it from the file then.
     if (m_loadResult != 0 && m_dbRevision == 0) {
+        // The whole file is read, for the load that follows to take.
         const QString path = findCaseInsensitive(algorithmFolder(), QStringLiteral("corvanealg.db"));
-        const AlgorithmDatabaseRead* ahead = databaseReadAhead(path);
-        const std::optional<int> revision =
-            ahead && ahead->revision ? ahead->revision : readAlgorithmDatabaseRevision(path);
+        if (!path.isEmpty() && (path != m_databaseRead.path || !m_databaseRead.read))
+            m_databaseRead = {path, readAlgorithmDatabase(path, kSchemaVersion)};
+        const std::optional<int> revision = m_databaseRead.read && m_databaseRead.read->revision
+            ? m_databaseRead.read->revision
+            : readAlgorithmDatabaseRevision(path);
         m_dbRevision = revision.value_or(m_dbRevision);
     }
     return m_dbRevision;

@@ -20,7 +20,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <future>
 #include <optional>
 #include <set>
 #include <utility>
@@ -36,11 +35,6 @@ public:
     ~DemoEngine() override;
     DemoEngine(const DemoEngine&) = delete;
     DemoEngine& operator=(const DemoEngine&) = delete;
-
-    // Starts reading the algorithm database of the algorithm folder on
-    // another thread, for LoadAlgorithmDatabase to take when it loads that
-    // same file (the program loads it while its windows are being built).
-    void ReadAlgorithmDatabaseAhead();
 
     void setNoticeSink(EngineNoticeSink* sink) override { m_sink = sink; }
     EngineNoticeSink* sink() const { return m_sink; }
@@ -507,15 +501,13 @@ private:
     quintptr m_ownerWindow = 0;
 
     DeviceDatabase m_database;
-    // The database being read ahead, and the file it is read from.
-    struct DatabaseAhead {
+    // The database read for its revision before the load, kept for the load
+    // of that same file, so that a start reads the file once.
+    struct DatabaseRead {
         QString path;
-        std::future<AlgorithmDatabaseRead> reading;
         std::optional<AlgorithmDatabaseRead> read;
     };
-    // The read-ahead of the file at path (waited for); nullptr when none.
-    AlgorithmDatabaseRead* databaseReadAhead(const QString& path);
-    DatabaseAhead m_databaseAhead;
+    DatabaseRead m_databaseRead;
     const DeviceInfo* m_device = nullptr;
     QStringList m_specialValues;
     QString m_lastChoice;

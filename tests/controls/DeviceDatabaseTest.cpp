@@ -105,18 +105,19 @@ TEST(DeviceDatabase, LoadResults)
 {
     const QString folder = TestEnvironment::tempRoot() + QStringLiteral("/algo");
     QDir().mkpath(folder);
-    // Each load also runs after the database was read ahead, with the same result.
+    // Each load also runs after the revision was asked for (which reads the
+    // file for the load to take), with the same result.
     auto loadFrom = [&](const QString& name) {
         qputenv("TESSALY_ALGO_DIR", QFile::encodeName(folder));
         int rc = -1;
-        for (const bool ahead : {false, true}) {
+        for (const bool revisionFirst : {false, true}) {
             DemoEngine engine;
-            if (ahead)
-                engine.ReadAlgorithmDatabaseAhead();
+            if (revisionFirst)
+                engine.AlgorithmDbRevision();
             const int loaded = engine.LoadAlgorithmDatabase(name);
             EXPECT_EQ(engine.InitStatus() != 0, loaded != 0);
-            if (ahead)
-                EXPECT_EQ(loaded, rc) << "read ahead";
+            if (revisionFirst)
+                EXPECT_EQ(loaded, rc) << "revision asked first";
             rc = loaded;
         }
         qputenv("TESSALY_ALGO_DIR", QFile::encodeName(TestEnvironment::algorithmFolder()));
@@ -157,21 +158,20 @@ TEST(DeviceDatabase, LoadResults)
     EXPECT_NE(unreadable, 0x71);
 }
 
-TEST(DeviceDatabase, ADatabaseReadAheadServesOnlyTheLoadOfThatFile)
+TEST(DeviceDatabase, TheFileReadForTheRevisionServesOnlyTheLoadOfThatFile)
 {
     DemoEngine shipped;
     ASSERT_EQ(shipped.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
 
     DemoEngine engine;
-    engine.ReadAlgorithmDatabaseAhead();
     EXPECT_EQ(engine.AlgorithmDbRevision(), shipped.AlgorithmDbRevision()) << "the revision before the load";
     ASSERT_EQ(engine.LoadAlgorithmDatabase(QStringLiteral("corvanealg.db")), 0);
     EXPECT_EQ(engine.deviceDatabase().devices().size(), shipped.deviceDatabase().devices().size());
     EXPECT_EQ(engine.AlgorithmDbRevision(), shipped.AlgorithmDbRevision());
 
-    // Read ahead from one folder, loaded from another: the other folder counts.
+    // Read for the revision in one folder, loaded from another: the other folder counts.
     DemoEngine moved;
-    moved.ReadAlgorithmDatabaseAhead();
+    EXPECT_EQ(moved.AlgorithmDbRevision(), shipped.AlgorithmDbRevision());
     const QString empty = TestEnvironment::tempRoot() + QStringLiteral("/empty");
     QDir().mkpath(empty);
     qputenv("TESSALY_ALGO_DIR", QFile::encodeName(empty));
