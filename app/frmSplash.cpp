@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPixmap>
+#include <QPaintEvent>
 #include <QScreen>
 
 frmSplash::frmSplash(QWidget* parent)
@@ -52,21 +52,14 @@ void frmSplash::ShowInitStep(int step)
     lblStep->repaint();
 }
 
-void frmSplash::paintEvent(QPaintEvent*)
+void frmSplash::paintEvent(QPaintEvent* event)
 {
     m_painted = true;
-    // The step label is see-through, so each step repaints the picture behind it:
-    // draw the picture once and copy it from then on.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (m_picture.size() != pixels) {
-        m_picture = QPixmap(pixels);
-        m_picture.setDevicePixelRatio(ratio);
-        QPainter picture(&m_picture);
-        PaintProductPicture(picture, rect());
-    }
+    // Drawn straight into the window, only where it is asked for: a step
+    // repaints the see-through label's strip, where the picture has only its sky.
     QPainter p(this);
-    p.drawPixmap(0, 0, m_picture);
+    p.setClipRegion(event->region());
+    PaintProductPicture(p, rect());
 }
 
 void PaintProductPicture(QPainter& p, const QRect& area)
@@ -81,31 +74,41 @@ void PaintProductPicture(QPainter& p, const QRect& area)
     sky.setColorAt(1, QColor(0x0b, 0x17, 0x26));
     p.fillRect(QRect(0, 0, width, height), sky);
 
+    // What lies outside the painter's clip is not drawn at all (the texts
+    // would be laid out for nothing).
+    const auto needed = [&p](const QRectF& r) { return !p.hasClipping() || p.clipBoundingRect().intersects(r); };
+
     // A chip in a socket.
     const QRectF chip(width * 0.08, height * 0.22, width * 0.22, height * 0.36);
-    p.setPen(QPen(QColor(0x9f, 0xb4, 0xc8), 2));
-    for (int i = 0; i < 7; ++i) {
-        const double y = chip.top() + 10 + i * (chip.height() - 20) / 6.0;
-        p.drawLine(QPointF(chip.left() - 10, y), QPointF(chip.left(), y));
-        p.drawLine(QPointF(chip.right(), y), QPointF(chip.right() + 10, y));
+    if (needed(chip.adjusted(-12, -2, 12, 2))) {
+        p.setPen(QPen(QColor(0x9f, 0xb4, 0xc8), 2));
+        for (int i = 0; i < 7; ++i) {
+            const double y = chip.top() + 10 + i * (chip.height() - 20) / 6.0;
+            p.drawLine(QPointF(chip.left() - 10, y), QPointF(chip.left(), y));
+            p.drawLine(QPointF(chip.right(), y), QPointF(chip.right() + 10, y));
+        }
+        p.setBrush(QColor(0x22, 0x26, 0x2b));
+        p.drawRoundedRect(chip, 4, 4);
     }
-    p.setBrush(QColor(0x22, 0x26, 0x2b));
-    p.drawRoundedRect(chip, 4, 4);
 
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(height / 6);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(width * 0.38, height * 0.18, width * 0.6, height * 0.25), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Tessaly"));
-    QFont sub(QStringLiteral("Arial"));
-    sub.setPixelSize(height / 18);
-    p.setFont(sub);
-    p.setPen(QColor(0xb8, 0xc7, 0xd6));
-    // Wrapped, so the line fits whatever the fonts of the machine measure.
-    p.drawText(QRectF(width * 0.38, height * 0.43, width * 0.58, height * 0.25),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Device programming for the production floor"));
+    const QRectF titleArea(width * 0.38, height * 0.18, width * 0.6, height * 0.25);
+    if (needed(titleArea)) {
+        QFont title(QStringLiteral("Arial"));
+        title.setPixelSize(height / 6);
+        title.setBold(true);
+        p.setFont(title);
+        p.setPen(Qt::white);
+        p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessaly"));
+    }
+    const QRectF subtitleArea(width * 0.38, height * 0.43, width * 0.58, height * 0.25);
+    if (needed(subtitleArea)) {
+        QFont sub(QStringLiteral("Arial"));
+        sub.setPixelSize(height / 18);
+        p.setFont(sub);
+        p.setPen(QColor(0xb8, 0xc7, 0xd6));
+        // Wrapped, so the line fits whatever the fonts of the machine measure.
+        p.drawText(subtitleArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   QStringLiteral("Device programming for the production floor"));
+    }
     p.restore();
 }

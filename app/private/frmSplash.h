@@ -2,7 +2,6 @@
 // The splash window shown while the main window loads.
 
 #include <QLabel>
-#include <QPixmap>
 #include <QWidget>
 
 class QPainter;
@@ -29,6 +28,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
     bool m_painted = false;
 };

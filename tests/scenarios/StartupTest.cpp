@@ -270,19 +270,28 @@ TEST(Splash, ShowingPaintsTheWindowOnce)
     EXPECT_EQ(counter.paints, 1);
 }
 
-TEST(Splash, ShowsTheProductPicture)
+TEST(Splash, ShowsTheProductPictureAlsoWhereAStepRepaintsIt)
 {
     frmSplash splash;
+    const QRect strip = splash.lblStep->geometry();
     splash.lblStep->hide();
     const qreal ratio = splash.devicePixelRatioF();
-    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPixmap direct(splash.size() * ratio);
     direct.setDevicePixelRatio(ratio);
     {
         QPainter painter(&direct);
         PaintProductPicture(painter, splash.rect());
     }
-    EXPECT_EQ(shown, direct.toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage expected = direct.toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(splash.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+
+    // A step repaints the label's strip alone: there the picture is the same.
+    QImage repainted(splash.size() * ratio, QImage::Format_RGB32);
+    repainted.setDevicePixelRatio(ratio);
+    repainted.fill(Qt::magenta);
+    splash.render(&repainted, strip.topLeft(), QRegion(strip), QWidget::DrawWindowBackground);
+    const QRect pixels(strip.topLeft() * ratio, strip.size() * ratio);
+    EXPECT_EQ(repainted.copy(pixels), expected.copy(pixels));
 }
 
 TEST(Notices, ValueNoticesLandInTheSettingsAndQueriesAnswerFromThem)
