@@ -25,6 +25,38 @@ QString columnText(sqlite3_stmt* stmt, int column)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// The rows of a table about devices (device_id first), read alongside the
+// devices in the order of their ids: one pass over each table rather than a
+// query per device.
+class DeviceRows {
+public:
+    DeviceRows(sqlite3* db, const char* sql)
+        : m_stmt(prepare(db, sql))
+    {
+        next();
+    }
+    explicit operator bool() const { return bool(m_stmt); }
+
+    // Calls row with each row of the device id, in the table's order; rows of
+    // ids before it (of no device) are passed over.
+    template <typename Row>
+    void forDevice(sqlite3_int64 id, const Row& row)
+    {
+        while (m_hasRow && sqlite3_column_int64(m_stmt.get(), 0) < id)
+            next();
+        while (m_hasRow && sqlite3_column_int64(m_stmt.get(), 0) == id) {
+            row(m_stmt.get());
+            next();
+        }
+    }
+
+private:
+    void next() { m_hasRow = m_stmt && sqlite3_step(m_stmt.get()) == SQLITE_ROW; }
+
+    Statement m_stmt;
+    bool m_hasRow = false;
+};
+
 // One setter per families column, so that overrides use the same names.
 using Setter = std::function<void(DeviceInfo&, int)>;
 
@@ -105,11 +137,12 @@ bool DeviceDatabase::load(sqlite3* db, QString* error)
     Statement devices = prepare(db,
                                 "SELECT id, name, maker, package, family, size_bytes, width_bits, chip_id, pin_count "
                                 "FROM devices ORDER BY id");
-    Statement overrides = prepare(db, "SELECT key, value FROM device_overrides WHERE device_id = ?1");
-    Statement security = prepare(db, "SELECT name FROM security_options WHERE device_id = ?1 ORDER BY n");
-    Statement entries = prepare(db, "SELECT name FROM execute_entries WHERE device_id = ?1 ORDER BY n");
-    Statement specials = prepare(db, "SELECT name, value FROM special_settings WHERE device_id = ?1 ORDER BY idx");
-    Statement values = prepare(db, "SELECT key, value FROM device_values WHERE device_id = ?1");
+    // Each device's rows in the order of each table's key.
+    DeviceRows overrides(db, "SELECT device_id, key, value FROM device_overrides ORDER BY device_id, key");
+    DeviceRows security(db, "SELECT device_id, name FROM security_options ORDER BY device_id, n");
+    DeviceRows entries(db, "SELECT device_id, name FROM execute_entries ORDER BY device_id, n");
+    DeviceRows specials(db, "SELECT device_id, name, value FROM special_settings ORDER BY device_id, idx");
+    DeviceRows values(db, "SELECT device_id, key, value FROM device_values ORDER BY device_id, key");
     if (!devices || !overrides || !security || !entries || !specials || !values)
         return fail("devices");
 
@@ -131,23 +164,17 @@ bool DeviceDatabase::load(sqlite3* db, QString* error)
         for (const auto& [setter, value] : *family)
             (*setter)(d, value);
 
-        auto forEachRow = [id](Statement& stmt, const std::function<void(sqlite3_stmt*)>& row) {
-            sqlite3_reset(stmt.get());
-            sqlite3_bind_int64(stmt.get(), 1, id);
-            while (sqlite3_step(stmt.get()) == SQLITE_ROW)
-                row(stmt.get());
-        };
-        forEachRow(overrides, [&](sqlite3_stmt* s) {
-            if (const auto setter = setters.constFind(columnText(s, 0)); setter != setters.constEnd())
-                (*setter)(d, columnText(s, 1).toInt());
+        overrides.forDevice(id, [&](sqlite3_stmt* s) {
+            if (const auto setter = setters.constFind(columnText(s, 1)); setter != setters.constEnd())
+                (*setter)(d, columnText(s, 2).toInt());
         });
-        forEachRow(security, [&](sqlite3_stmt* s) { d.securityOptions << columnText(s, 0); });
-        forEachRow(entries, [&](sqlite3_stmt* s) { d.executeEntries << columnText(s, 0); });
-        forEachRow(specials, [&](sqlite3_stmt* s) {
-            d.specialSettingNames << columnText(s, 0);
-            d.specialSettingValues << columnText(s, 1);
+        security.forDevice(id, [&](sqlite3_stmt* s) { d.securityOptions << columnText(s, 1); });
+        entries.forDevice(id, [&](sqlite3_stmt* s) { d.executeEntries << columnText(s, 1); });
+        specials.forDevice(id, [&](sqlite3_stmt* s) {
+            d.specialSettingNames << columnText(s, 1);
+            d.specialSettingValues << columnText(s, 2);
         });
-        forEachRow(values, [&](sqlite3_stmt* s) { d.values.insert(columnText(s, 0), columnText(s, 1)); });
+        values.forDevice(id, [&](sqlite3_stmt* s) { d.values.insert(columnText(s, 1), columnText(s, 2)); });
         m_devices.push_back(std::move(d));
     }
     return !m_devices.empty() || fail("no devices");
