@@ -150,8 +150,8 @@ int DemoEngine::LoadAlgorithmDatabase(const QString& fileName)
     m_database.clear();
     selectDevice(nullptr);
     const QString path = findCaseInsensitive(algorithmFolder(), fileName);
-    const bool kept = !path.isEmpty() && path == m_databaseRead.path && m_databaseRead.read;
-    AlgorithmDatabaseRead read = kept ? std::move(*m_databaseRead.read) : readAlgorithmDatabase(path, kSchemaVersion);
+    const bool kept = !path.isEmpty() && path == m_databaseRead.path;
+    AlgorithmDatabaseRead read = kept ? std::move(m_databaseRead.read) : readAlgorithmDatabase(path, kSchemaVersion);
     m_databaseRead = {};
     // Everything is read now; the file is not needed while the engine runs.
     if (read.revision)
@@ -178,10 +178,10 @@ int DemoEngine::AlgorithmDbRevision()
     if (m_loadResult != 0 && m_dbRevision == 0) {
         // The whole file is read, for the load that follows to take.
         const QString path = findCaseInsensitive(algorithmFolder(), QStringLiteral("corvanealg.db"));
-        if (!path.isEmpty() && (path != m_databaseRead.path || !m_databaseRead.read))
+        if (!path.isEmpty() && path != m_databaseRead.path)
             m_databaseRead = {path, readAlgorithmDatabase(path, kSchemaVersion)};
-        const std::optional<int> revision = m_databaseRead.read && m_databaseRead.read->revision
-            ? m_databaseRead.read->revision
+        const std::optional<int> revision = !path.isEmpty() && m_databaseRead.read.revision
+            ? m_databaseRead.read.revision
             : readAlgorithmDatabaseRevision(path);
         m_dbRevision = revision.value_or(m_dbRevision);
     }

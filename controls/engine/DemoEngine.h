@@ -502,10 +502,10 @@ private:
 
     DeviceDatabase m_database;
     // The database read for its revision before the load, kept for the load
-    // of that same file, so that a start reads the file once.
+    // of that same file, so that a start reads the file once (no path: none).
     struct DatabaseRead {
         QString path;
-        std::optional<AlgorithmDatabaseRead> read;
+        AlgorithmDatabaseRead read;
     };
     DatabaseRead m_databaseRead;
     const DeviceInfo* m_device = nullptr;

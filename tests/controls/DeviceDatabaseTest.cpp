@@ -116,8 +116,9 @@ TEST(DeviceDatabase, LoadResults)
                 engine.AlgorithmDbRevision();
             const int loaded = engine.LoadAlgorithmDatabase(name);
             EXPECT_EQ(engine.InitStatus() != 0, loaded != 0);
-            if (revisionFirst)
+            if (revisionFirst) {
                 EXPECT_EQ(loaded, rc) << "revision asked first";
+            }
             rc = loaded;
         }
         qputenv("TESSALY_ALGO_DIR", QFile::encodeName(TestEnvironment::algorithmFolder()));
