@@ -20,7 +20,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <set>
 #include <utility>
 
