@@ -12,7 +12,10 @@
 // i) and their spread, for the time that passed and for the processor time,
 // which the disk and other work on the machine change least, and the system's
 // part of the processor time of each side (the system calls: the session log,
-// the chip files).
+// the chip files). Each side's times come from one look at the clocks at
+// either end of each of its turns, one system call a look; what a look costs
+// falls partly on the turn before it and partly on the turn after, so the
+// thousand looks of a round weigh on both sides alike.
 
 #include "ClosingRunner.h"
 #include "DemoEngine.h"
@@ -40,6 +43,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -108,11 +112,30 @@ void addSample(double& mean, int& count, double seconds)
     ++count;
 }
 
-double systemSecondsNow()
+// The time that passed, the processor time used by the process (user and
+// system, which add up to its exact run time) and the system's part of it.
+struct ClockReading {
+    qint64 wallNs = 0;
+    double cpu = 0;
+    double system = 0;
+
+    static ClockReading now()
+    {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        timespec wall{};
+        ::clock_gettime(CLOCK_MONOTONIC, &wall);
+        const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+        return {qint64(wall.tv_sec) * 1000000000 + wall.tv_nsec, seconds(usage.ru_utime) + seconds(usage.ru_stime),
+                seconds(usage.ru_stime)};
+    }
+};
+
+// Adds the time from start to end to seconds and its system part to system.
+void addTurn(const ClockReading& start, const ClockReading& end, Seconds& seconds, double& system)
 {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6;
+    seconds += Seconds{double(end.wallNs - start.wallNs) / 1e9, end.cpu - start.cpu};
+    system += end.system - start.system;
 }
 
 double median(std::vector<double> values)
@@ -151,13 +174,12 @@ public:
     }
 
     // The devices [from, to) of a round, whose first device starts the
-    // engine's run and whose last concludes it; their time is added to
-    // seconds. False when the engine failed one.
-    bool devices(int from, int to, Seconds& seconds)
+    // engine's run and whose last concludes it. False when the engine failed
+    // one.
+    bool devices(int from, int to)
     {
         DemoEngine& engine = m_program.engine;
         bool passed = true;
-        const Stopwatch watch;
         if (from == 0)
             engine.ResetRunState();
         for (int d = from; d < to; ++d) {
@@ -169,7 +191,6 @@ public:
         }
         if (to == kDevices)
             engine.ConcludeRun();
-        seconds += watch.elapsed();
         return passed;
     }
 
@@ -189,10 +210,11 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
         auto engineDevices = [&](int from, int to) {
             if (!runsSide("engine"))
                 return;
-            const double system = systemSecondsNow();
-            if (!alone.devices(from, to, engine))
+            const ClockReading start = ClockReading::now();
+            const bool passed = alone.devices(from, to);
+            addTurn(start, ClockReading::now(), engine, engineSystem);
+            if (!passed)
                 state.SkipWithError("the engine failed a device");
-            engineSystem += systemSecondsNow() - system;
         };
         // The engine calls alone take their turns while the program run asks
         // for the next device; the last device and the end of their run follow it.
@@ -203,12 +225,12 @@ void BM_ProgramRunOfThousandDevices(benchmark::State& state)
                 ++next;
             }
         };
-        const double system = systemSecondsNow();
-        const Stopwatch watch;
+        const ClockReading start = ClockReading::now();
         if (runsSide("program"))
             p.main->frmP->btnAction->click();
-        const Seconds total = watch.elapsed();
-        const double systemTotal = systemSecondsNow() - system;
+        Seconds total;
+        double systemTotal = 0;
+        addTurn(start, ClockReading::now(), total, systemTotal);
         g_betweenDevices = nullptr;
         const Seconds round{total.wall - engine.wall, total.cpu - engine.cpu};
         g_runSystem.push_back(systemTotal - engineSystem);
