@@ -445,7 +445,7 @@ void DemoEngine::selectDevice(const DeviceInfo* device)
     // operator put a wrong one there on purpose.
     VirtualChip chip;
     const QString file = SocketStore::fileOf(m_socket);
-    const bool found = SocketStore::load(file, chip);
+    const bool found = SocketStore::loadHeader(file, chip);
     if (!found ||
         (chip.device.compare(device->name, Qt::CaseInsensitive) != 0 && chip.fault != ChipFault::WrongDevice &&
          chip.fault != ChipFault::Missing))
@@ -1080,10 +1080,10 @@ void DemoEngine::putChipInSocket(const QString& deviceName, ChipFault fault)
     }
     if (fault != ChipFault::Missing && device) {
         chip.device = device->name;
-        chip.data.assign(static_cast<std::size_t>(qMax<qint64>(0, device->size)),
-                         static_cast<std::uint8_t>(device->blankValue));
+        SocketStore::saveBlank(chipSlotKey(), chip, device->size, static_cast<std::uint8_t>(device->blankValue));
+    } else {
+        SocketStore::save(chipSlotKey(), chip);
     }
-    SocketStore::save(chipSlotKey(), chip);
     m_chipLoaded = false;
     status(fault == ChipFault::None
                ? QStringLiteral("A new blank %1 is in socket %2").arg(chip.device).arg(m_socket)

@@ -225,11 +225,10 @@ DataCaptureScope::DataCaptureScope(DemoEngine& engine, int code, bool executeEnt
     if (m_newDevice) {
         VirtualChip chip;
         const QString slot = engine.chipSlotKey();
-        if (!SocketStore::load(slot, chip) || chip.fault == ChipFault::None) {
+        if (!SocketStore::loadHeader(slot, chip) || chip.fault == ChipFault::None) {
             VirtualChip fresh;
             fresh.device = device.name;
-            fresh.data.assign(std::size_t(qMax<qint64>(0, device.size)), std::uint8_t(device.blankValue));
-            SocketStore::save(slot, fresh);
+            SocketStore::saveBlank(slot, fresh, device.size, std::uint8_t(device.blankValue));
             engine.m_chipLoaded = false;
         }
     }

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -59,19 +60,23 @@ QString SocketStore::fileOf(int socket, int position, int bank)
     return folder() + QStringLiteral("/socket%1-p%2-b%3.chip").arg(socket).arg(position).arg(bank);
 }
 
-bool SocketStore::load(const QString& path, VirtualChip& chip)
+namespace {
+
+// Opens a chip file and reads its header into chip, leaving the file at the
+// start of the contents; the size of the contents, or -1 when it is no chip
+// file (then chip is left empty).
+qint64 readHeader(QFile& file, VirtualChip& chip)
 {
     chip = VirtualChip();
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // The header is short; the contents are read straight into the chip.
+        return -1;
+    // The header is short; the contents follow it.
     const QByteArray head = file.peek(4096);
     if (!head.startsWith(kMagic.toByteArray()))
-        return false;
+        return -1;
     const int end = head.indexOf("\n\n");
     if (end < 0)
-        return false;
+        return -1;
     qint64 size = -1;
     for (const QByteArray& line : head.mid(kMagic.size(), end - kMagic.size()).split('\n')) {
         const int eq = line.indexOf('=');
@@ -97,8 +102,52 @@ bool SocketStore::load(const QString& path, VirtualChip& chip)
     const qint64 dataStart = end + 2;
     if (size < 0 || size != file.size() - dataStart || !file.seek(dataStart)) {
         chip = VirtualChip();
-        return false;
+        return -1;
     }
+    return size;
+}
+
+QByteArray headerOf(const VirtualChip& chip, qint64 size)
+{
+    QByteArray header = kMagic.toByteArray();
+    header += "device=" + chip.device.toUtf8() + '\n';
+    header += "fault=" + chipFaultName(chip.fault).toLatin1() + '\n';
+    header += "secured=" + QByteArray(chip.secured ? "1" : "0") + '\n';
+    header += "security-option=" + QByteArray::number(chip.securityOption) + '\n';
+    header += "encrypted=" + QByteArray(chip.encrypted ? "1" : "0") + '\n';
+    header += "program-cycles=" + QByteArray::number(chip.programCycles) + '\n';
+    header += "size=" + QByteArray::number(size) + "\n\n";
+    return header;
+}
+
+// Writes a chip beside its file and renames it over it, so a crash never
+// leaves half a chip. Unlike a job file it is not forced to the disk first:
+// that would cost a disk flush for every programmed device. writeContents
+// writes the chip's memory after the header.
+bool replaceChipFile(const QString& path, const QByteArray& header,
+                     const std::function<bool(QFileDevice&)>& writeContents)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return false;
+    if (file.write(header) != header.size() || !writeContents(file) || !file.flush())
+        return false; // the temporary file removes itself
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false); // it is the chip's file now
+    return true;
+}
+
+} // namespace
+
+bool SocketStore::load(const QString& path, VirtualChip& chip)
+{
+    QFile file(path);
+    const qint64 size = readHeader(file, chip);
+    if (size < 0)
+        return false;
+    // The contents are read straight into the chip.
     chip.data.resize(static_cast<std::size_t>(size));
     if (file.read(reinterpret_cast<char*>(chip.data.data()), size) != size) {
         chip = VirtualChip();
@@ -107,29 +156,31 @@ bool SocketStore::load(const QString& path, VirtualChip& chip)
     return true;
 }
 
+bool SocketStore::loadHeader(const QString& path, VirtualChip& chip)
+{
+    QFile file(path);
+    return readHeader(file, chip) >= 0;
+}
+
 bool SocketStore::save(const QString& path, const VirtualChip& chip)
 {
-    // The chip is written beside its file and renamed over it, so a crash
-    // never leaves half a chip. Unlike a job file it is not forced to the disk
-    // first: that would cost a disk flush for every programmed device.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return false;
-    QByteArray header = kMagic.toByteArray();
-    header += "device=" + chip.device.toUtf8() + '\n';
-    header += "fault=" + chipFaultName(chip.fault).toLatin1() + '\n';
-    header += "secured=" + QByteArray(chip.secured ? "1" : "0") + '\n';
-    header += "security-option=" + QByteArray::number(chip.securityOption) + '\n';
-    header += "encrypted=" + QByteArray(chip.encrypted ? "1" : "0") + '\n';
-    header += "program-cycles=" + QByteArray::number(chip.programCycles) + '\n';
-    header += "size=" + QByteArray::number(static_cast<qint64>(chip.data.size())) + "\n\n";
     const qint64 size = static_cast<qint64>(chip.data.size());
-    if (file.write(header) != header.size() ||
-        file.write(reinterpret_cast<const char*>(chip.data.data()), size) != size || !file.flush())
-        return false; // the temporary file removes itself
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    file.setAutoRemove(false); // it is the chip's file now
-    return true;
+    return replaceChipFile(path, headerOf(chip, size), [&](QFileDevice& file) {
+        return file.write(reinterpret_cast<const char*>(chip.data.data()), size) == size;
+    });
+}
+
+bool SocketStore::saveBlank(const QString& path, const VirtualChip& chip, qint64 size, std::uint8_t blankValue)
+{
+    size = qMax<qint64>(0, size);
+    return replaceChipFile(path, headerOf(chip, size), [&](QFileDevice& file) {
+        const QByteArray piece(int(qMin<qint64>(size, 1 << 16)), char(blankValue));
+        for (qint64 left = size; left > 0;) {
+            const qint64 n = qMin<qint64>(left, piece.size());
+            if (file.write(piece.constData(), n) != n)
+                return false;
+            left -= n;
+        }
+        return true;
+    });
 }

@@ -48,5 +48,12 @@ public:
     // Reads a chip; false when there is no file yet or it is not a chip file
     // (then chip is left empty).
     static bool load(const QString& file, VirtualChip& chip);
+    // Reads what a chip is (device, fault, security, cycles) without its
+    // memory, which stays empty: a look at a chip of a large device costs
+    // no read and no copy of its contents. False as for load().
+    static bool loadHeader(const QString& file, VirtualChip& chip);
     static bool save(const QString& file, const VirtualChip& chip);
+    // Saves chip with a memory of size bytes of blankValue, without holding
+    // that memory; the chip's own memory is not looked at.
+    static bool saveBlank(const QString& file, const VirtualChip& chip, qint64 size, std::uint8_t blankValue);
 };

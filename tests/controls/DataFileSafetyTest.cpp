@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -411,4 +412,48 @@ TEST(ChipStore, ASaveReplacesTheChipInOneStepAndLeavesNothingBeside)
     ASSERT_TRUE(SocketStore::load(path, read));
     EXPECT_EQ(read.data, second.data);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+}
+
+// A blank chip written in pieces is the file a saved blank chip is, and a look
+// at what a chip is reads its header alone, with the same verdict as a load.
+TEST(ChipStore, ABlankChipIsTheFileOfASavedOneAndItsHeaderReadsAlone)
+{
+    const QString folder = temp(QStringLiteral("blank-chips"));
+    QDir(folder).removeRecursively();
+    VirtualChip chip;
+    chip.device = QStringLiteral("W25Q128JV");
+    chip.fault = ChipFault::WornOut;
+    chip.programCycles = 7;
+    // Not a whole number of the pieces a blank chip is written in.
+    constexpr qint64 kSize = 200001;
+    const QString blank = folder + QStringLiteral("/blank.chip");
+    const QString saved = folder + QStringLiteral("/saved.chip");
+    ASSERT_TRUE(SocketStore::saveBlank(blank, chip, kSize, 0xFF));
+    VirtualChip full = chip;
+    full.data.assign(std::size_t(kSize), 0xFF);
+    ASSERT_TRUE(SocketStore::save(saved, full));
+    QFile a(blank), b(saved);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+
+    VirtualChip header;
+    ASSERT_TRUE(SocketStore::loadHeader(blank, header));
+    EXPECT_EQ(header.device, chip.device);
+    EXPECT_EQ(header.fault, ChipFault::WornOut);
+    EXPECT_EQ(header.programCycles, 7u);
+    EXPECT_TRUE(header.data.empty());
+
+    // A chip file cut short, and a file that is no chip, are none to either.
+    ASSERT_TRUE(QFile::resize(blank, QFileInfo(blank).size() - 1));
+    QFile other(folder + QStringLiteral("/other.chip"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("device=W25Q128JV\n\n");
+    other.close();
+    for (const QString& path : {blank, other.fileName(), folder + QStringLiteral("/missing.chip")}) {
+        VirtualChip read;
+        EXPECT_FALSE(SocketStore::loadHeader(path, read)) << qPrintable(path);
+        EXPECT_TRUE(read.device.isEmpty()) << qPrintable(path);
+        EXPECT_FALSE(SocketStore::load(path, read)) << qPrintable(path);
+    }
 }

@@ -324,9 +324,10 @@ TEST_F(Serialization, VerifySerialNumberFailsADeviceWhoseChipDoesNotHoldItsNumbe
         const QString last = logLines(logFile).value(logLines(logFile).size() - 1);
         EXPECT_TRUE(last.endsWith(c.result ? "  1000  AT28C256  FAILED" : "  1000  AT28C256  PASSED"))
             << last.toStdString();
-        if (c.result)
+        if (c.result) {
             EXPECT_EQ(f.engine->ErrorText(c.result),
                       "Serial number verify failed at address 002AAA: wrote 1000, device holds 1100.");
+        }
     }
 
     // A number that does not reach the chip (outside the range) fails too.
