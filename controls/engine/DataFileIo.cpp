@@ -54,6 +54,7 @@ mode_t currentUmask()
 } // namespace
 
 void (*DataFileTesting::afterOpen)(const QString& path) = nullptr;
+void (*DataFileTesting::beforeSecondPass)(const QString& path) = nullptr;
 
 OpenedFile::~OpenedFile()
 {

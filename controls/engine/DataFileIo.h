@@ -24,6 +24,7 @@ public:
 
     Result open(const QString& path, QString& error);
     qint64 size() const { return m_stat.st_size; }
+    QString path() const { return m_path; }
     int fd() const { return m_fd; }
     // A name under which libraries that open files by name reach this very file.
     QByteArray procPath() const;
@@ -65,8 +66,10 @@ private:
     QByteArray m_temp;
 };
 
-// Called by FileFormats::read between opening a file and reading it, when
+// Called by FileFormats::read between opening a file and reading it, and by
+// FileImage::place before the second pass of a file read in two passes, when
 // set: tests change or remove the file there.
 namespace DataFileTesting {
 extern void (*afterOpen)(const QString& path);
-}
+extern void (*beforeSecondPass)(const QString& path);
+} // namespace DataFileTesting

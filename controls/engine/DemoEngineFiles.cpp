@@ -260,7 +260,8 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
     FileImage image;
     QString error;
     FileFormats::Fault fault = FileFormats::Fault::None;
-    if (!FileFormats::read(path, fileType, m_intelWordAddress, image, error, &fault, fileSizeLimit(fileType))) {
+    // Large record files are read in two passes: no copy of their image beside the buffer.
+    if (!FileFormats::read(path, fileType, m_intelWordAddress, image, error, &fault, fileSizeLimit(fileType), true)) {
         switch (fault) {
         case FileFormats::Fault::NotFound:
             return setError(EngineError::FileNotFound, QStringLiteral("The data file %1 was not found.").arg(path));
@@ -334,15 +335,14 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
 
     quint64 skipped = 0, taken = 0;
     quint64 outsideLow = ~quint64(0), outsideHigh = 0;
-    for (const FileSegment& segment : image.segments) {
-        const quint64 segLast = segment.address + segment.bytes.size() - 1;
-        const quint64 first = std::max<quint64>(segment.address, from);
-        const quint64 end = std::min<quint64>(segLast, last);
+    for (const AddressRange& range : image.ranges()) {
+        const quint64 first = std::max<quint64>(range.start, from);
+        const quint64 end = std::min<quint64>(range.end - 1, last);
         if (first > end) {
-            skipped += segment.bytes.size();
+            skipped += range.end - range.start;
             continue;
         }
-        skipped += segment.bytes.size() - (end - first + 1);
+        skipped += range.end - range.start - (end - first + 1);
         const quint64 destFirst = first - from + to;
         const quint64 destLast = end - from + to;
         if (destLast >= size) {
@@ -366,16 +366,27 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
     // Only now, with the whole file accepted, does the buffer change.
     if (clearLoad)
         m_buffer.clear();
-    for (const FileSegment& segment : image.segments) {
-        const quint64 segLast = segment.address + segment.bytes.size() - 1;
-        const quint64 first = std::max<quint64>(segment.address, from);
-        const quint64 end = std::min<quint64>(segLast, last);
-        if (first > end)
-            continue;
-        const quint64 dest = first - from + to;
-        const std::size_t count = static_cast<std::size_t>(end - first + 1);
-        m_buffer.write(static_cast<std::size_t>(dest), segment.bytes.data() + (first - segment.address), count);
-        m_buffer.markLoaded(static_cast<std::size_t>(dest), count);
+    const bool placed = image.place(
+        [&](quint64 address, const std::uint8_t* bytes, std::size_t count) {
+            const quint64 first = std::max<quint64>(address, from);
+            const quint64 end = std::min<quint64>(address + count - 1, last);
+            if (first > end)
+                return;
+            const quint64 dest = first - from + to;
+            const std::size_t n = static_cast<std::size_t>(end - first + 1);
+            m_buffer.write(static_cast<std::size_t>(dest), bytes + (first - address), n);
+            m_buffer.markLoaded(static_cast<std::size_t>(dest), n);
+        },
+        error);
+    if (!placed) {
+        // The second pass of a file that changed in between wrote part of it:
+        // that part goes, as no load took place.
+        m_buffer.clear();
+        m_buffer.setHasData(false);
+        m_currentFileType = 0;
+        if (m_sink)
+            m_sink->BufferCleared();
+        return setError(EngineError::FileUnreadable, QStringLiteral("%1 The buffer was cleared.").arg(error));
     }
     m_buffer.setHasData(true);
     m_lastLoadedBytes = taken;

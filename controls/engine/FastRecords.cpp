@@ -1,5 +1,6 @@
 #include "FastRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -85,16 +86,16 @@ Outcome forEachLine(const OpenedFile& file, OnLine&& onLine)
     }
 }
 
-} // namespace
-
-namespace FastRecords {
-
-Outcome readIntel(const OpenedFile& file, std::vector<FileSegment>& out)
+// Hands the bytes of each data record of a well-formed Intel HEX file (byte
+// addresses) to onData(address, bytes, count), in file order; onData answers
+// false to stop the walk as Unsure.
+template <typename OnData>
+Outcome walkIntel(const OpenedFile& file, OnData&& onData)
 {
     bool linear = true; // extended linear (04) or segment (02) addresses
     quint64 base = 0;
     std::uint8_t bytes[kLongestLine / 2];
-    const Outcome outcome = forEachLine(file, [&](const char* line, std::size_t length) {
+    return forEachLine(file, [&](const char* line, std::size_t length) {
         if (length == 0)
             return Step::Next;
         // ':' count(1) address(2) type(1) data(count) checksum(1)
@@ -117,8 +118,7 @@ Outcome readIntel(const OpenedFile& file, std::vector<FileSegment>& out)
             const quint64 address = base + offset;
             if (address + count > (quint64(1) << 32))
                 return Step::Unsure;
-            FileFormats::appendData(out, address, bytes + 4, count);
-            return Step::Next;
+            return onData(address, bytes + 4, count) ? Step::Next : Step::Unsure;
         }
         case 0x01: return count == 0 ? Step::Done : Step::Unsure;
         case 0x02:
@@ -138,19 +138,15 @@ Outcome readIntel(const OpenedFile& file, std::vector<FileSegment>& out)
         default: return Step::Unsure;
         }
     });
-    // A file without data is libsrecord's to judge.
-    if (outcome == Outcome::Unsure || out.empty()) {
-        out.clear();
-        return Outcome::Unsure;
-    }
-    return outcome;
 }
 
-Outcome readMotorola(const OpenedFile& file, std::vector<FileSegment>& out)
+// As walkIntel, for a well-formed Motorola S-record file.
+template <typename OnData>
+Outcome walkMotorola(const OpenedFile& file, OnData&& onData)
 {
     quint64 dataRecords = 0;
     std::uint8_t bytes[kLongestLine / 2];
-    const Outcome outcome = forEachLine(file, [&](const char* line, std::size_t length) {
+    return forEachLine(file, [&](const char* line, std::size_t length) {
         if (length == 0)
             return Step::Next;
         // 'S' type count(1) address(2-4) data checksum(1)
@@ -179,9 +175,8 @@ Outcome readMotorola(const OpenedFile& file, std::vector<FileSegment>& out)
             const std::size_t dataBytes = count - addressBytes - 1;
             if (address + dataBytes > (quint64(1) << 32))
                 return Step::Unsure;
-            FileFormats::appendData(out, address, bytes + 1 + addressBytes, dataBytes);
             ++dataRecords;
-            return Step::Next;
+            return onData(address, bytes + 1 + addressBytes, dataBytes) ? Step::Next : Step::Unsure;
         }
         case '5':
         case '6': {
@@ -200,12 +195,84 @@ Outcome readMotorola(const OpenedFile& file, std::vector<FileSegment>& out)
         default: return Step::Unsure;
         }
     });
+}
+
+template <typename OnData>
+Outcome walk(const OpenedFile& file, bool motorola, OnData&& onData)
+{
+    return motorola ? walkMotorola(file, onData) : walkIntel(file, onData);
+}
+
+Outcome readWhole(const OpenedFile& file, bool motorola, std::vector<FileSegment>& out)
+{
+    const Outcome outcome = walk(file, motorola, [&](quint64 address, const std::uint8_t* bytes, std::size_t count) {
+        FileFormats::appendData(out, address, bytes, count);
+        return true;
+    });
     // A file without data is libsrecord's to judge.
     if (outcome == Outcome::Unsure || out.empty()) {
         out.clear();
         return Outcome::Unsure;
     }
     return outcome;
+}
+
+} // namespace
+
+namespace FastRecords {
+
+Outcome readIntel(const OpenedFile& file, std::vector<FileSegment>& out)
+{
+    return readWhole(file, false, out);
+}
+
+Outcome readMotorola(const OpenedFile& file, std::vector<FileSegment>& out)
+{
+    return readWhole(file, true, out);
+}
+
+Outcome survey(const OpenedFile& file, bool motorola, std::vector<AddressRange>& ranges)
+{
+    ranges.clear();
+    const Outcome outcome = walk(file, motorola, [&](quint64 address, const std::uint8_t*, std::size_t count) {
+        const quint64 end = address + count;
+        // Records mostly follow each other: the last range grows.
+        if (!ranges.empty() && address >= ranges.back().end) {
+            if (address == ranges.back().end)
+                ranges.back().end = end;
+            else
+                ranges.push_back({address, end});
+            return true;
+        }
+        // One that goes back lands between the ranges it does not overlap;
+        // one that overlaps is left to the whole read, which compares values.
+        auto next = std::upper_bound(ranges.begin(), ranges.end(), address,
+                                     [](quint64 a, const AddressRange& r) { return a < r.end; });
+        if (next != ranges.end() && next->start < end)
+            return false;
+        if (next != ranges.end() && next->start == end)
+            next->start = address;
+        else
+            next = ranges.insert(next, {address, end});
+        if (next != ranges.begin() && std::prev(next)->end == next->start) {
+            std::prev(next)->end = next->end;
+            ranges.erase(next);
+        }
+        return true;
+    });
+    if (outcome == Outcome::Unsure || ranges.empty()) {
+        ranges.clear();
+        return Outcome::Unsure;
+    }
+    return outcome;
+}
+
+Outcome place(const OpenedFile& file, bool motorola, const FileImage::Place& onData)
+{
+    return walk(file, motorola, [&](quint64 address, const std::uint8_t* bytes, std::size_t count) {
+        onData(address, bytes, count);
+        return true;
+    });
 }
 
 } // namespace FastRecords

@@ -22,4 +22,12 @@ enum class Outcome { Read, Unsure };
 Outcome readIntel(const OpenedFile& file, std::vector<FileSegment>& out);
 Outcome readMotorola(const OpenedFile& file, std::vector<FileSegment>& out);
 
+// A file read in two passes holds no copy of its image. survey() finds where
+// the data lies: sorted ranges that neither touch nor overlap. It answers
+// Unsure where the read above would, and also for records that overlap,
+// which only the whole image can compare. place() then hands each record's
+// bytes over in file order.
+Outcome survey(const OpenedFile& file, bool motorola, std::vector<AddressRange>& ranges);
+Outcome place(const OpenedFile& file, bool motorola, const FileImage::Place& onData);
+
 } // namespace FastRecords

@@ -547,23 +547,66 @@ bool writeRecords(const ReplaceFile& file, int format, bool intelWordAddress, co
 quint64 FileImage::byteCount() const
 {
     quint64 n = 0;
-    for (const FileSegment& s : segments)
-        n += s.bytes.size();
+    for (const AddressRange& r : ranges())
+        n += r.end - r.start;
     return n;
 }
 
 bool FileImage::lowestAddress(quint64& low, quint64& high) const
 {
-    bool any = false;
-    for (const FileSegment& s : segments) {
-        if (s.bytes.empty())
-            continue;
-        const quint64 last = s.address + s.bytes.size() - 1;
-        low = any ? std::min(low, s.address) : s.address;
-        high = any ? std::max(high, last) : last;
-        any = true;
+    const std::vector<AddressRange> all = ranges();
+    if (all.empty())
+        return false;
+    low = all.front().start;
+    high = all.back().end - 1;
+    return true;
+}
+
+std::vector<AddressRange> FileImage::ranges() const
+{
+    if (twoPassFile)
+        return twoPassRanges;
+    std::vector<AddressRange> all;
+    all.reserve(segments.size());
+    for (const FileSegment& s : segments)
+        if (!s.bytes.empty())
+            all.push_back({s.address, s.address + s.bytes.size()});
+    std::sort(all.begin(), all.end(), [](const AddressRange& a, const AddressRange& b) { return a.start < b.start; });
+    return all;
+}
+
+bool FileImage::place(const Place& onData, QString& error) const
+{
+    if (!twoPassFile) {
+        for (const FileSegment& s : segments)
+            if (!s.bytes.empty())
+                onData(s.address, s.bytes.data(), s.bytes.size());
+        return true;
     }
-    return any;
+    if (DataFileTesting::beforeSecondPass)
+        DataFileTesting::beforeSecondPass(twoPassFile->path());
+    // Only data where the first pass found it is handed over: the checks
+    // made on those ranges hold for every byte, whatever the file holds now.
+    quint64 handed = 0;
+    bool strayed = false;
+    const FastRecords::Outcome outcome = FastRecords::place(
+        *twoPassFile, twoPassMotorola, [&](quint64 address, const std::uint8_t* bytes, std::size_t count) {
+            const auto range = std::upper_bound(twoPassRanges.begin(), twoPassRanges.end(), address,
+                                                [](quint64 a, const AddressRange& r) { return a < r.end; });
+            if (strayed || range == twoPassRanges.end() || address < range->start || address + count > range->end) {
+                strayed = true;
+                return;
+            }
+            handed += count;
+            onData(address, bytes, count);
+        });
+    if (!twoPassFile->unchanged(error))
+        return false;
+    if (outcome != FastRecords::Outcome::Read || strayed || handed != byteCount()) {
+        error = QStringLiteral("The file changed while it was read.");
+        return false;
+    }
+    return true;
 }
 
 namespace FileFormats {
@@ -675,7 +718,7 @@ int detect(const QString& path, QString* error, Fault* fault)
 }
 
 bool read(const QString& path, int format, bool intelWordAddress, FileImage& out, QString& error, Fault* fault,
-          qint64 maxFileBytes)
+          qint64 maxFileBytes, bool inTwoPasses)
 {
     out = FileImage();
     Fault ignored = Fault::None;
@@ -686,7 +729,9 @@ bool read(const QString& path, int format, bool intelWordAddress, FileImage& out
         why = Fault::Damaged;
         return false;
     }
-    OpenedFile file;
+    // Shared: a file read in two passes stays open with the image.
+    const auto opened = std::make_shared<OpenedFile>();
+    OpenedFile& file = *opened;
     switch (file.open(path, error)) {
     case OpenedFile::Ok: break;
     case OpenedFile::NotFound:
@@ -704,7 +749,16 @@ bool read(const QString& path, int format, bool intelWordAddress, FileImage& out
     }
     if (DataFileTesting::afterOpen)
         DataFileTesting::afterOpen(path);
-    const bool ok = readOpened(file, format, intelWordAddress, out, error);
+    bool ok = false;
+    const bool surveyed = inTwoPasses && (format == Motorola || (format == IntelHex && !intelWordAddress)) &&
+        FastRecords::survey(file, format == Motorola, out.twoPassRanges) == FastRecords::Outcome::Read;
+    if (surveyed) {
+        out.twoPassFile = opened;
+        out.twoPassMotorola = format == Motorola;
+        ok = true;
+    } else {
+        ok = readOpened(file, format, intelWordAddress, out, error);
+    }
     // A file that changed under the reader explains any fault it caused.
     QString changed;
     if (!file.unchanged(changed)) {

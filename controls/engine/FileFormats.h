@@ -9,11 +9,21 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
+
+class OpenedFile;
 
 struct FileSegment {
     quint64 address = 0;
     std::vector<std::uint8_t> bytes;
+};
+
+// Addresses [start, end) that hold data.
+struct AddressRange {
+    quint64 start = 0;
+    quint64 end = 0;
 };
 
 struct FileImage {
@@ -26,8 +36,24 @@ struct FileImage {
     QString deviceName;     // device images and STAPL files
     int securityOption = 0; // STAPL files: 1-based, 0 = none
 
+    // A file read in two passes (FileFormats::read's inTwoPasses) holds no
+    // segments: its data ranges, sorted and apart, and the opened file, read
+    // again by place().
+    std::vector<AddressRange> twoPassRanges;
+    std::shared_ptr<const OpenedFile> twoPassFile;
+    bool twoPassMotorola = false;
+
     quint64 byteCount() const;
     bool lowestAddress(quint64& low, quint64& high) const;
+    // Where the data lies, sorted by address, without overlaps.
+    std::vector<AddressRange> ranges() const;
+    // Hands every byte of data over as (address, bytes, count), in pieces
+    // that do not overlap. A file read in two passes is read again here:
+    // false (with error) when it changed since the first pass. The pieces
+    // handed over until then may hold its new values, yet only ever at
+    // addresses the first pass found.
+    using Place = std::function<void(quint64 address, const std::uint8_t* bytes, std::size_t count)>;
+    bool place(const Place& onData, QString& error) const;
 };
 
 namespace FileFormats {
@@ -88,8 +114,12 @@ int detect(const QString& path, QString* error = nullptr, Fault* fault = nullptr
 // maxFileBytes > 0: a longer file is refused by its size before it is read.
 // Records that give the same address different values are refused; repeats
 // with the same values are merged (FileImage::repeatedBytes).
+// inTwoPasses: an Intel HEX file with byte addresses or a Motorola S-record
+// file that our own reader takes, with no record over another, is only
+// surveyed and checked here; FileImage::place() reads its data. A large image
+// then never has a copy in memory beside the buffer it goes to.
 bool read(const QString& path, int format, bool intelWordAddress, FileImage& out, QString& error,
-          Fault* fault = nullptr, qint64 maxFileBytes = 0);
+          Fault* fault = nullptr, qint64 maxFileBytes = 0, bool inTwoPasses = false);
 
 // Reads a record format through libsrecord alone, where read() would use our
 // own reader first: the differential fuzzer compares the two.

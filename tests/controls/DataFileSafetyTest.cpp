@@ -285,6 +285,70 @@ TEST(DataFileSafety, OverlappingRecordsMustAgree)
     EXPECT_EQ(f.buffer(), before);
 }
 
+// Intel HEX and S-record files are read in two passes, the first to check
+// them and the second to place their data; records in any order, with gaps,
+// land where a whole read puts them.
+TEST(DataFileSafety, RecordsInAnyOrderLandWhereTheyBelong)
+{
+    const QByteArray a = randomBytes(64, 5), b = randomBytes(32, 6), c = randomBytes(16, 7);
+    EngineFixture f;
+    f.select(QStringLiteral("27C64"));
+    const QString file = f.writeFile(QStringLiteral("order.hex"),
+                                     intelHex(0x400, b) + intelHex(0x100, a) + intelHex(0x140, c) +
+                                         intelHex(0x1000, c) + ":00000001FF\n");
+    ASSERT_EQ(f.engine->LoadFile(file, FileFormats::IntelHex), 0);
+    EXPECT_EQ(f.engine->lastLoadedBytes(), 128u);
+    QByteArray expected(8192, '\xFF');
+    expected.replace(0x100, 64, a);
+    expected.replace(0x140, 16, c);
+    expected.replace(0x400, 32, b);
+    expected.replace(0x1000, 16, c);
+    EXPECT_EQ(f.buffer(), expected);
+}
+
+// A file that changes between the two passes: the part of it placed before
+// that shows goes again, and the buffer is left cleared, not a mix. Records
+// that moved beyond the device are not placed at all.
+TEST(DataFileSafety, AFileThatChangesBetweenThePassesLeavesTheBufferCleared)
+{
+    static QByteArray changed;
+    static bool replace = false;
+    struct Hook {
+        ~Hook() { DataFileTesting::beforeSecondPass = nullptr; }
+    } hook;
+    DataFileTesting::beforeSecondPass = [](const QString& path) {
+        if (replace)
+            QFile::remove(path);
+        writeAll(path, changed);
+    };
+    const QByteArray data = randomBytes(4096, 8);
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool replace;
+    } cases[] = {
+        {"other values", intelHex(0, randomBytes(4096, 9)) + ":00000001FF\n", false},
+        {"records beyond the device", intelHex(0xF000, data) + ":00000001FF\n", false},
+        {"a new file", intelHex(0, data) + ":00000001FF\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture f;
+        f.select(QStringLiteral("27C64"));
+        ASSERT_EQ(
+            f.engine->LoadFile(f.writeFile(QStringLiteral("first.bin"), randomBytes(8192, 10)), FileFormats::Binary),
+            0);
+        changed = c.content;
+        replace = c.replace;
+        const QString path = f.writeFile(QStringLiteral("second.hex"), intelHex(0, data) + ":00000001FF\n");
+        const int rc = f.engine->LoadFile(path, FileFormats::IntelHex);
+        EXPECT_EQ(rc, 82) << f.engine->ErrorText(rc).toStdString();
+        EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String("while it was read")));
+        EXPECT_TRUE(f.engine->ErrorText(rc).endsWith(QLatin1String("The buffer was cleared.")));
+        EXPECT_EQ(f.buffer(), QByteArray(8192, '\xFF'));
+    }
+}
+
 TEST(DataFileSafety, WordAddressedFilesLoadBackOnA16BitDevice)
 {
     EngineFixture f;
