@@ -41,6 +41,12 @@ void writeAll(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
+// Clears a test hook of the data file code when the test ends, however it ends.
+struct HookGuard {
+    void (*&hook)(const QString& path);
+    ~HookGuard() { hook = nullptr; }
+};
+
 // Intel HEX text for bytes at an address, one record per 16 bytes.
 QByteArray intelHex(quint16 address, const QByteArray& bytes)
 {
@@ -122,9 +128,7 @@ TEST(DataFileSafety, AFileThatChangesOrVanishesDuringALoadIsRefused)
 {
     static QByteArray replacement;
     static int action = 0;
-    struct Hook {
-        ~Hook() { DataFileTesting::afterOpen = nullptr; }
-    } hook;
+    const HookGuard guard{DataFileTesting::afterOpen};
     DataFileTesting::afterOpen = [](const QString& path) {
         if (action == 0)
             QFile::remove(path);
@@ -313,9 +317,7 @@ TEST(DataFileSafety, AFileThatChangesBetweenThePassesLeavesTheBufferCleared)
 {
     static QByteArray changed;
     static bool replace = false;
-    struct Hook {
-        ~Hook() { DataFileTesting::beforeSecondPass = nullptr; }
-    } hook;
+    const HookGuard guard{DataFileTesting::beforeSecondPass};
     DataFileTesting::beforeSecondPass = [](const QString& path) {
         if (replace)
             QFile::remove(path);
