@@ -589,20 +589,35 @@ bool FileImage::place(const Place& onData, QString& error) const
     // made on those ranges hold for every byte, whatever the file holds now.
     quint64 handed = 0;
     bool strayed = false;
-    const FastRecords::Outcome outcome = FastRecords::place(
-        *twoPassFile, twoPassMotorola, [&](quint64 address, const std::uint8_t* bytes, std::size_t count) {
-            const auto range = std::upper_bound(twoPassRanges.begin(), twoPassRanges.end(), address,
-                                                [](quint64 a, const AddressRange& r) { return a < r.end; });
-            if (strayed || range == twoPassRanges.end() || address < range->start || address + count > range->end) {
-                strayed = true;
-                return;
-            }
-            handed += count;
-            onData(address, bytes, count);
-        });
+    const auto hand = [&](quint64 address, const std::uint8_t* bytes, std::size_t count) {
+        const auto range = std::upper_bound(twoPassRanges.begin(), twoPassRanges.end(), address,
+                                            [](quint64 a, const AddressRange& r) { return a < r.end; });
+        if (strayed || range == twoPassRanges.end() || address < range->start || address + count > range->end) {
+            strayed = true;
+            return;
+        }
+        handed += count;
+        onData(address, bytes, count);
+    };
+    bool read = true;
+    if (twoPassFormat == FileFormats::Binary) {
+        // The file is the image, read a segment's length at a time.
+        const quint64 size = byteCount();
+        std::vector<std::uint8_t> piece(std::size_t(std::min<quint64>(size, FileFormats::kSegmentBytes)));
+        for (quint64 at = 0; read && at < size;) {
+            const std::size_t want = std::size_t(std::min<quint64>(size - at, piece.size()));
+            read = twoPassFile->readAt(qint64(at), reinterpret_cast<char*>(piece.data()), want) == qint64(want);
+            if (read)
+                hand(at, piece.data(), want);
+            at += want;
+        }
+    } else {
+        read = FastRecords::place(*twoPassFile, twoPassFormat == FileFormats::Motorola, hand) ==
+            FastRecords::Outcome::Read;
+    }
     if (!twoPassFile->unchanged(error))
         return false;
-    if (outcome != FastRecords::Outcome::Read || strayed || handed != byteCount()) {
+    if (!read || strayed || handed != byteCount()) {
         error = QStringLiteral("The file changed while it was read.");
         return false;
     }
@@ -750,11 +765,16 @@ bool read(const QString& path, int format, bool intelWordAddress, FileImage& out
     if (DataFileTesting::afterOpen)
         DataFileTesting::afterOpen(path);
     bool ok = false;
-    const bool surveyed = inTwoPasses && (format == Motorola || (format == IntelHex && !intelWordAddress)) &&
-        FastRecords::survey(file, format == Motorola, out.twoPassRanges) == FastRecords::Outcome::Read;
+    bool surveyed = false;
+    if (inTwoPasses && format == Binary && file.size() > 0) {
+        out.twoPassRanges = {{0, quint64(file.size())}};
+        surveyed = true;
+    } else if (inTwoPasses && (format == Motorola || (format == IntelHex && !intelWordAddress))) {
+        surveyed = FastRecords::survey(file, format == Motorola, out.twoPassRanges) == FastRecords::Outcome::Read;
+    }
     if (surveyed) {
         out.twoPassFile = opened;
-        out.twoPassMotorola = format == Motorola;
+        out.twoPassFormat = format;
         ok = true;
     } else {
         ok = readOpened(file, format, intelWordAddress, out, error);

@@ -37,11 +37,11 @@ struct FileImage {
     int securityOption = 0; // STAPL files: 1-based, 0 = none
 
     // A file read in two passes (FileFormats::read's inTwoPasses) holds no
-    // segments: its data ranges, sorted and apart, and the opened file, read
-    // again by place().
+    // segments: its data ranges, sorted and apart, its format and the opened
+    // file, read again by place().
     std::vector<AddressRange> twoPassRanges;
     std::shared_ptr<const OpenedFile> twoPassFile;
-    bool twoPassMotorola = false;
+    int twoPassFormat = -1;
 
     quint64 byteCount() const;
     bool lowestAddress(quint64& low, quint64& high) const;
@@ -114,10 +114,11 @@ int detect(const QString& path, QString* error = nullptr, Fault* fault = nullptr
 // maxFileBytes > 0: a longer file is refused by its size before it is read.
 // Records that give the same address different values are refused; repeats
 // with the same values are merged (FileImage::repeatedBytes).
-// inTwoPasses: an Intel HEX file with byte addresses or a Motorola S-record
-// file that our own reader takes, with no record over another, is only
-// surveyed and checked here; FileImage::place() reads its data. A large image
-// then never has a copy in memory beside the buffer it goes to.
+// inTwoPasses: a binary file, and an Intel HEX file with byte addresses or a
+// Motorola S-record file that our own reader takes, with no record over
+// another, is only surveyed and checked here; FileImage::place() reads its
+// data. A large image then never has a copy in memory beside the buffer it
+// goes to.
 bool read(const QString& path, int format, bool intelWordAddress, FileImage& out, QString& error,
           Fault* fault = nullptr, qint64 maxFileBytes = 0, bool inTwoPasses = false);
 

@@ -316,22 +316,28 @@ TEST(DataFileSafety, RecordsInAnyOrderLandWhereTheyBelong)
 TEST(DataFileSafety, AFileThatChangesBetweenThePassesLeavesTheBufferCleared)
 {
     static QByteArray changed;
-    static bool replace = false;
+    static bool replace = false, armed = false;
     const HookGuard guard{DataFileTesting::beforeSecondPass};
     DataFileTesting::beforeSecondPass = [](const QString& path) {
+        if (!armed)
+            return;
         if (replace)
             QFile::remove(path);
         writeAll(path, changed);
     };
     const QByteArray data = randomBytes(4096, 8);
+    const QByteArray hex = intelHex(0, data) + ":00000001FF\n";
     const struct {
         const char* name;
-        QByteArray content;
+        int format;
+        QByteArray content, changed;
         bool replace;
     } cases[] = {
-        {"other values", intelHex(0, randomBytes(4096, 9)) + ":00000001FF\n", false},
-        {"records beyond the device", intelHex(0xF000, data) + ":00000001FF\n", false},
-        {"a new file", intelHex(0, data) + ":00000001FF\n", true},
+        {"other values", FileFormats::IntelHex, hex, intelHex(0, randomBytes(4096, 9)) + ":00000001FF\n", false},
+        {"records beyond the device", FileFormats::IntelHex, hex, intelHex(0xF000, data) + ":00000001FF\n", false},
+        {"a new file", FileFormats::IntelHex, hex, hex, true},
+        {"binary, other values", FileFormats::Binary, data, randomBytes(4096, 9), false},
+        {"binary, cut short", FileFormats::Binary, data, data.left(1000), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,10 +346,12 @@ TEST(DataFileSafety, AFileThatChangesBetweenThePassesLeavesTheBufferCleared)
         ASSERT_EQ(
             f.engine->LoadFile(f.writeFile(QStringLiteral("first.bin"), randomBytes(8192, 10)), FileFormats::Binary),
             0);
-        changed = c.content;
+        changed = c.changed;
         replace = c.replace;
-        const QString path = f.writeFile(QStringLiteral("second.hex"), intelHex(0, data) + ":00000001FF\n");
-        const int rc = f.engine->LoadFile(path, FileFormats::IntelHex);
+        const QString path = f.writeFile(QStringLiteral("second.dat"), c.content);
+        armed = true;
+        const int rc = f.engine->LoadFile(path, c.format);
+        armed = false;
         EXPECT_EQ(rc, 82) << f.engine->ErrorText(rc).toStdString();
         EXPECT_TRUE(f.engine->ErrorText(rc).contains(QLatin1String("while it was read")));
         EXPECT_TRUE(f.engine->ErrorText(rc).endsWith(QLatin1String("The buffer was cleared.")));
