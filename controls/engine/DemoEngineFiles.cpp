@@ -382,7 +382,6 @@ int DemoEngine::loadImage(const QString& path, int fileType, bool rangeLoad, boo
         // The second pass of a file that changed in between wrote part of it:
         // that part goes, as no load took place.
         m_buffer.clear();
-        m_buffer.setHasData(false);
         m_currentFileType = 0;
         if (m_sink)
             m_sink->BufferCleared();

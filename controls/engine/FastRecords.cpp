@@ -246,8 +246,7 @@ Outcome survey(const OpenedFile& file, bool motorola, std::vector<AddressRange>&
         }
         // One that goes back lands between the ranges it does not overlap;
         // one that overlaps is left to the whole read, which compares values.
-        auto next = std::upper_bound(ranges.begin(), ranges.end(), address,
-                                     [](quint64 a, const AddressRange& r) { return a < r.end; });
+        auto next = rangeEndingAfter(ranges, address);
         if (next != ranges.end() && next->start < end)
             return false;
         if (next != ranges.end() && next->start == end)

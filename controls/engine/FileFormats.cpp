@@ -587,11 +587,11 @@ bool FileImage::place(const Place& onData, QString& error) const
         DataFileTesting::beforeSecondPass(twoPassFile->path());
     // Only data where the first pass found it is handed over: the checks
     // made on those ranges hold for every byte, whatever the file holds now.
+    const quint64 expected = byteCount();
     quint64 handed = 0;
     bool strayed = false;
     const auto hand = [&](quint64 address, const std::uint8_t* bytes, std::size_t count) {
-        const auto range = std::upper_bound(twoPassRanges.begin(), twoPassRanges.end(), address,
-                                            [](quint64 a, const AddressRange& r) { return a < r.end; });
+        const auto range = rangeEndingAfter(twoPassRanges, address);
         if (strayed || range == twoPassRanges.end() || address < range->start || address + count > range->end) {
             strayed = true;
             return;
@@ -602,10 +602,9 @@ bool FileImage::place(const Place& onData, QString& error) const
     bool read = true;
     if (twoPassFormat == FileFormats::Binary) {
         // The file is the image, read a segment's length at a time.
-        const quint64 size = byteCount();
-        std::vector<std::uint8_t> piece(std::size_t(std::min<quint64>(size, FileFormats::kSegmentBytes)));
-        for (quint64 at = 0; read && at < size;) {
-            const std::size_t want = std::size_t(std::min<quint64>(size - at, piece.size()));
+        std::vector<std::uint8_t> piece(std::size_t(std::min<quint64>(expected, FileFormats::kSegmentBytes)));
+        for (quint64 at = 0; read && at < expected;) {
+            const std::size_t want = std::size_t(std::min<quint64>(expected - at, piece.size()));
             read = twoPassFile->readAt(qint64(at), reinterpret_cast<char*>(piece.data()), want) == qint64(want);
             if (read)
                 hand(at, piece.data(), want);
@@ -617,7 +616,7 @@ bool FileImage::place(const Place& onData, QString& error) const
     }
     if (!twoPassFile->unchanged(error))
         return false;
-    if (!read || strayed || handed != byteCount()) {
+    if (!read || strayed || handed != expected) {
         error = QStringLiteral("The file changed while it was read.");
         return false;
     }

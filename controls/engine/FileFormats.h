@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,15 @@ struct AddressRange {
     quint64 start = 0;
     quint64 end = 0;
 };
+
+// The first of sorted, disjoint ranges that ends after address: the one that
+// holds it, or the one after it (end() when there is none).
+template <typename Ranges>
+auto rangeEndingAfter(Ranges& ranges, quint64 address)
+{
+    return std::upper_bound(ranges.begin(), ranges.end(), address,
+                            [](quint64 a, const AddressRange& r) { return a < r.end; });
+}
 
 struct FileImage {
     // After a successful read: sorted by address, without overlaps, each
