@@ -5,14 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr QByteArrayView kMagic = "TESSALY-CHIP 1\n";
+
+// Hands bytes of a chip's file to the disk in order; false when they could not be written.
+using ChipWriter = std::function<bool(const char* data, qint64 size)>;
 
 struct FaultName {
     ChipFault fault;
@@ -70,6 +78,8 @@ qint64 readHeader(QFile& file, VirtualChip& chip)
     chip = VirtualChip();
     if (!file.open(QIODevice::ReadOnly))
         return -1;
+    // Once this file is the spare, a save waits until it is read.
+    while (::flock(file.handle(), LOCK_SH) != 0 && errno == EINTR) { }
     // The header is short; the contents follow it.
     const QByteArray head = file.peek(4096);
     if (!head.startsWith(kMagic.toByteArray()))
@@ -120,23 +130,92 @@ QByteArray headerOf(const VirtualChip& chip, qint64 size)
     return header;
 }
 
-// Writes a chip beside its file and renames it over it, so a crash never
-// leaves half a chip. Unlike a job file it is not forced to the disk first:
-// that would cost a disk flush for every programmed device. writeContents
-// writes the chip's memory after the header.
-bool replaceChipFile(const QString& path, const QByteArray& header,
-                     const std::function<bool(QFileDevice&)>& writeContents)
+// The spare of a chip's file: a hidden file beside it that takes the next
+// save and is then swapped with it.
+QByteArray spareOf(const QByteArray& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return false;
-    if (file.write(header) != header.size() || !writeContents(file) || !file.flush())
-        return false; // the temporary file removes itself
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    file.setAutoRemove(false); // it is the chip's file now
+    const qsizetype slash = path.lastIndexOf('/');
+    return path.left(slash + 1) + '.' + path.mid(slash + 1) + ".spare";
+}
+
+// Opens the spare and holds it alone: a save of another program waits, and so
+// does one while a program still reads the chip this file held before it became
+// the spare. The file locked must still be the spare: another save may have
+// swapped it in as the chip while this one waited. size is the spare's size.
+int openLockedSpare(const QByteArray& spare, qint64& size)
+{
+    for (;;) {
+        int fd;
+        do
+            fd = ::open(spare.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            return -1;
+        // A file system without locks (some network shares) saves unlocked.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) { }
+        struct stat held {
+        }, named{};
+        if (::fstat(fd, &held) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (::lstat(spare.constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            size = held.st_size;
+            return fd;
+        }
+        ::close(fd);
+    }
+}
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
     return true;
+}
+
+// Writes a chip into the spare beside its file and swaps the two in one step,
+// so a crash never leaves half a chip and a reader finds the old chip or the
+// new one. The old chip's file becomes the spare that the next save writes
+// over: a programmed device costs no new file and frees none (which would
+// cost a discard on many disks), and, unlike a job file, the chip is not
+// forced to the disk. Where the file system cannot swap, the spare is renamed
+// over the chip. writeContents writes the chip's memory after the header.
+bool replaceChipFile(const QString& path, const QByteArray& header,
+                     const std::function<bool(const ChipWriter&)>& writeContents)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray spare = spareOf(target);
+    qint64 spareSize = 0;
+    int fd = openLockedSpare(spare, spareSize);
+    if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(path).absolutePath()))
+        fd = openLockedSpare(spare, spareSize);
+    // A link put in the spare's place (it would have been swapped in as the
+    // chip) makes way for a file of our own.
+    if (fd < 0 && errno == ELOOP && ::unlink(spare.constData()) == 0)
+        fd = openLockedSpare(spare, spareSize);
+    if (fd < 0)
+        return false;
+    qint64 written = 0;
+    const ChipWriter write = [&](const char* data, qint64 size) {
+        written += size;
+        return writeAll(fd, data, size);
+    };
+    bool ok = write(header.constData(), header.size()) && writeContents(write);
+    // A smaller chip than the one the spare held leaves no tail behind it.
+    if (ok && spareSize > written)
+        ok = ::ftruncate(fd, written) == 0;
+    if (ok && ::renameat2(AT_FDCWD, spare.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
+        ok = ::rename(spare.constData(), target.constData()) == 0;
+    ::close(fd);
+    return ok;
 }
 
 } // namespace
@@ -165,19 +244,19 @@ bool SocketStore::loadHeader(const QString& path, VirtualChip& chip)
 bool SocketStore::save(const QString& path, const VirtualChip& chip)
 {
     const qint64 size = static_cast<qint64>(chip.data.size());
-    return replaceChipFile(path, headerOf(chip, size), [&](QFileDevice& file) {
-        return file.write(reinterpret_cast<const char*>(chip.data.data()), size) == size;
+    return replaceChipFile(path, headerOf(chip, size), [&](const ChipWriter& write) {
+        return write(reinterpret_cast<const char*>(chip.data.data()), size);
     });
 }
 
 bool SocketStore::saveBlank(const QString& path, const VirtualChip& chip, qint64 size, std::uint8_t blankValue)
 {
     size = qMax<qint64>(0, size);
-    return replaceChipFile(path, headerOf(chip, size), [&](QFileDevice& file) {
+    return replaceChipFile(path, headerOf(chip, size), [&](const ChipWriter& write) {
         const QByteArray piece(int(qMin<qint64>(size, 1 << 16)), char(blankValue));
         for (qint64 left = size; left > 0;) {
             const qint64 n = qMin<qint64>(left, piece.size());
-            if (file.write(piece.constData(), n) != n)
+            if (!write(piece.constData(), n))
                 return false;
             left -= n;
         }

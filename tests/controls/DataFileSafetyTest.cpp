@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -456,9 +461,10 @@ TEST(DataFileSafety, OurIntelAndMotorolaReadersAgreeWithLibsrecord)
     }
 }
 
-// A chip is replaced in one step: the new content or the old, never a mix,
-// and nothing is left beside it, also when the new one cannot be written.
-TEST(ChipStore, ASaveReplacesTheChipInOneStepAndLeavesNothingBeside)
+// A chip is replaced in one step: the new content or the old, never a mix.
+// The old chip's file is kept as the hidden spare that the next save writes
+// over; nothing else is left beside it, also when the new one cannot be written.
+TEST(ChipStore, ASaveReplacesTheChipInOneStepAndKeepsOnlyItsSpareBeside)
 {
     const QString folder = temp(QStringLiteral("chips"));
     QDir(folder).removeRecursively();
@@ -476,7 +482,19 @@ TEST(ChipStore, ASaveReplacesTheChipInOneStepAndLeavesNothingBeside)
     ASSERT_TRUE(SocketStore::load(path, read));
     EXPECT_EQ(read.data, second.data);
     EXPECT_EQ(read.fault, ChipFault::StuckBit);
+    const QStringList beside{QStringLiteral(".socket-0-0.chip.spare"), QStringLiteral("socket-0-0.chip")};
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), beside);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("socket-0-0.chip")});
+
+    // A smaller chip written over a larger one's spare leaves no tail behind it.
+    VirtualChip small;
+    small.device = QStringLiteral("28C16");
+    small.data.assign(16, 0x33);
+    ASSERT_TRUE(SocketStore::save(path, small));
+    ASSERT_TRUE(SocketStore::save(path, small));
+    ASSERT_TRUE(SocketStore::load(path, read));
+    EXPECT_EQ(read.device, QStringLiteral("28C16"));
+    EXPECT_EQ(read.data, small.data);
 
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into a read-only folder";
@@ -484,8 +502,69 @@ TEST(ChipStore, ASaveReplacesTheChipInOneStepAndLeavesNothingBeside)
     EXPECT_FALSE(SocketStore::save(path, first));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(SocketStore::load(path, read));
-    EXPECT_EQ(read.data, second.data);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(read.data, small.data);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), beside);
+}
+
+// The first save of a chip leaves no spare; a link put where the spare goes is
+// not written through, and the save still replaces the chip.
+TEST(ChipStore, AFirstSaveLeavesNoSpareAndALinkInItsPlaceIsNotFollowed)
+{
+    const QString folder = temp(QStringLiteral("chips-link"));
+    QDir(folder).removeRecursively();
+    const QString path = folder + QStringLiteral("/socket1.chip");
+    VirtualChip chip;
+    chip.device = QStringLiteral("27C64");
+    chip.data.assign(8192, 0x5A);
+    ASSERT_TRUE(SocketStore::save(path, chip)) << "the folder is made";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("socket1.chip")});
+
+    const QString elsewhere = temp(QStringLiteral("chips-link-target"));
+    QFile target(elsewhere);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    target.write("not a chip");
+    target.close();
+    ASSERT_TRUE(QFile::link(elsewhere, folder + QStringLiteral("/.socket1.chip.spare")));
+    chip.data.assign(8192, 0xA5);
+    ASSERT_TRUE(SocketStore::save(path, chip));
+    VirtualChip read;
+    ASSERT_TRUE(SocketStore::load(path, read));
+    EXPECT_EQ(read.data, chip.data);
+    EXPECT_EQ(readAll(elsewhere), "not a chip");
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+}
+
+// A save does not write over a file that another program still reads: the
+// chip it read before two saves swapped it out as the spare stays whole until
+// that program lets go of it.
+TEST(ChipStore, ASaveWaitsForAProgramStillReadingTheFileItWritesOver)
+{
+    const QString folder = temp(QStringLiteral("chips-reader"));
+    QDir(folder).removeRecursively();
+    const QString path = folder + QStringLiteral("/socket1.chip");
+    VirtualChip chip;
+    chip.device = QStringLiteral("27C256");
+    chip.data.assign(32768, 0x01);
+    ASSERT_TRUE(SocketStore::save(path, chip));
+    chip.data.assign(32768, 0x02);
+    ASSERT_TRUE(SocketStore::save(path, chip)); // the first chip's file is the spare now
+
+    // Another program holds the spare as a reader does while it reads.
+    const QByteArray spare = QFile::encodeName(folder + QStringLiteral("/.socket1.chip.spare"));
+    const int reader = ::open(spare.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+    const QByteArray before = readAll(QFile::decodeName(spare));
+
+    chip.data.assign(32768, 0x03);
+    auto save = std::async(std::launch::async, [&] { return SocketStore::save(path, chip); });
+    EXPECT_EQ(save.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    EXPECT_EQ(readAll(QFile::decodeName(spare)), before) << "the file being read was written over";
+    ::close(reader);
+    EXPECT_TRUE(save.get());
+    VirtualChip read;
+    ASSERT_TRUE(SocketStore::load(path, read));
+    EXPECT_EQ(read.data, chip.data);
 }
 
 // A blank chip written in pieces is the file a saved blank chip is, and a look
