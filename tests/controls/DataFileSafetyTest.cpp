@@ -461,17 +461,34 @@ TEST(DataFileSafety, OurIntelAndMotorolaReadersAgreeWithLibsrecord)
     }
 }
 
+namespace {
+
+// A chip file's path in a folder of its own that holds nothing yet.
+QString freshChipPath(const QString& folderName, const QString& fileName)
+{
+    const QString folder = temp(folderName);
+    QDir(folder).removeRecursively();
+    return folder + QLatin1Char('/') + fileName;
+}
+
+VirtualChip chipOf(const QString& device, std::size_t size, std::uint8_t value)
+{
+    VirtualChip chip;
+    chip.device = device;
+    chip.data.assign(size, value);
+    return chip;
+}
+
+} // namespace
+
 // A chip is replaced in one step: the new content or the old, never a mix.
 // The old chip's file is kept as the hidden spare that the next save writes
 // over; nothing else is left beside it, also when the new one cannot be written.
 TEST(ChipStore, ASaveReplacesTheChipInOneStepAndKeepsOnlyItsSpareBeside)
 {
-    const QString folder = temp(QStringLiteral("chips"));
-    QDir(folder).removeRecursively();
-    const QString path = folder + QStringLiteral("/socket-0-0.chip");
-    VirtualChip first;
-    first.device = QStringLiteral("27C256");
-    first.data.assign(32768, 0x11);
+    const QString path = freshChipPath(QStringLiteral("chips"), QStringLiteral("socket-0-0.chip"));
+    const QString folder = QFileInfo(path).path();
+    const VirtualChip first = chipOf(QStringLiteral("27C256"), 32768, 0x11);
     ASSERT_TRUE(SocketStore::save(path, first));
     VirtualChip second = first;
     second.data.assign(32768, 0x22);
@@ -487,9 +504,7 @@ TEST(ChipStore, ASaveReplacesTheChipInOneStepAndKeepsOnlyItsSpareBeside)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("socket-0-0.chip")});
 
     // A smaller chip written over a larger one's spare leaves no tail behind it.
-    VirtualChip small;
-    small.device = QStringLiteral("28C16");
-    small.data.assign(16, 0x33);
+    const VirtualChip small = chipOf(QStringLiteral("28C16"), 16, 0x33);
     ASSERT_TRUE(SocketStore::save(path, small));
     ASSERT_TRUE(SocketStore::save(path, small));
     ASSERT_TRUE(SocketStore::load(path, read));
@@ -510,12 +525,9 @@ TEST(ChipStore, ASaveReplacesTheChipInOneStepAndKeepsOnlyItsSpareBeside)
 // not written through, and the save still replaces the chip.
 TEST(ChipStore, AFirstSaveLeavesNoSpareAndALinkInItsPlaceIsNotFollowed)
 {
-    const QString folder = temp(QStringLiteral("chips-link"));
-    QDir(folder).removeRecursively();
-    const QString path = folder + QStringLiteral("/socket1.chip");
-    VirtualChip chip;
-    chip.device = QStringLiteral("27C64");
-    chip.data.assign(8192, 0x5A);
+    const QString path = freshChipPath(QStringLiteral("chips-link"), QStringLiteral("socket1.chip"));
+    const QString folder = QFileInfo(path).path();
+    VirtualChip chip = chipOf(QStringLiteral("27C64"), 8192, 0x5A);
     ASSERT_TRUE(SocketStore::save(path, chip)) << "the folder is made";
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("socket1.chip")});
 
@@ -539,12 +551,9 @@ TEST(ChipStore, AFirstSaveLeavesNoSpareAndALinkInItsPlaceIsNotFollowed)
 // that program lets go of it.
 TEST(ChipStore, ASaveWaitsForAProgramStillReadingTheFileItWritesOver)
 {
-    const QString folder = temp(QStringLiteral("chips-reader"));
-    QDir(folder).removeRecursively();
-    const QString path = folder + QStringLiteral("/socket1.chip");
-    VirtualChip chip;
-    chip.device = QStringLiteral("27C256");
-    chip.data.assign(32768, 0x01);
+    const QString path = freshChipPath(QStringLiteral("chips-reader"), QStringLiteral("socket1.chip"));
+    const QString folder = QFileInfo(path).path();
+    VirtualChip chip = chipOf(QStringLiteral("27C256"), 32768, 0x01);
     ASSERT_TRUE(SocketStore::save(path, chip));
     chip.data.assign(32768, 0x02);
     ASSERT_TRUE(SocketStore::save(path, chip)); // the first chip's file is the spare now
