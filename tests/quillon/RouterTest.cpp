@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
 #include <tuple>
 
 using namespace EasySoap;
@@ -475,9 +477,22 @@ TEST(Router, AcquisitionsShareOneInstanceThatLivesUntilTheLastHandleGoes)
         ASSERT_TRUE(WaitUntilRegistered(second, "Alive"));
         EXPECT_EQ(second->GetRouterThreadID(), firstThread);
     }
-    CSOAPRouter fresh;
-    EXPECT_NE(fresh->GetRouterThreadID(), firstThread);
-    EXPECT_EQ(SendError(fresh, TextMethod("Alive", "x")), "No receivers registered for 'Alive'.");
+    // The router thread holds the instance too while it finishes routing the
+    // registration, a moment after the registration took effect: an acquisition
+    // in that moment still shares the old instance, and its release may be the
+    // last. Once the old instance is gone, a new one starts with a new thread
+    // and an empty table.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    DWORD freshThread = firstThread;
+    while (freshThread == firstThread && std::chrono::steady_clock::now() < deadline) {
+        CSOAPRouter fresh;
+        freshThread = fresh->GetRouterThreadID();
+        if (freshThread != firstThread)
+            EXPECT_EQ(SendError(fresh, TextMethod("Alive", "x")), "No receivers registered for 'Alive'.");
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_NE(freshThread, firstThread);
 }
 
 TEST(Router, UnRegisterAlwaysThrowsAndChangesNothing)
