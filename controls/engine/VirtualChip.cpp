@@ -142,6 +142,8 @@ QByteArray spareOf(const QByteArray& path)
 // does one while a program still reads the chip this file held before it became
 // the spare. The file locked must still be the spare: another save may have
 // swapped it in as the chip while this one waited. size is the spare's size.
+// Something other than a file in the spare's place (a link, a pipe) fails with
+// ELOOP.
 int openLockedSpare(const QByteArray& spare, qint64& size)
 {
     for (;;) {
@@ -153,17 +155,19 @@ int openLockedSpare(const QByteArray& spare, qint64& size)
             return -1;
         // A file system without locks (some network shares) saves unlocked.
         while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) { }
-        struct stat held {
-        }, named{};
-        if (::fstat(fd, &held) != 0) {
-            ::close(fd);
-            return -1;
-        }
-        if (::lstat(spare.constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        struct stat held { };
+        struct stat named { };
+        const bool isFile = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode);
+        if (isFile && ::lstat(spare.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino) {
             size = held.st_size;
             return fd;
         }
         ::close(fd);
+        if (!isFile) {
+            errno = ELOOP;
+            return -1;
+        }
     }
 }
 
@@ -197,8 +201,8 @@ bool replaceChipFile(const QString& path, const QByteArray& header,
     int fd = openLockedSpare(spare, spareSize);
     if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(path).absolutePath()))
         fd = openLockedSpare(spare, spareSize);
-    // A link put in the spare's place (it would have been swapped in as the
-    // chip) makes way for a file of our own.
+    // A link or a pipe put in the spare's place (it would have been swapped in
+    // as the chip) makes way for a file of our own.
     if (fd < 0 && errno == ELOOP && ::unlink(spare.constData()) == 0)
         fd = openLockedSpare(spare, spareSize);
     if (fd < 0)

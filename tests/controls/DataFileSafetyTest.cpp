@@ -522,8 +522,9 @@ TEST(ChipStore, ASaveReplacesTheChipInOneStepAndKeepsOnlyItsSpareBeside)
 }
 
 // The first save of a chip leaves no spare; a link put where the spare goes is
-// not written through, and the save still replaces the chip.
-TEST(ChipStore, AFirstSaveLeavesNoSpareAndALinkInItsPlaceIsNotFollowed)
+// not written through, a pipe there does not hold the save up, and the save
+// still replaces the chip.
+TEST(ChipStore, AFirstSaveLeavesNoSpareAndALinkOrPipeInItsPlaceIsNotWrittenTo)
 {
     const QString path = freshChipPath(QStringLiteral("chips-link"), QStringLiteral("socket1.chip"));
     const QString folder = QFileInfo(path).path();
@@ -544,6 +545,14 @@ TEST(ChipStore, AFirstSaveLeavesNoSpareAndALinkInItsPlaceIsNotFollowed)
     EXPECT_EQ(read.data, chip.data);
     EXPECT_EQ(readAll(elsewhere), "not a chip");
     EXPECT_FALSE(QFileInfo(path).isSymLink());
+
+    const QByteArray spare = QFile::encodeName(folder + QStringLiteral("/.socket1.chip.spare"));
+    ASSERT_TRUE(QFile::remove(QFile::decodeName(spare)));
+    ASSERT_EQ(::mkfifo(spare.constData(), 0600), 0);
+    chip.data.assign(8192, 0x3C);
+    ASSERT_TRUE(SocketStore::save(path, chip));
+    ASSERT_TRUE(SocketStore::load(path, read));
+    EXPECT_EQ(read.data, chip.data);
 }
 
 // A save does not write over a file that another program still reads: the
