@@ -19,9 +19,6 @@ namespace {
 
 constexpr QByteArrayView kMagic = "TESSALY-CHIP 1\n";
 
-// Hands bytes of a chip's file to the disk in order; false when they could not be written.
-using ChipWriter = std::function<bool(const char* data, qint64 size)>;
-
 struct FaultName {
     ChipFault fault;
     const char* name;
@@ -191,9 +188,10 @@ bool writeAll(int fd, const char* data, qint64 size)
 // over: a programmed device costs no new file and frees none (which would
 // cost a discard on many disks), and, unlike a job file, the chip is not
 // forced to the disk. Where the file system cannot swap, the spare is renamed
-// over the chip. writeContents writes the chip's memory after the header.
-bool replaceChipFile(const QString& path, const QByteArray& header,
-                     const std::function<bool(const ChipWriter&)>& writeContents)
+// over the chip. writeContents writes the chip's memory, contentSize bytes,
+// after the header into the file it is given.
+bool replaceChipFile(const QString& path, const QByteArray& header, qint64 contentSize,
+                     const std::function<bool(int fd)>& writeContents)
 {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray spare = spareOf(target);
@@ -207,15 +205,11 @@ bool replaceChipFile(const QString& path, const QByteArray& header,
         fd = openLockedSpare(spare, spareSize);
     if (fd < 0)
         return false;
-    qint64 written = 0;
-    const ChipWriter write = [&](const char* data, qint64 size) {
-        written += size;
-        return writeAll(fd, data, size);
-    };
-    bool ok = write(header.constData(), header.size()) && writeContents(write);
+    const qint64 fileSize = header.size() + contentSize;
+    bool ok = writeAll(fd, header.constData(), header.size()) && writeContents(fd);
     // A smaller chip than the one the spare held leaves no tail behind it.
-    if (ok && spareSize > written)
-        ok = ::ftruncate(fd, written) == 0;
+    if (ok && spareSize > fileSize)
+        ok = ::ftruncate(fd, fileSize) == 0;
     if (ok && ::renameat2(AT_FDCWD, spare.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
         ok = ::rename(spare.constData(), target.constData()) == 0;
     ::close(fd);
@@ -248,19 +242,18 @@ bool SocketStore::loadHeader(const QString& path, VirtualChip& chip)
 bool SocketStore::save(const QString& path, const VirtualChip& chip)
 {
     const qint64 size = static_cast<qint64>(chip.data.size());
-    return replaceChipFile(path, headerOf(chip, size), [&](const ChipWriter& write) {
-        return write(reinterpret_cast<const char*>(chip.data.data()), size);
-    });
+    return replaceChipFile(path, headerOf(chip, size), size,
+                           [&](int fd) { return writeAll(fd, reinterpret_cast<const char*>(chip.data.data()), size); });
 }
 
 bool SocketStore::saveBlank(const QString& path, const VirtualChip& chip, qint64 size, std::uint8_t blankValue)
 {
     size = qMax<qint64>(0, size);
-    return replaceChipFile(path, headerOf(chip, size), [&](const ChipWriter& write) {
+    return replaceChipFile(path, headerOf(chip, size), size, [&](int fd) {
         const QByteArray piece(int(qMin<qint64>(size, 1 << 16)), char(blankValue));
         for (qint64 left = size; left > 0;) {
             const qint64 n = qMin<qint64>(left, piece.size());
-            if (!write(piece.constData(), n))
+            if (!writeAll(fd, piece.constData(), n))
                 return false;
             left -= n;
         }
